@@ -1,0 +1,29 @@
+# The user's entry points. Each installs what is missing first.
+BUILD_DIR := build
+JOBS := $(shell nproc 2>/dev/null || echo 2)
+CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release -DDIFFRACTION_WERROR=ON
+
+.PHONY: build run test bench install clean
+
+build:
+	bash tools/install-deps.sh build
+	cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS)
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+run: build
+	./$(BUILD_DIR)/diffraction
+
+test:
+	bash tools/install-deps.sh test
+	cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS)
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+
+bench:
+	bash tools/install-deps.sh bench
+	cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS)
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+	./$(BUILD_DIR)/diffraction-bench
+
+clean:
+	rm -rf $(BUILD_DIR)

@@ -1,0 +1,13 @@
+#include "model/arithmetic.h"
+
+#include "platform/code_location.h"
+#include "platform/platform.h"
+
+namespace model {
+
+[[gnu::noinline]] void arithmetic_fault(FatalError error) {
+  platform::report_fatal_error(
+      error, platform::code_location(__builtin_return_address(0)));
+}
+
+}  // namespace model

@@ -1,0 +1,103 @@
+// Checked real arithmetic for the program's formulas.
+//
+// The program has no recoverable errors: an arithmetic fault ends the run
+// through the platform's fatal-error report, with one of three error numbers,
+// and never lets an infinity or a NaN into a stored quantity. The checks sit
+// in these small inline functions so that the formulas read as they are
+// written and the hot loop pays a compare and a predicted branch per step.
+//
+// All real values are IEEE doubles, rounded to nearest, ties to even; the
+// build keeps the compiler from fusing or reassociating operations.
+#ifndef DIFFRACTION_MODEL_ARITHMETIC_H
+#define DIFFRACTION_MODEL_ARITHMETIC_H
+
+#include <cmath>
+#include <cstdint>
+
+namespace model {
+
+// Error numbers of the fatal-error report.
+enum FatalError : int {
+  // A forbidden call: square root of a negative number, a trigonometric
+  // function beyond 2^31 in magnitude, no graphics mode.
+  call_forbidden = 5,
+  // An overflow or another invalid real result, or a real converted to an
+  // integer outside the integer's range.
+  overflow = 6,
+  // A division by zero.
+  division_by_zero = 11,
+};
+
+// Ends the run with `error`, reporting the code location of its caller.
+// Kept out of line so that the location is the failing formula's.
+[[noreturn]] void arithmetic_fault(FatalError error);
+
+// The largest argument magnitude the trigonometric functions accept.
+inline constexpr double trig_argument_limit = 2147483648.0;  // 2^31
+
+// A result about to be stored: an infinity means an overflow, a NaN an
+// invalid operation; both are error 6.
+inline double real(double x) {
+  if (!std::isfinite(x)) [[unlikely]]
+    arithmetic_fault(overflow);
+  return x;
+}
+
+inline double add(double a, double b) { return real(a + b); }
+inline double subtract(double a, double b) { return real(a - b); }
+inline double multiply(double a, double b) { return real(a * b); }
+
+inline double divide(double numerator, double denominator) {
+  if (denominator == 0.0) [[unlikely]]
+    arithmetic_fault(division_by_zero);
+  return real(numerator / denominator);
+}
+
+inline double square_root(double x) {
+  if (x < 0.0) [[unlikely]]
+    arithmetic_fault(call_forbidden);
+  return real(std::sqrt(x));
+}
+
+// The negated comparisons also refuse a NaN argument.
+inline double sine(double x) {
+  if (!(std::fabs(x) <= trig_argument_limit)) [[unlikely]]
+    arithmetic_fault(call_forbidden);
+  return std::sin(x);
+}
+
+inline double cosine(double x) {
+  if (!(std::fabs(x) <= trig_argument_limit)) [[unlikely]]
+    arithmetic_fault(call_forbidden);
+  return std::cos(x);
+}
+
+inline double tangent(double x) {
+  if (!(std::fabs(x) <= trig_argument_limit)) [[unlikely]]
+    arithmetic_fault(call_forbidden);
+  return real(std::tan(x));
+}
+
+inline double arc_tangent(double x) { return real(std::atan(x)); }
+
+// Rounds to the nearest integer, a halfway value going to the even
+// neighbour (2.5 gives 2, -2.5 gives -2); never truncates. A result outside
+// [low, high] is error 6.
+inline double round_to_integer(double x, double low, double high) {
+  const double rounded = std::nearbyint(x);  // default mode: ties to even
+  if (!(rounded >= low && rounded <= high)) [[unlikely]]
+    arithmetic_fault(overflow);
+  return rounded;
+}
+
+inline std::int16_t to_int16(double x) {
+  return static_cast<std::int16_t>(round_to_integer(x, INT16_MIN, INT16_MAX));
+}
+
+inline std::int32_t to_int32(double x) {
+  return static_cast<std::int32_t>(round_to_integer(x, INT32_MIN, INT32_MAX));
+}
+
+}  // namespace model
+
+#endif

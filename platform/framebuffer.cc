@@ -1,0 +1,138 @@
+#include "platform/framebuffer.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/font.h"
+
+namespace platform {
+
+const std::array<Rgb, 16>& palette() {
+  static const std::array<Rgb, 16> colours = [] {
+    std::array<Rgb, 16> table{};
+    for (int number = 0; number < 16; ++number) {
+      const int bright = number & 8 ? 21 : 0;
+      int red = (number & 4 ? 42 : 0) + bright;
+      int green = (number & 2 ? 42 : 0) + bright;
+      int blue = (number & 1 ? 42 : 0) + bright;
+      if (number == 6) green = 21;  // brown, not dark yellow
+      auto eight_bit = [](int level) {
+        return static_cast<std::uint8_t>(level * 255 / 63);
+      };
+      table[static_cast<std::size_t>(number)] = {eight_bit(red), eight_bit(green),
+                                                 eight_bit(blue)};
+    }
+    return table;
+  }();
+  return colours;
+}
+
+void Framebuffer::clear(int colour) {
+  pixels_.fill(static_cast<std::uint8_t>(colour & 0x0F));
+  changed_ = true;
+  cursor_row_ = 1;
+  cursor_column_ = 1;
+}
+
+void Framebuffer::draw_line(int x1, int y1, int x2, int y2, int colour) {
+  // Bresenham, every pixel of the line visited so that a clipped line keeps
+  // exactly the pixels it would have on a larger screen.
+  const int dx = std::abs(x2 - x1);
+  const int dy = -std::abs(y2 - y1);
+  const int step_x = x1 < x2 ? 1 : -1;
+  const int step_y = y1 < y2 ? 1 : -1;
+  int error = dx + dy;
+  for (;;) {
+    set_clipped(x1, y1, colour);
+    if (x1 == x2 && y1 == y2) return;
+    const int doubled = 2 * error;
+    if (doubled >= dy) {
+      error += dy;
+      x1 += step_x;
+    }
+    if (doubled <= dx) {
+      error += dx;
+      y1 += step_y;
+    }
+  }
+}
+
+void Framebuffer::plot_point(float x, float y, int colour) {
+  const float column = std::nearbyint(x);  // default mode: ties to even
+  const float row = std::nearbyint(y);
+  // Written so that a NaN is skipped too.
+  if (!(column >= 0.0f && column < static_cast<float>(screen_width) &&
+        row >= 0.0f && row < static_cast<float>(screen_height)))
+    return;
+  set(static_cast<int>(column), static_cast<int>(row), colour);
+}
+
+void Framebuffer::move_text_cursor(int row, int column) {
+  cursor_row_ = row;
+  cursor_column_ = column;
+}
+
+namespace {
+
+// Decodes one UTF-8 sequence at the front of `text`; a malformed byte comes
+// out as itself, so Latin-1 text passes too.
+char32_t next_code_point(std::string_view& text) {
+  const auto lead = static_cast<unsigned char>(text[0]);
+  int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3
+                                 : (lead >> 3) == 0x1E ? 4 : 0;
+  if (length == 0 || static_cast<std::size_t>(length) > text.size()) length = 0;
+  char32_t code = length == 1 ? lead : length == 2 ? lead & 0x1F
+                                     : length == 3 ? lead & 0x0F : lead & 0x07;
+  for (int i = 1; i < length; ++i) {
+    const auto next = static_cast<unsigned char>(text[static_cast<std::size_t>(i)]);
+    if ((next & 0xC0) != 0x80) {
+      length = 0;
+      break;
+    }
+    code = (code << 6) | (next & 0x3F);
+  }
+  if (length == 0) {
+    text.remove_prefix(1);
+    return lead;
+  }
+  text.remove_prefix(static_cast<std::size_t>(length));
+  return code;
+}
+
+}  // namespace
+
+void Framebuffer::draw_character(char32_t code) {
+  if (cursor_column_ > text_columns) new_line();
+  if (cursor_row_ >= 1 && cursor_row_ <= text_rows && cursor_column_ >= 1) {
+    const std::uint8_t* rows = code <= 0xFF ? glyph(static_cast<std::uint8_t>(code)) : nullptr;
+    if (rows == nullptr) rows = glyph('?');
+    const int left = cell_width * (cursor_column_ - 1);
+    const int top = cell_height * (cursor_row_ - 1);
+    // The whole cell is written: glyph pixels in the text colour, the rest in
+    // colour 0, so that text stays legible over the plot.
+    for (int y = 0; y < cell_height; ++y)
+      for (int x = 0; x < cell_width; ++x)
+        set(left + x, top + y, rows[y] & (0x80 >> x) ? text_colour_ : 0);
+  }
+  ++cursor_column_;
+}
+
+void Framebuffer::print_line(std::string_view utf8) {
+  while (!utf8.empty()) draw_character(next_code_point(utf8));
+  new_line();
+}
+
+void Framebuffer::write_text(std::string_view utf8) {
+  while (!utf8.empty()) {
+    const char32_t code = next_code_point(utf8);
+    if (code == U'\r') {
+      cursor_column_ = 1;
+    } else if (code == U'\n') {
+      ++cursor_row_;
+    } else {
+      draw_character(code);
+    }
+  }
+}
+
+}  // namespace platform

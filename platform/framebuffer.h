@@ -1,0 +1,98 @@
+// The 640 x 480 screen as colour numbers, with the drawing and text
+// operations every platform shares. Platforms keep one of these and only
+// turn colour numbers into RGB when they show it.
+#ifndef DIFFRACTION_PLATFORM_FRAMEBUFFER_H
+#define DIFFRACTION_PLATFORM_FRAMEBUFFER_H
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace platform {
+
+inline constexpr int screen_width = 640;
+inline constexpr int screen_height = 480;
+inline constexpr int cell_width = 8;
+inline constexpr int cell_height = 16;
+inline constexpr int text_columns = screen_width / cell_width;   // 80
+inline constexpr int text_rows = screen_height / cell_height;    // 30
+
+struct Rgb {
+  std::uint8_t red, green, blue;
+  friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+// The 16 colours as 8-bit levels. The VGA has 6 bits per level: 42 for a set
+// colour bit, plus 21 for the intensity bit, brown's green at 21; each is
+// scaled to 8 bits by 255 / 63 (0, 21, 42, 63 give 0, 85, 170, 255).
+const std::array<Rgb, 16>& palette();
+
+class Framebuffer {
+ public:
+  using Pixels = std::array<std::uint8_t, screen_width * screen_height>;
+
+  Framebuffer() { clear(0); }
+
+  // Every pixel to `colour`, the text cursor to row 1, column 1.
+  void clear(int colour);
+  // Both end points included; what lies off the screen is skipped.
+  void draw_line(int x1, int y1, int x2, int y2, int colour);
+  // Rounds to the nearest pixel, ties to even; off the screen, nothing.
+  void plot_point(float x, float y, int colour);
+
+  void set_text_colour(int colour) { text_colour_ = colour & 0x0F; }
+  // Row and column from 1.
+  void move_text_cursor(int row, int column);
+  // The characters from the cursor's cell rightwards (wrapping at column 80),
+  // then the cursor to column 1 of the next row. Nothing scrolls: what falls
+  // below row 30 is not drawn.
+  void print_line(std::string_view utf8);
+  // Like a teletype: CR to column 1, LF to the next row, other characters
+  // drawn; the cursor stays after the last one.
+  void write_text(std::string_view utf8);
+
+  int at(int x, int y) const { return pixels_[index(x, y)]; }
+  const Pixels& pixels() const { return pixels_; }
+
+  // Whether a pixel has changed since the last take_changed(); for platforms
+  // that present the picture only when it changed.
+  bool take_changed() {
+    const bool changed = changed_;
+    changed_ = false;
+    return changed;
+  }
+
+  friend bool operator==(const Framebuffer& a, const Framebuffer& b) {
+    return a.pixels_ == b.pixels_;
+  }
+
+ private:
+  static int index(int x, int y) { return y * screen_width + x; }
+  void set(int x, int y, int colour) {
+    std::uint8_t& pixel = pixels_[index(x, y)];
+    const auto value = static_cast<std::uint8_t>(colour & 0x0F);
+    if (pixel != value) {
+      pixel = value;
+      changed_ = true;
+    }
+  }
+  void set_clipped(int x, int y, int colour) {
+    if (x >= 0 && x < screen_width && y >= 0 && y < screen_height)
+      set(x, y, colour);
+  }
+  void draw_character(char32_t code);
+  void new_line() {
+    cursor_column_ = 1;
+    ++cursor_row_;
+  }
+
+  Pixels pixels_;
+  bool changed_ = true;
+  int text_colour_ = 7;
+  int cursor_row_ = 1;
+  int cursor_column_ = 1;
+};
+
+}  // namespace platform
+
+#endif

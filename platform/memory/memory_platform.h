@@ -1,0 +1,90 @@
+// The in-memory platform: a readable 640 x 480 screen, a scripted keyboard and
+// a scripted standard input, for the tests, the benchmarks and the snapshot
+// tool. Linked instead of the real platform; a run is started with run().
+//
+// Time on this platform is counted in keyboard polls: a scripted key is
+// pressed just before the poll it is available from, so a key available from
+// poll N is seen by poll N at the earliest. Keys available from a poll after
+// the last one are pressed during the final wait.
+#ifndef DIFFRACTION_PLATFORM_MEMORY_MEMORY_PLATFORM_H
+#define DIFFRACTION_PLATFORM_MEMORY_MEMORY_PLATFORM_H
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/framebuffer.h"
+#include "platform/key_text.h"
+
+namespace memory_platform {
+
+enum class KeyKind {
+  reported,    // reaches the queue; a poll returns its text
+  discarded,   // an extended key outside the list: taken out, poll empty
+  ctrl_break,  // taken out, and the poll goes on with the next key
+  modifier,    // Shift, Ctrl, Alt or a lock key alone: never queued
+};
+
+struct ScriptedKey {
+  long from_poll = 1;  // 1-based
+  KeyKind kind = KeyKind::reported;
+  platform::KeyText text;  // for reported keys
+
+  friend bool operator==(const ScriptedKey&, const ScriptedKey&) = default;
+};
+
+inline ScriptedKey key_at(long poll, platform::KeyText text) {
+  return {poll, KeyKind::reported, text};
+}
+inline ScriptedKey character_at(long poll, char c) {
+  return key_at(poll, platform::KeyText::character(static_cast<std::uint8_t>(c)));
+}
+inline ScriptedKey escape_at(long poll) {
+  return key_at(poll, platform::KeyText::character(platform::escape_code));
+}
+inline ScriptedKey unreported_at(long poll, KeyKind kind) {
+  return {poll, kind, {}};
+}
+
+struct Script {
+  // In the order pressed; keys with the same from_poll queue in this order.
+  std::vector<ScriptedKey> keys;
+  // When set, standard input is redirected and holds these bytes.
+  std::optional<std::string> redirected_input;
+  // False for a machine that cannot show the graphics screen.
+  bool graphics_available = true;
+};
+
+enum class Ending {
+  end_program,      // the normal end, ESC, or the end of redirected input
+  fatal_error,      // report_fatal_error
+  waiting_forever,  // the final wait got no key press: a real run would hang
+};
+
+struct RunResult {
+  Ending ending = Ending::end_program;
+  int exit_status = 0;
+  // The fatal-error report as written, and its number and location.
+  std::string report;
+  int error_number = 0;
+  std::uint32_t error_location = 0;
+  long polls = 0;           // poll_key calls
+  long plotted_points = 0;  // plot_point calls, on the screen or not
+  bool waited = false;      // wait_for_key was called
+  bool graphics_mode = false;  // the screen had been switched to graphics
+  // The screen as it was when the run ended, before the return to text mode.
+  platform::Framebuffer screen;
+  // Reported keys pressed before the end and never taken by a poll: what the
+  // keyboard queue holds for whatever reads it after the program.
+  std::vector<ScriptedKey> left_in_queue;
+};
+
+// Runs `program` (normally display::run_program) on this platform until it
+// ends, and tells how it ended. One run at a time.
+RunResult run(const Script& script, const std::function<void()>& program);
+
+}  // namespace memory_platform
+
+#endif

@@ -1,0 +1,69 @@
+// Runs the whole program on the in-memory platform and writes its final
+// screen as a PNG.
+//
+//   diffraction-snapshot OUT.png [--key-at N] [--esc-at N]
+//
+// --key-at N makes the letter a available from keyboard poll N, --esc-at N
+// the same with ESC (1-based: poll N follows ring (N-1) mod 25 + 1 of column
+// (N-1) div 25). Prints how the run ended.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "display/scan.h"
+#include "platform/memory/memory_platform.h"
+#include "tools/png_writer.h"
+
+namespace {
+
+int usage() {
+  std::fprintf(stderr, "usage: diffraction-snapshot OUT.png [--key-at N] [--esc-at N]\n");
+  return 2;
+}
+
+bool parse_poll(const char* text, long& poll) {
+  char* end = nullptr;
+  poll = std::strtol(text, &end, 10);
+  return end != text && *end == '\0' && poll >= 1;
+}
+
+const char* ending_name(memory_platform::Ending ending) {
+  switch (ending) {
+    case memory_platform::Ending::end_program: return "end_program";
+    case memory_platform::Ending::fatal_error: return "fatal error";
+    case memory_platform::Ending::waiting_forever: return "waiting for a key";
+  }
+  return "?";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string out;
+  memory_platform::Script script;
+  for (int i = 1; i < argc; ++i) {
+    long poll = 0;
+    if (!std::strcmp(argv[i], "--key-at") || !std::strcmp(argv[i], "--esc-at")) {
+      if (i + 1 >= argc || !parse_poll(argv[i + 1], poll)) return usage();
+      script.keys.push_back(!std::strcmp(argv[i], "--key-at")
+                                ? memory_platform::character_at(poll, 'a')
+                                : memory_platform::escape_at(poll));
+      ++i;
+    } else if (out.empty() && argv[i][0] != '-') {
+      out = argv[i];
+    } else {
+      return usage();
+    }
+  }
+  if (out.empty()) return usage();
+
+  // A run that ends in the final wait has shown everything it will show.
+  const auto result = memory_platform::run(script, display::run_program);
+  if (!write_png(out, result.screen)) return 1;
+  std::printf("ended: %s, status %d, polls %ld, points %ld, message %s\n",
+              ending_name(result.ending), result.exit_status, result.polls,
+              result.plotted_points, result.waited ? "shown" : "not shown");
+  if (!result.report.empty()) std::printf("report: %s", result.report.c_str());
+  return 0;
+}
