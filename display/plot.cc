@@ -20,13 +20,6 @@ void draw_axes() {
                       intensity_baseline, axis_colour);
 }
 
-void mark_sample(double sample_x, double sample_y) {
-  platform::plot_point(
-      static_cast<float>(static_cast<double>(centre_x) + sample_x * aperture_scale),
-      static_cast<float>(static_cast<double>(centre_y) + sample_y * aperture_scale),
-      sample_colour);
-}
-
 void plot_column(std::int16_t column, double amplitude, double intensity) {
   // 16-bit sums and differences, as the screen columns are 16-bit integers.
   const auto right = static_cast<std::int16_t>(centre_x + column);

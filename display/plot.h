@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "model/optical_setup.h"
+#include "platform/platform.h"
 
 namespace display {
 
@@ -38,7 +39,13 @@ void open_plot();
 // The amplitude axis at row 240 and the intensity axis at row 470, full width.
 void draw_axes();
 // Marks an aperture sample (mm) at 450 pixels per mm around (320, 240).
-void mark_sample(double sample_x, double sample_y);
+// Inline, as the on_sample hook of every summation.
+inline void mark_sample(double sample_x, double sample_y) {
+  platform::plot_point(
+      static_cast<float>(static_cast<double>(centre_x) + sample_x * aperture_scale),
+      static_cast<float>(static_cast<double>(centre_y) + sample_y * aperture_scale),
+      sample_colour);
+}
 // The four profile points of a column (0 to 320): amplitude right and left,
 // then intensity right and left.
 void plot_column(std::int16_t column, double amplitude, double intensity);

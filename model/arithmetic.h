@@ -36,16 +36,13 @@ enum FatalError : int {
 inline constexpr double trig_argument_limit = 2147483648.0;  // 2^31
 
 // A result about to be stored: an infinity means an overflow, a NaN an
-// invalid operation; both are error 6.
+// invalid operation; both are error 6. Checking each stored quantity is
+// enough: an overflow inside a formula carries through to its result.
 inline double real(double x) {
   if (!std::isfinite(x)) [[unlikely]]
     arithmetic_fault(overflow);
   return x;
 }
-
-inline double add(double a, double b) { return real(a + b); }
-inline double subtract(double a, double b) { return real(a - b); }
-inline double multiply(double a, double b) { return real(a * b); }
 
 inline double divide(double numerator, double denominator) {
   if (denominator == 0.0) [[unlikely]]

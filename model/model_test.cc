@@ -1,12 +1,185 @@
 #include <gtest/gtest.h>
-#include <cstdio>
+
+#include <cmath>
+#include <vector>
+
+#include "model/optical_setup.h"
 #include "model/phasor_sum.h"
-using namespace model;
-TEST(Quick, Print) {
-  auto s = compute_optical_setup();
-  std::printf("%.17g %.17g %.17g %.17g %d\n", s.pi, s.airy_angle, s.airy_radius, s.half_width, s.ring_count);
-  for (int c : {0,1,2,80,160,240,320}) {
-    auto p = sum_phasors(s, column_offset(s, (int16_t)c), [](double,double){}, []{return RingVerdict::go_on;});
-    std::printf("%d %.4f %.4f %.2f %.4f\n", c, p.sum_sin, p.sum_cos, p.intensity, p.amplitude);
+
+namespace model {
+namespace {
+
+struct Sample {
+  double x, y;
+};
+
+// What the hooks see in one summation: the samples in order, and how many
+// samples each ring had (the samples between two after_ring calls).
+struct Visit {
+  std::vector<Sample> samples;
+  std::vector<int> ring_sizes;
+  PhasorSum sum;
+};
+
+Visit visit(int column, int stop_after_ring = 25) {
+  const OpticalSetup setup = compute_optical_setup();
+  Visit v;
+  std::size_t seen = 0;
+  v.sum = sum_phasors(
+      setup, column_offset(setup, static_cast<std::int16_t>(column)),
+      [&v](double x, double y) { v.samples.push_back({x, y}); },
+      [&] {
+        v.ring_sizes.push_back(static_cast<int>(v.samples.size() - seen));
+        seen = v.samples.size();
+        return static_cast<int>(v.ring_sizes.size()) == stop_after_ring
+                   ? RingVerdict::stop
+                   : RingVerdict::go_on;
+      });
+  return v;
+}
+
+PhasorSum complete_sum(int column) {
+  const OpticalSetup setup = compute_optical_setup();
+  return sum_phasors(
+      setup, column_offset(setup, static_cast<std::int16_t>(column)),
+      [](double, double) {}, [] { return RingVerdict::go_on; });
+}
+
+TEST(OpticalSetup, DerivedValuesAreTheExpectedDoubles) {
+  const OpticalSetup s = compute_optical_setup();
+  EXPECT_EQ(s.pi, 3.141592653589793);
+  EXPECT_EQ(s.screen_distance, 100000.0);
+  EXPECT_EQ(s.aperture_diameter, 1.0);
+  EXPECT_EQ(s.wavelength, 0.00055);
+  // One unit in the last place above the double nearest to 0.0006708185.
+  EXPECT_EQ(s.airy_angle, 0.0006708185000000001);
+  EXPECT_EQ(std::nextafter(0.0006708185, 1.0), s.airy_angle);
+  EXPECT_EQ(s.airy_radius, 67.08186006222252);
+  EXPECT_EQ(s.span_factor, 4.0);
+  EXPECT_EQ(s.half_width, 268.32744024889007);
+  EXPECT_EQ(s.sample_step, 0.02);
+  EXPECT_EQ(s.ring_count, 25);
+}
+
+TEST(ColumnOffset, EndsAndAiryRadius) {
+  const OpticalSetup s = compute_optical_setup();
+  EXPECT_EQ(column_offset(s, 0), 0.0);
+  EXPECT_NEAR(column_offset(s, 1), 0.8385232508, 1e-10);
+  EXPECT_EQ(column_offset(s, 80), s.airy_radius);
+  EXPECT_EQ(column_offset(s, 320), s.half_width);
+}
+
+TEST(SamplingPattern, RingsAndSamplesInOrder) {
+  const Visit v = visit(0);
+  // Ring 5 has 13 samples, not 12: pi * 0.08 / 0.02 = 12.566 is rounded.
+  const std::vector<int> expected_sizes = {1,  3,  6,  9,  13, 16, 19, 22, 25,
+                                           28, 31, 35, 38, 41, 44, 47, 50, 53,
+                                           57, 60, 63, 66, 69, 72, 75};
+  EXPECT_EQ(v.ring_sizes, expected_sizes);  // 25 after_ring calls
+  ASSERT_EQ(v.samples.size(), 943u);
+
+  struct Expected {
+    std::size_t index;
+    double x, y, tolerance;
+  };
+  const Expected expected[] = {
+      {0, 0.0, 0.0, 0.0},  // the centre, exactly
+      {1, 0.0173205, 0.01, 1e-7},
+      {2, 0.0, 0.02, 1e-17},
+      {3, -0.0173205, 0.01, 1e-7},
+      {943 - 75, 0.4798947, 0.0100524, 1e-7},  // first of the outer ring
+      {943 - 75 + 37, 0.0, 0.48, 1e-15},        // its middle sample
+      {942, -0.4798947, 0.0100524, 1e-7},       // the last of all
+  };
+  for (const Expected& e : expected) {
+    SCOPED_TRACE(e.index);
+    EXPECT_NEAR(v.samples[e.index].x, e.x, e.tolerance);
+    EXPECT_NEAR(v.samples[e.index].y, e.y, e.tolerance);
+  }
+  for (const Sample& s : v.samples) EXPECT_GE(s.y, 0.0);
+}
+
+TEST(SamplingPattern, SameSamplesAtEveryColumn) {
+  const Visit centre = visit(0);
+  const Visit edge = visit(320);
+  ASSERT_EQ(centre.samples.size(), edge.samples.size());
+  for (std::size_t i = 0; i < centre.samples.size(); ++i) {
+    EXPECT_EQ(centre.samples[i].x, edge.samples[i].x);
+    EXPECT_EQ(centre.samples[i].y, edge.samples[i].y);
   }
 }
+
+TEST(PhasorSum, CompleteSumsAtChosenColumns) {
+  struct Row {
+    int column;
+    double sum_sin, sum_cos, intensity, amplitude;
+  };
+  const Row rows[] = {
+      {0, 6.4548, 942.9705, 889235.11, 942.9926},
+      {1, 44.2984, 941.6921, 888746.30, 942.7334},
+      {2, 157.0328, 928.7744, 887281.20, 941.9561},
+      {80, -9.9943, 13.0779, 270.92, 16.4596},
+      {160, -26.7376, -22.5413, 1223.01, 34.9716},
+      {240, -31.9632, -14.5934, 1234.61, 35.1371},
+      {320, -7.0356, -25.4850, 698.98, 26.4383},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.column);
+    const PhasorSum sum = complete_sum(row.column);
+    EXPECT_NEAR(sum.sum_sin, row.sum_sin, 1e-4);
+    EXPECT_NEAR(sum.sum_cos, row.sum_cos, 1e-4);
+    EXPECT_NEAR(sum.intensity, row.intensity, 1e-2);
+    EXPECT_NEAR(sum.amplitude, row.amplitude, 1e-4);
+  }
+}
+
+TEST(PhasorSum, ExtremaAcrossTheScan) {
+  std::vector<double> amplitude;
+  for (int column = 0; column <= 320; ++column)
+    amplitude.push_back(complete_sum(column).amplitude);
+
+  EXPECT_LT(amplitude[0], 943.0);
+  for (int column = 1; column <= 320; ++column) EXPECT_LT(amplitude[column], amplitude[0]);
+
+  struct Extremum {
+    int column;
+    double amplitude;
+    bool minimum;
+  };
+  const Extremum expected[] = {
+      {82, 3.0188, true},     {149, 1.5927, true},   {217, 0.1359, true},
+      {284, 0.3740, true},    {109, 124.4384, false}, {179, 61.4884, false},
+      {248, 37.6723, false},  {315, 27.0402, false},
+  };
+  std::vector<int> minima, maxima;
+  for (int column = 1; column < 320; ++column) {
+    const double a = amplitude[column];
+    if (a < amplitude[column - 1] && a < amplitude[column + 1]) minima.push_back(column);
+    if (a > amplitude[column - 1] && a > amplitude[column + 1]) maxima.push_back(column);
+  }
+  EXPECT_EQ(minima, (std::vector<int>{82, 149, 217, 284}));
+  EXPECT_EQ(maxima, (std::vector<int>{109, 179, 248, 315}));
+  for (const Extremum& e : expected) {
+    SCOPED_TRACE(e.column);
+    EXPECT_NEAR(amplitude[e.column], e.amplitude, 1e-4);
+  }
+}
+
+TEST(PhasorSum, StoppedAfterTheFirstRingHoldsTheCentreAlone) {
+  const Visit centre = visit(0, 1);
+  EXPECT_EQ(centre.ring_sizes, std::vector<int>{1});
+  EXPECT_EQ(centre.sum.sum_sin, 0.0);
+  EXPECT_EQ(centre.sum.sum_cos, 1.0);
+  EXPECT_EQ(centre.sum.intensity, 1.0);
+  EXPECT_EQ(centre.sum.amplitude, 1.0);
+  for (int column : {1, 80, 320}) {
+    SCOPED_TRACE(column);
+    const Visit v = visit(column, 1);
+    EXPECT_EQ(v.samples.size(), 1u);
+    EXPECT_NEAR(v.sum.intensity, 1.0, 1e-15);
+    EXPECT_NEAR(v.sum.amplitude, 1.0, 1e-15);
+  }
+}
+
+}  // namespace
+}  // namespace model

@@ -34,8 +34,10 @@ enum class RingVerdict { go_on, stop };
 // ring is summed and the sums of the rings done so far are returned. The hooks
 // see copies and cannot alter the sums or the sampling.
 //
-// Every step is stored as a double in the order written; the build forbids
-// fused or reassociated operations, so the sums are the same on every build.
+// Every named quantity is stored as a double in the order written, and
+// checked as it is stored (an overflow inside a formula reaches the stored
+// result as an infinity); the build forbids fused or reassociated operations,
+// so the sums are the same on every build.
 template <class OnSample, class AfterRing>
 PhasorSum sum_phasors(const OpticalSetup& setup, double observation_offset,
                       OnSample&& on_sample, AfterRing&& after_ring) {
@@ -51,43 +53,39 @@ PhasorSum sum_phasors(const OpticalSetup& setup, double observation_offset,
   const std::int16_t last_ring = setup.ring_count;
   for (std::int16_t ring = 1; ring <= last_ring; ++ring) {
     // Rounded, not truncated: ring 5 (12.566) has 13 samples.
-    std::int32_t points_on_ring =
-        to_int32(divide(multiply(pi, ring_radius), sample_step));
+    // Rounded, not truncated: ring 5 (12.566) has 13 samples.
+    const double ring_length = real(pi * ring_radius);
+    std::int32_t points_on_ring = to_int32(divide(ring_length, sample_step));
     // The centre ring holds one sample; this keeps angle_step finite.
     if (ring_radius == 0.0) points_on_ring = 1;
     const double angle_step = divide(pi, points_on_ring);
     double sample_angle = divide(-angle_step, 2.0);
     const std::int16_t last_sample = static_cast<std::int16_t>(points_on_ring);
     for (std::int16_t sample = 1; sample <= last_sample; ++sample) {
-      sample_angle = add(sample_angle, angle_step);
-      const double sample_x = multiply(cosine(sample_angle), ring_radius);
-      const double sample_y = multiply(sine(sample_angle), ring_radius);
+      sample_angle = real(sample_angle + angle_step);
+      const double sample_x = real(cosine(sample_angle) * ring_radius);
+      const double sample_y = real(sine(sample_angle) * ring_radius);
       on_sample(sample_x, sample_y);
-      const double offset_x = add(sample_x, observation_offset);
+      const double offset_x = real(sample_x + observation_offset);
       const double xz_distance =
-          square_root(add(multiply(offset_x, offset_x),
-                          multiply(screen_distance, screen_distance)));
+          square_root(offset_x * offset_x + screen_distance * screen_distance);
       const double path_length =
-          square_root(add(multiply(sample_y, sample_y),
-                          multiply(xz_distance, xz_distance)));
-      const double path_difference = subtract(path_length, screen_distance);
+          square_root(sample_y * sample_y + xz_distance * xz_distance);
+      const double path_difference = real(path_length - screen_distance);
       // Taken directly by sin and cos, with no reduction to one turn.
-      const double phase =
-          divide(multiply(multiply(2.0, pi), path_difference), wavelength);
-      sum_sin = add(sine(phase), sum_sin);
-      sum_cos = add(cosine(phase), sum_cos);
+      const double phase = divide((2.0 * pi) * path_difference, wavelength);
+      sum_sin = real(sine(phase) + sum_sin);
+      sum_cos = real(cosine(phase) + sum_cos);
     }
-    ring_radius = add(ring_radius, sample_step);
+    ring_radius = real(ring_radius + sample_step);
     if (after_ring() == RingVerdict::stop) break;
   }
 
   PhasorSum result;
   result.sum_sin = sum_sin;
   result.sum_cos = sum_cos;
-  result.intensity =
-      add(multiply(sum_cos, sum_cos), multiply(sum_sin, sum_sin));
-  result.amplitude =
-      square_root(add(multiply(sum_cos, sum_cos), multiply(sum_sin, sum_sin)));
+  result.intensity = real(sum_cos * sum_cos + sum_sin * sum_sin);
+  result.amplitude = square_root(sum_cos * sum_cos + sum_sin * sum_sin);
   return result;
 }
 

@@ -1,6 +1,5 @@
 #include "platform/framebuffer.h"
 
-#include <cmath>
 #include <cstdlib>
 
 #include "platform/font.h"
@@ -55,16 +54,6 @@ void Framebuffer::draw_line(int x1, int y1, int x2, int y2, int colour) {
       y1 += step_y;
     }
   }
-}
-
-void Framebuffer::plot_point(float x, float y, int colour) {
-  const float column = std::nearbyint(x);  // default mode: ties to even
-  const float row = std::nearbyint(y);
-  // Written so that a NaN is skipped too.
-  if (!(column >= 0.0f && column < static_cast<float>(screen_width) &&
-        row >= 0.0f && row < static_cast<float>(screen_height)))
-    return;
-  set(static_cast<int>(column), static_cast<int>(row), colour);
 }
 
 void Framebuffer::move_text_cursor(int row, int column) {

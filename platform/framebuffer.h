@@ -38,7 +38,19 @@ class Framebuffer {
   // Both end points included; what lies off the screen is skipped.
   void draw_line(int x1, int y1, int x2, int y2, int colour);
   // Rounds to the nearest pixel, ties to even; off the screen, nothing.
-  void plot_point(float x, float y, int colour);
+  // Inline: the scan plots some 300,000 points.
+  void plot_point(float x, float y, int colour) {
+    // Only values within half a pixel of the screen can round onto it; the
+    // comparisons also refuse a NaN.
+    if (!(x >= -0.5f && x <= screen_width - 0.5f && y >= -0.5f &&
+          y <= screen_height - 0.5f))
+      return;
+    const int column = round_half_even(x);
+    const int row = round_half_even(y);
+    // 639.5 and 479.5 go to the even 640 and 480, off the screen.
+    if (column >= screen_width || row >= screen_height) return;
+    set(column, row, colour);
+  }
 
   void set_text_colour(int colour) { text_colour_ = colour & 0x0F; }
   // Row and column from 1.
@@ -68,6 +80,14 @@ class Framebuffer {
 
  private:
   static int index(int x, int y) { return y * screen_width + x; }
+  // Rounds v, known to lie within [-0.5, 2^22], to the nearest integer, a
+  // halfway value going to the even neighbour: adding 2^23 leaves no
+  // fraction bits, so the float addition itself rounds, in the default mode,
+  // ties to even. The same as nearbyint, without a library call per point.
+  static int round_half_even(float v) {
+    constexpr float shift = 8388608.0f;  // 2^23
+    return static_cast<int>((v + shift) - shift);
+  }
   void set(int x, int y, int colour) {
     std::uint8_t& pixel = pixels_[index(x, y)];
     const auto value = static_cast<std::uint8_t>(colour & 0x0F);

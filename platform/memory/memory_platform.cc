@@ -134,6 +134,7 @@ void wait_for_key() {
   using memory_platform::KeyKind;
   auto& s = state();
   s.result.waited = true;
+  s.pressed_before_poll = s.result.polls + 1;
   // The first key pressed after the wait began ends it and stays where it is:
   // a character in the queue, a modifier or Ctrl+Break nowhere.
   for (std::size_t i = 0; i < s.keys.size(); ++i) {

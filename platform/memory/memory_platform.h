@@ -4,8 +4,11 @@
 //
 // Time on this platform is counted in keyboard polls: a scripted key is
 // pressed just before the poll it is available from, so a key available from
-// poll N is seen by poll N at the earliest. Keys available from a poll after
-// the last one are pressed during the final wait.
+// poll N is seen by poll N at the earliest. The final wait begins where the
+// next poll would be: after a run's last poll P, a key available from P + 1
+// was pressed before the wait (while the message was shown) and stays in the
+// queue; the first key available from P + 2 or later is the press that ends
+// the wait.
 #ifndef DIFFRACTION_PLATFORM_MEMORY_MEMORY_PLATFORM_H
 #define DIFFRACTION_PLATFORM_MEMORY_MEMORY_PLATFORM_H
 
