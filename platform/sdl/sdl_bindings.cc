@@ -1,0 +1,95 @@
+// The platform operations on the desktop: one SDL window for the run.
+#include <termios.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <thread>
+
+#include "platform/code_location.h"
+#include "platform/fatal_report.h"
+#include "platform/platform.h"
+#include "platform/sdl/sdl_platform.h"
+
+namespace {
+
+sdl_platform::SdlPlatform& desktop() {
+  static sdl_platform::SdlPlatform platform;
+  return platform;
+}
+
+// The report's prompt on a terminal: a short pause, keys typed ahead
+// discarded, then one key, not echoed.
+void prompt_at_terminal() {
+  std::fputs("\r\n", stderr);
+  std::fputs(platform::return_prompt, stderr);
+  std::fflush(stderr);
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  termios saved{};
+  const bool have_terminal = tcgetattr(STDIN_FILENO, &saved) == 0;
+  if (have_terminal) {
+    termios raw = saved;
+    raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
+    raw.c_cc[VMIN] = 1;
+    raw.c_cc[VTIME] = 0;
+    tcsetattr(STDIN_FILENO, TCSANOW, &raw);
+    tcflush(STDIN_FILENO, TCIFLUSH);
+  }
+  char key = 0;
+  (void)!read(STDIN_FILENO, &key, 1);
+  if (have_terminal) tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+  std::fputs("\r\n", stderr);
+}
+
+}  // namespace
+
+namespace platform {
+
+void set_graphics_mode(std::int16_t mode) {
+  const void* site = __builtin_return_address(0);
+  if (mode != 12 || !desktop().open()) {
+    if (!desktop().failure().empty())
+      std::fprintf(stderr, "diffraction: %s\n", desktop().failure().c_str());
+    report_fatal_error(5, code_location(site));
+  }
+}
+
+void clear_screen() { desktop().screen().clear(0); }
+
+void draw_line(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2,
+               int colour) {
+  desktop().screen().draw_line(x1, y1, x2, y2, colour);
+}
+
+void plot_point(float x, float y, int colour) { desktop().screen().plot_point(x, y, colour); }
+
+void set_text_colour(int colour) { desktop().screen().set_text_colour(colour); }
+
+void move_text_cursor(int row, int column) { desktop().screen().move_text_cursor(row, column); }
+
+void print_line(const char* text) { desktop().screen().print_line(text); }
+
+KeyText poll_key() { return desktop().poll_key(); }
+
+void wait_for_key() { desktop().wait_for_key(); }
+
+void end_program() { desktop().end(0); }
+
+void report_fatal_error(int error_number, std::uint32_t location) {
+  const std::string text = fatal_report_line(error_number, location);
+  // On the terminal too: a program started from a menu has its standard
+  // error in the session's log, and a closed window would take the report
+  // with it.
+  std::fputs(text.c_str(), stderr);
+  std::fflush(stderr);
+  const bool prompt = isatty(STDIN_FILENO) && isatty(STDERR_FILENO);
+  if (desktop().is_open()) {
+    desktop().show_report(text, prompt);
+  } else if (prompt) {
+    prompt_at_terminal();
+  }
+  desktop().end(error_number);
+}
+
+}  // namespace platform

@@ -1,0 +1,317 @@
+#include "platform/sdl/sdl_platform.h"
+
+#include "platform/fatal_report.h"
+
+#include <SDL.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+
+namespace sdl_platform {
+
+namespace {
+
+constexpr char window_title[] = "Diffraction par une ouverture circulaire";
+
+// How often a poll with nothing to show looks at the window's events. Keys
+// wait in the window system's queue meanwhile, in order; this only bounds how
+// late a poll sees them, far below what a person can notice, and keeps an idle
+// poll to a read of the clock.
+constexpr auto pump_interval = std::chrono::milliseconds(1);
+
+// The final wait and a wait for slow input wake this often to look at
+// signals; the processor sleeps in between.
+constexpr int wait_slice_ms = 50;
+
+volatile std::sig_atomic_t pending_signal = 0;
+
+extern "C" void note_signal(int signal_number) { pending_signal = signal_number; }
+
+// Standard input replaces the keyboard when it is a file, a pipe or a socket.
+// A terminal or another character device (such as /dev/null, which desktop
+// launchers hand to programs) leaves the keyboard in charge.
+bool standard_input_redirected() {
+  struct stat status {};
+  if (fstat(STDIN_FILENO, &status) != 0) return false;
+  return S_ISREG(status.st_mode) || S_ISFIFO(status.st_mode) || S_ISSOCK(status.st_mode);
+}
+
+// Decodes UTF-8 text input into code points, calling `each` for every one.
+template <class Each>
+void for_each_code_point(const char* text, Each each) {
+  const auto* p = reinterpret_cast<const unsigned char*>(text);
+  while (*p) {
+    char32_t code = *p;
+    int more = code < 0x80 ? 0 : (code >> 5) == 0x6 ? 1 : (code >> 4) == 0xE ? 2 : 3;
+    code &= more == 0 ? 0x7F : more == 1 ? 0x1F : more == 2 ? 0x0F : 0x07;
+    ++p;
+    for (; more > 0 && (*p & 0xC0) == 0x80; --more, ++p) code = code << 6 | (*p & 0x3F);
+    each(code);
+  }
+}
+
+}  // namespace
+
+platform::KeyTranslation translate_key_event(const SDL_KeyboardEvent& key) {
+  const Uint16 mod = key.keysym.mod;
+  platform::Modifiers modifiers;
+  modifiers.shift = mod & KMOD_SHIFT;
+  modifiers.ctrl = mod & KMOD_CTRL;
+  modifiers.alt = mod & KMOD_LALT;
+  modifiers.num_lock = mod & KMOD_NUM;
+  const SDL_Keycode sym = key.keysym.sym;
+  const char letter = sym >= 'a' && sym <= 'z' ? static_cast<char>(sym) : 0;
+  return platform::translate_key(static_cast<std::uint16_t>(key.keysym.scancode),
+                                 modifiers, letter);
+}
+
+bool SdlPlatform::open() {
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    failure_ = SDL_GetError();
+    return false;
+  }
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver == nullptr || !std::strcmp(driver, "offscreen") || !std::strcmp(driver, "dummy")) {
+    failure_ = std::string("no display to show the window (video driver ") +
+               (driver ? driver : "none") + ")";
+    SDL_Quit();
+    return false;
+  }
+
+  // The largest whole multiple of 640 x 480 that fits the usable area.
+  SDL_Rect usable{0, 0, platform::screen_width, platform::screen_height};
+  SDL_GetDisplayUsableBounds(0, &usable);
+  int scale = std::max(1, std::min(usable.w / platform::screen_width,
+                                   usable.h / platform::screen_height));
+  window_ = SDL_CreateWindow(window_title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             platform::screen_width * scale, platform::screen_height * scale,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (window_ == nullptr) {
+    failure_ = SDL_GetError();
+    SDL_Quit();
+    return false;
+  }
+  // The title bar and borders count too.
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) == 0) {
+    while (scale > 1 && (platform::screen_height * scale + top + bottom > usable.h ||
+                         platform::screen_width * scale + left + right > usable.w))
+      --scale;
+    SDL_SetWindowSize(window_, platform::screen_width * scale, platform::screen_height * scale);
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  }
+
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+  if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  if (renderer_ != nullptr)
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                 platform::screen_width, platform::screen_height);
+  if (texture_ == nullptr) {
+    failure_ = SDL_GetError();
+    close();
+    return false;
+  }
+  for (int i = 0; i < 16; ++i) {
+    const platform::Rgb& c = platform::palette()[static_cast<std::size_t>(i)];
+    argb_[i] = 0xFF000000u | std::uint32_t{c.red} << 16 | std::uint32_t{c.green} << 8 | c.blue;
+  }
+
+  struct sigaction action {};
+  action.sa_handler = note_signal;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGINT, &action, nullptr);
+  sigaction(SIGTERM, &action, nullptr);
+
+  input_redirected_ = standard_input_redirected();
+  SDL_StartTextInput();
+  screen_.clear(0);
+  window_needs_showing_ = true;
+  present();
+  return true;
+}
+
+void SdlPlatform::close() {
+  if (texture_) SDL_DestroyTexture(texture_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  texture_ = nullptr;
+  renderer_ = nullptr;
+  if (window_) SDL_Quit();
+  window_ = nullptr;
+}
+
+void SdlPlatform::end(int status) {
+  close();
+  std::exit(status);
+}
+
+void SdlPlatform::check_signals() {
+  if (pending_signal != 0) end(128 + pending_signal);
+}
+
+void SdlPlatform::present_if_needed() {
+  if (screen_.take_changed() || window_needs_showing_) present();
+}
+
+void SdlPlatform::present() {
+  window_needs_showing_ = false;
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
+    const auto& source = screen_.pixels();
+    for (int y = 0; y < platform::screen_height; ++y) {
+      auto* row = reinterpret_cast<std::uint32_t*>(static_cast<char*>(pixels) + y * pitch);
+      const std::uint8_t* from = &source[static_cast<std::size_t>(y * platform::screen_width)];
+      for (int x = 0; x < platform::screen_width; ++x) row[x] = argb_[from[x]];
+    }
+    SDL_UnlockTexture(texture_);
+  }
+  // Whole multiples of the picture where they fit; below 640 x 480, the
+  // largest 4:3 area. Output pixels, so high-DPI displays stay sharp.
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  SDL_Rect target{};
+  const int scale = std::min(width / platform::screen_width, height / platform::screen_height);
+  if (scale >= 1) {
+    target.w = platform::screen_width * scale;
+    target.h = platform::screen_height * scale;
+  } else if (width * 3 <= height * 4) {
+    target.w = width;
+    target.h = width * 3 / 4;
+  } else {
+    target.h = height;
+    target.w = height * 4 / 3;
+  }
+  target.x = (width - target.w) / 2;
+  target.y = (height - target.h) / 2;
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+  SDL_RenderPresent(renderer_);
+  last_pump_ = std::chrono::steady_clock::now();
+  pump();
+}
+
+bool SdlPlatform::pump() {
+  last_pump_ = std::chrono::steady_clock::now();
+  bool pressed = false;
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) pressed |= handle(event);
+  check_signals();
+  return pressed;
+}
+
+bool SdlPlatform::handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      end(0);
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE) end(0);
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+          event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        window_needs_showing_ = true;
+      return false;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      window_needs_showing_ = true;
+      return false;
+    case SDL_KEYDOWN: {
+      const platform::KeyTranslation key = translate_key_event(event.key);
+      typing_ = key.action == platform::KeyAction::type;
+      if (key.action == platform::KeyAction::report ||
+          key.action == platform::KeyAction::discard ||
+          key.action == platform::KeyAction::ctrl_break)
+        keys_.push_back({key.action, key.text});
+      return true;
+    }
+    case SDL_TEXTINPUT:
+      // Only the text of a key that types: Alt with a letter is reported by
+      // its scan code, and the letter the window system adds is dropped.
+      if (typing_)
+        for_each_code_point(event.text.text, [this](char32_t code) {
+          // Latin-1 characters; others have no code on this keyboard.
+          if (code >= 1 && code <= 255)
+            keys_.push_back({platform::KeyAction::report,
+                             platform::KeyText::character(static_cast<std::uint8_t>(code))});
+        });
+      return false;
+    default:
+      return false;
+  }
+}
+
+platform::KeyText SdlPlatform::poll_key() {
+  if (input_redirected_) {
+    present_if_needed();
+    return read_input_byte();
+  }
+  if (screen_.take_changed() || window_needs_showing_) {
+    present();
+  } else if (std::chrono::steady_clock::now() - last_pump_ >= pump_interval) {
+    pump();
+  }
+  while (!keys_.empty()) {
+    const QueuedKey key = keys_.front();
+    keys_.pop_front();
+    switch (key.action) {
+      case platform::KeyAction::report: return key.text;
+      case platform::KeyAction::ctrl_break: continue;  // on to the next key
+      default: return {};
+    }
+  }
+  return {};
+}
+
+platform::KeyText SdlPlatform::read_input_byte() {
+  // Waits as long as the input takes, keeping the window alive meanwhile.
+  for (;;) {
+    pollfd input{STDIN_FILENO, POLLIN, 0};
+    const int ready = ::poll(&input, 1, wait_slice_ms);
+    if (ready > 0) {
+      unsigned char byte = 0;
+      const ssize_t got = ::read(STDIN_FILENO, &byte, 1);
+      if (got == 1) return platform::KeyText::character(byte);
+      if (got == 0 || errno != EINTR) end(0);  // the end of the input ends the run
+    }
+    pump();
+    present_if_needed();
+  }
+}
+
+void SdlPlatform::wait_for_key() {
+  present_if_needed();
+  pump();  // presses already waiting happened before the wait
+  for (;;) {
+    present_if_needed();
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, wait_slice_ms) && handle(event)) return;
+    check_signals();
+  }
+}
+
+void SdlPlatform::show_report(const std::string& text, bool prompt) {
+  if (!is_open()) return;
+  screen_.write_text(text);
+  present();
+  if (!prompt) return;
+  screen_.write_text("\r\n");
+  screen_.write_text(platform::return_prompt);
+  present();
+  SDL_Delay(500);
+  pump();
+  keys_.clear();  // typed ahead: discarded
+  wait_for_key();
+  screen_.write_text("\r\n");
+  present();
+}
+
+}  // namespace sdl_platform

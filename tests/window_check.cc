@@ -1,0 +1,116 @@
+// Compares a window dump (xwd format) of the desktop program with the final
+// screen of the same run on the in-memory platform, pixel for pixel.
+//
+//   window_check DUMP.xwd [--png OUT.png] [--input FILE] [--key-at N] [--esc-at N]
+//
+// The dump must hold the picture at a whole scale (the window as the program
+// opens it); each picture pixel is read at the centre of its block. Prints the
+// number of differing pixels and exits 0 when there are none, 1 otherwise, 2
+// on a bad dump.
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "display/scan.h"
+#include "platform/memory/memory_platform.h"
+#include "tools/png_writer.h"
+
+namespace {
+
+std::uint32_t big_endian(const std::vector<unsigned char>& data, std::size_t at) {
+  return std::uint32_t{data[at]} << 24 | std::uint32_t{data[at + 1]} << 16 |
+         std::uint32_t{data[at + 2]} << 8 | data[at + 3];
+}
+
+struct Dump {
+  int width = 0, height = 0;
+  std::vector<platform::Rgb> pixels;
+};
+
+// A 24- or 32-bit ZPixmap dump, as xwd writes it for a TrueColor window.
+bool read_dump(const std::string& path, Dump& dump) {
+  std::ifstream in(path, std::ios::binary);
+  std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), {});
+  if (data.size() < 100) return false;
+  auto field = [&](int index) { return big_endian(data, static_cast<std::size_t>(index) * 4); };
+  const std::uint32_t header_size = field(0), format = field(2), width = field(4),
+                      height = field(5), byte_order = field(7), bits_per_pixel = field(11),
+                      bytes_per_line = field(12), red_mask = field(14), ncolours = field(19);
+  if (format != 2 || bits_per_pixel != 32) return false;
+  const std::size_t start = header_size + ncolours * 12u;
+  if (data.size() < start + std::size_t{bytes_per_line} * height) return false;
+  dump.width = static_cast<int>(width);
+  dump.height = static_cast<int>(height);
+  for (std::uint32_t y = 0; y < height; ++y)
+    for (std::uint32_t x = 0; x < width; ++x) {
+      const std::size_t at = start + std::size_t{y} * bytes_per_line + x * 4u;
+      const std::uint32_t value =
+          byte_order == 0 ? std::uint32_t{data[at]} | std::uint32_t{data[at + 1]} << 8 |
+                                std::uint32_t{data[at + 2]} << 16 | std::uint32_t{data[at + 3]} << 24
+                          : big_endian(data, at);
+      const bool red_high = red_mask == 0xFF0000u;
+      const auto r = static_cast<std::uint8_t>(red_high ? value >> 16 : value);
+      const auto b = static_cast<std::uint8_t>(red_high ? value : value >> 16);
+      dump.pixels.push_back({r, static_cast<std::uint8_t>(value >> 8), b});
+    }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: window_check DUMP.xwd [--png OUT] [--input FILE] "
+                         "[--key-at N] [--esc-at N]\n");
+    return 2;
+  }
+  std::string png;
+  memory_platform::Script script;
+  for (int i = 2; i + 1 < argc; i += 2) {
+    const std::string option = argv[i];
+    if (option == "--png") {
+      png = argv[i + 1];
+    } else if (option == "--input") {
+      std::ifstream in(argv[i + 1], std::ios::binary);
+      script.redirected_input = std::string((std::istreambuf_iterator<char>(in)), {});
+    } else if (option == "--key-at") {
+      script.keys.push_back(memory_platform::character_at(std::atol(argv[i + 1]), 'a'));
+    } else if (option == "--esc-at") {
+      script.keys.push_back(memory_platform::escape_at(std::atol(argv[i + 1])));
+    }
+  }
+  Dump dump;
+  if (!read_dump(argv[1], dump)) {
+    std::fprintf(stderr, "window_check: %s is not a 32-bit xwd dump\n", argv[1]);
+    return 2;
+  }
+  const int scale = dump.width / platform::screen_width;
+  if (scale < 1 || dump.width != scale * platform::screen_width ||
+      dump.height != scale * platform::screen_height) {
+    std::fprintf(stderr, "window_check: %dx%d is not a whole multiple of 640x480\n",
+                 dump.width, dump.height);
+    return 2;
+  }
+  const auto expected = memory_platform::run(script, display::run_program).screen;
+  long differing = 0;
+  platform::Framebuffer shown;
+  for (int y = 0; y < platform::screen_height; ++y)
+    for (int x = 0; x < platform::screen_width; ++x) {
+      const std::size_t at = static_cast<std::size_t>((y * scale + scale / 2) * dump.width +
+                                                      x * scale + scale / 2);
+      const platform::Rgb& rgb = dump.pixels[at];
+      int colour = -1;
+      for (int c = 0; c < 16; ++c)
+        if (platform::palette()[static_cast<std::size_t>(c)] == rgb) colour = c;
+      if (colour != expected.at(x, y)) ++differing;
+      // A colour outside the palette shows as bright magenta.
+      shown.draw_line(x, y, x, y, colour < 0 ? 13 : colour);
+    }
+  if (!png.empty()) write_png(png, shown);
+  std::printf("%ld differing pixels\n", differing);
+  return differing == 0 ? 0 : 1;
+}
