@@ -5,6 +5,7 @@
 //                    the marks, the profile points, 8,025 polls, the message
 //   BM_ComputeFloor  the same 321 sums as one plain loop, no checks, no
 //                    hooks, no drawing: what the run cannot go below
+//   BM_PollKeyIdle   a desktop keyboard poll with nothing to do
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -13,6 +14,9 @@
 #include "display/scan.h"
 #include "model/phasor_sum.h"
 #include "platform/memory/memory_platform.h"
+#if DIFFRACTION_BENCH_SDL
+#include "platform/sdl/sdl_platform.h"
+#endif
 
 namespace {
 
@@ -71,6 +75,25 @@ void BM_ComputeFloor(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ComputeFloor)->Unit(benchmark::kMillisecond);
+
+#if DIFFRACTION_BENCH_SDL
+// A keyboard poll of the desktop platform with no key waiting and nothing
+// new to show, the window open (under Xvfb where there is no display).
+void BM_PollKeyIdle(benchmark::State& state) {
+  sdl_platform::SdlPlatform desktop;
+  if (!desktop.open()) {
+    state.SkipWithError(("no window: " + desktop.failure()).c_str());
+    return;
+  }
+  desktop.poll_key();  // shows the cleared screen
+  for (auto _ : state) {
+    auto key = desktop.poll_key();
+    benchmark::DoNotOptimize(key);
+  }
+  desktop.close();
+}
+BENCHMARK(BM_PollKeyIdle);
+#endif
 
 }  // namespace
 

@@ -68,6 +68,7 @@ class Framebuffer {
 
   // Whether a pixel has changed since the last take_changed(); for platforms
   // that present the picture only when it changed.
+  bool changed() const { return changed_; }
   bool take_changed() {
     const bool changed = changed_;
     changed_ = false;

@@ -25,6 +25,10 @@ constexpr char window_title[] = "Diffraction par une ouverture circulaire";
 // poll to a read of the clock.
 constexpr auto pump_interval = std::chrono::milliseconds(1);
 
+// Without a display refresh to wait for, a changed picture is shown at most
+// this often during the scan, so that showing it never slows the scan down.
+constexpr auto frame_interval = std::chrono::milliseconds(16);
+
 // The final wait and a wait for slow input wake this often to look at
 // signals; the processor sleeps in between.
 constexpr int wait_slice_ms = 50;
@@ -74,7 +78,6 @@ platform::KeyTranslation translate_key_event(const SDL_KeyboardEvent& key) {
 bool SdlPlatform::open() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     failure_ = SDL_GetError();
     return false;
@@ -110,7 +113,14 @@ bool SdlPlatform::open() {
     SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
   }
 
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+  // Showing waits for the display's refresh when the display has one to
+  // report; a virtual display (Xvfb) reports none, and the drivers' imitation
+  // of a refresh there would only slow the scan.
+  SDL_DisplayMode mode{};
+  const bool refresh_known = SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0;
+  SDL_SetHint(SDL_HINT_RENDER_VSYNC, refresh_known ? "1" : "0");
+  if (refresh_known) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+  paced_by_display_ = renderer_ != nullptr;
   if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, 0);
   if (renderer_ != nullptr)
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
@@ -159,11 +169,12 @@ void SdlPlatform::check_signals() {
 }
 
 void SdlPlatform::present_if_needed() {
-  if (screen_.take_changed() || window_needs_showing_) present();
+  if (screen_.changed() || window_needs_showing_) present();
 }
 
 void SdlPlatform::present() {
   window_needs_showing_ = false;
+  screen_.take_changed();
   void* pixels = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
@@ -197,7 +208,7 @@ void SdlPlatform::present() {
   SDL_RenderClear(renderer_);
   SDL_RenderCopy(renderer_, texture_, nullptr, &target);
   SDL_RenderPresent(renderer_);
-  last_pump_ = std::chrono::steady_clock::now();
+  last_present_ = std::chrono::steady_clock::now();
   pump();
 }
 
@@ -254,8 +265,12 @@ platform::KeyText SdlPlatform::poll_key() {
     present_if_needed();
     return read_input_byte();
   }
-  if (screen_.take_changed() || window_needs_showing_) {
-    present();
+  if (screen_.changed() || window_needs_showing_) {
+    // With the display's refresh, showing waits for it: one frame per change.
+    if (paced_by_display_ || std::chrono::steady_clock::now() - last_present_ >= frame_interval)
+      present();
+    else if (std::chrono::steady_clock::now() - last_pump_ >= pump_interval)
+      pump();
   } else if (std::chrono::steady_clock::now() - last_pump_ >= pump_interval) {
     pump();
   }

@@ -5,8 +5,10 @@
 // where it fits and otherwise to the largest 4:3 area on black borders,
 // whenever a keyboard poll or the final wait finds it changed since it was
 // last shown, and again when the window is exposed or resized. Showing waits
-// for the display's refresh where the driver offers that, and nothing else
-// delays the program.
+// for the display's refresh where the display has one, so that the scan
+// grows frame by frame while the user watches; where it has none (a virtual
+// display), polls show the picture at most every 16 ms and nothing delays
+// the scan.
 //
 // Not supported: a display that can only show offscreen or dummy drivers
 // (there is nothing to watch, so opening fails), several windows.
@@ -90,6 +92,9 @@ class SdlPlatform {
   bool typing_ = false;
   bool input_redirected_ = false;
   std::chrono::steady_clock::time_point last_pump_{};
+  std::chrono::steady_clock::time_point last_present_{};
+  // Whether showing the picture waits for the display's refresh.
+  bool paced_by_display_ = false;
 };
 
 }  // namespace sdl_platform
