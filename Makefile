@@ -23,7 +23,9 @@ bench:
 	bash tools/install-deps.sh bench
 	cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS)
 	cmake --build $(BUILD_DIR) -j $(JOBS)
-	./$(BUILD_DIR)/diffraction-bench
+	@# The idle-poll benchmark needs a window: a private X server when there is no display.
+	if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then ./$(BUILD_DIR)/diffraction-bench; \
+	else xvfb-run -a ./$(BUILD_DIR)/diffraction-bench; fi
 
 clean:
 	rm -rf $(BUILD_DIR)
