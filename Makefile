@@ -18,6 +18,10 @@ test:
 	cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS)
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+	@# Every unit test again, built with AddressSanitizer and UBSan.
+	cmake -S . -B $(BUILD_DIR)/sanitized $(CMAKE_FLAGS) -DDIFFRACTION_SANITIZE=ON -DDIFFRACTION_BENCH=OFF
+	cmake --build $(BUILD_DIR)/sanitized -j $(JOBS) --target diffraction_tests diffraction_sdl_tests
+	ctest --test-dir $(BUILD_DIR)/sanitized --output-on-failure -j $(JOBS) -L unit
 
 bench:
 	bash tools/install-deps.sh bench

@@ -182,6 +182,55 @@ case $case_name in
     xdotool key space
     wait_exit 0
     ;;
+  server_gone_during_scan | server_gone_during_wait)
+    # The X server dies: the program ends within two seconds, with a non-zero
+    # status and a line on standard error; it never hangs.
+    start_server
+    if [[ $case_name == server_gone_during_scan ]]; then
+      mkfifo "$work/fifo"
+      start_program "$work/fifo"  # the first poll waits for the pipe
+      exec 4>"$work/fifo"
+      find_window
+      still_running 0.5
+    else
+      start_program
+      find_window
+      wait_picture
+    fi
+    kill -9 "$server"
+    wait "$server" 2>/dev/null
+    server=
+    for _ in $(seq 40); do
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.05
+    done
+    kill -0 "$pid" 2>/dev/null && fail "still running 2 s after the X server went away"
+    wait "$pid"
+    status=$?
+    pid=
+    [[ $status -ne 0 ]] || fail "exit status 0 after losing the display"
+    [[ -s $work/err ]] || fail "nothing on standard error"
+    ;;
+  close_during_scan)
+    start_server
+    mkfifo "$work/fifo"
+    start_program "$work/fifo"
+    exec 4>"$work/fifo"
+    find_window
+    still_running 0.5
+    "$close_window" "$wid"
+    wait_exit 0 3
+    ;;
+  sigterm_during_scan)
+    start_server
+    mkfifo "$work/fifo"
+    start_program "$work/fifo"
+    exec 4>"$work/fifo"
+    find_window
+    still_running 0.5
+    kill -TERM "$pid"
+    wait_exit 143 3
+    ;;
   no_display)
     [[ -e /dev/dri/card0 ]] && { echo "a KMS device is present: skipped"; exit 77; }
     env -u DISPLAY -u WAYLAND_DISPLAY "$program" </dev/null >"$work/out" 2>"$work/err"

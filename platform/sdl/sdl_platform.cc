@@ -1,15 +1,20 @@
 #include "platform/sdl/sdl_platform.h"
 
+#include "platform/code_location.h"
 #include "platform/fatal_report.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
 #include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -141,6 +146,11 @@ bool SdlPlatform::open() {
   sigaction(SIGINT, &action, nullptr);
   sigaction(SIGTERM, &action, nullptr);
 
+  SDL_SysWMinfo system{};
+  SDL_VERSION(&system.version);
+  if (SDL_GetWindowWMInfo(window_, &system) && system.subsystem == SDL_SYSWM_X11)
+    display_connection_ = ConnectionNumber(system.info.x11.display);
+
   input_redirected_ = standard_input_redirected();
   SDL_StartTextInput();
   screen_.clear(0);
@@ -157,6 +167,7 @@ void SdlPlatform::close() {
   renderer_ = nullptr;
   if (window_) SDL_Quit();
   window_ = nullptr;
+  display_connection_ = -1;
 }
 
 void SdlPlatform::end(int status) {
@@ -166,6 +177,22 @@ void SdlPlatform::end(int status) {
 
 void SdlPlatform::check_signals() {
   if (pending_signal != 0) end(128 + pending_signal);
+  // A display server that has gone away leaves its connection at its end;
+  // the window system library would not notice while nothing is drawn.
+  if (display_connection_ >= 0) {
+    char byte = 0;
+    if (::recv(display_connection_, &byte, 1, MSG_PEEK | MSG_DONTWAIT) == 0) display_lost();
+  }
+}
+
+void SdlPlatform::display_lost() {
+  // Nothing of the window can be closed any more: report and leave at once.
+  const std::string report = platform::fatal_report_line(
+      5, platform::code_location(__builtin_return_address(0)));
+  std::fputs("diffraction: la connexion au serveur d'affichage est perdue", stderr);
+  std::fputs(report.c_str(), stderr);
+  std::fflush(stderr);
+  std::_Exit(5);
 }
 
 void SdlPlatform::present_if_needed() {

@@ -76,7 +76,9 @@ class SdlPlatform {
   bool pump();
   // Handles one event; true for a key press (a repeat included).
   bool handle(const SDL_Event& event);
+  // Ends the process on a termination signal or a lost display.
   void check_signals();
+  [[noreturn]] void display_lost();
   platform::KeyText read_input_byte();
 
   SDL_Window* window_ = nullptr;
@@ -95,6 +97,9 @@ class SdlPlatform {
   std::chrono::steady_clock::time_point last_present_{};
   // Whether showing the picture waits for the display's refresh.
   bool paced_by_display_ = false;
+  // The X11 connection's socket, watched for the server going away; -1 when
+  // there is none to watch.
+  int display_connection_ = -1;
 };
 
 }  // namespace sdl_platform
