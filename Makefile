@@ -3,6 +3,8 @@ BUILD_DIR := build
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release -DDIFFRACTION_WERROR=ON
 
+PREFIX ?= /usr/local
+
 .PHONY: build run test bench install clean
 
 build:
@@ -30,6 +32,9 @@ bench:
 	@# The idle-poll benchmark needs a window: a private X server when there is no display.
 	if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then ./$(BUILD_DIR)/diffraction-bench; \
 	else xvfb-run -a ./$(BUILD_DIR)/diffraction-bench; fi
+
+install: build
+	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -208,8 +208,9 @@ case $case_name in
     wait "$pid"
     status=$?
     pid=
-    [[ $status -ne 0 ]] || fail "exit status 0 after losing the display"
-    [[ -s $work/err ]] || fail "nothing on standard error"
+    [[ $status -eq 5 ]] || fail "exit status $status after losing the display, expected 5"
+    grep -q "Appel de fonction interdit dans module VARDELO" "$work/err" ||
+      fail "no error-5 report on standard error"
     ;;
   close_during_scan)
     start_server
@@ -230,6 +231,33 @@ case $case_name in
     still_running 0.5
     kill -TERM "$pid"
     wait_exit 143 3
+    ;;
+  installed_desktop_entry)
+    # Installed into a prefix, started as a desktop launcher starts it: the
+    # entry's Exec line, standard input /dev/null.
+    prefix=$work/prefix
+    cmake --install "$build" --prefix "$prefix" >/dev/null || fail "cmake --install failed"
+    entry=$prefix/share/applications/diffraction.desktop
+    for file in "$prefix/bin/diffraction" "$entry" \
+        "$prefix/share/icons/hicolor/96x96/apps/diffraction.png" \
+        "$prefix/share/man/man1/diffraction.1"; do
+      [[ -s $file ]] || fail "not installed: $file"
+    done
+    grep -qx 'Name=Diffraction par une ouverture circulaire' "$entry" || fail "entry name"
+    grep -q '^Comment=.*lumière' "$entry" || fail "entry comment"
+    grep -Eq '^Categories=(.*;)?Education;' "$entry" || fail "category Education"
+    grep -Eq '^Categories=(.*;)?Science;' "$entry" || fail "category Science"
+    if command -v desktop-file-validate >/dev/null; then
+      desktop-file-validate "$entry" || fail "desktop-file-validate"
+    fi
+    exec_line=$(sed -n 's/^Exec=//p' "$entry")
+    start_server
+    (cd / && PATH=$prefix/bin:$PATH exec $exec_line) </dev/null >"$work/out" 2>"$work/err" &
+    pid=$!
+    find_window
+    wait_picture
+    xdotool key shift
+    wait_exit 0
     ;;
   no_display)
     [[ -e /dev/dri/card0 ]] && { echo "a KMS device is present: skipped"; exit 77; }

@@ -8,7 +8,7 @@
 set -euo pipefail
 
 build=(cmake make g++ pkg-config libpng-dev unifont libsdl2-dev)
-testing=(libgtest-dev xvfb xdotool x11-apps x11-utils clang)
+testing=(libgtest-dev xvfb xdotool x11-apps x11-utils clang desktop-file-utils)
 benchmarks=(libbenchmark-dev)
 
 case "${1:-build}" in

@@ -3,9 +3,11 @@
 #include <png.h>
 
 #include <cstdio>
+#include <cstddef>
 #include <memory>
+#include <vector>
 
-bool write_png(const std::string& path, const platform::Framebuffer& screen) {
+bool write_png(const std::string& path, const std::uint8_t* pixels, int width, int height) {
   std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), std::fclose);
   if (!file) {
     std::perror(path.c_str());
@@ -19,7 +21,7 @@ bool write_png(const std::string& path, const platform::Framebuffer& screen) {
     return false;
   }
   png_init_io(png, file.get());
-  png_set_IHDR(png, info, platform::screen_width, platform::screen_height, 4,
+  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 4,
                PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_color colours[16];
@@ -30,11 +32,14 @@ bool write_png(const std::string& path, const platform::Framebuffer& screen) {
   png_set_PLTE(png, info, colours, 16);
   png_write_info(png, info);
   // Four bits a pixel, the left pixel in the high half of each byte.
-  png_byte row[platform::screen_width / 2];
-  for (int y = 0; y < platform::screen_height; ++y) {
-    for (int x = 0; x < platform::screen_width; x += 2)
-      row[x / 2] = static_cast<png_byte>(screen.at(x, y) << 4 | screen.at(x + 1, y));
-    png_write_row(png, row);
+  std::vector<png_byte> row(static_cast<std::size_t>(width + 1) / 2);
+  for (int y = 0; y < height; ++y) {
+    const std::uint8_t* from = pixels + static_cast<std::ptrdiff_t>(y) * width;
+    for (int x = 0; x < width; ++x) {
+      png_byte& packed = row[static_cast<std::size_t>(x / 2)];
+      packed = static_cast<png_byte>(x % 2 ? (packed & 0xF0) | (from[x] & 0x0F) : from[x] << 4);
+    }
+    png_write_row(png, row.data());
   }
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);

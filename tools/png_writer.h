@@ -1,12 +1,18 @@
-// Writes a screen as a 640 x 480 palette PNG in the 16 colours.
+// Writes colour numbers as a palette PNG in the 16 colours.
 #ifndef DIFFRACTION_TOOLS_PNG_WRITER_H
 #define DIFFRACTION_TOOLS_PNG_WRITER_H
 
+#include <cstdint>
 #include <string>
 
 #include "platform/framebuffer.h"
 
-// False, with a message on standard error, when the file cannot be written.
-bool write_png(const std::string& path, const platform::Framebuffer& screen);
+// `pixels` holds width x height colour numbers, row by row. False, with a
+// message on standard error, when the file cannot be written.
+bool write_png(const std::string& path, const std::uint8_t* pixels, int width, int height);
+
+inline bool write_png(const std::string& path, const platform::Framebuffer& screen) {
+  return write_png(path, screen.pixels().data(), platform::screen_width, platform::screen_height);
+}
 
 #endif

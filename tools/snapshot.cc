@@ -2,10 +2,13 @@
 // screen as a PNG.
 //
 //   diffraction-snapshot OUT.png [--key-at N] [--esc-at N]
+//   diffraction-snapshot --icon OUT.png
 //
 // --key-at N makes the letter a available from keyboard poll N, --esc-at N
 // the same with ESC (1-based: poll N follows ring (N-1) mod 25 + 1 of column
-// (N-1) div 25). Prints how the run ended.
+// (N-1) div 25). Prints how the run ended. --icon writes the program's icon:
+// the middle of the complete run's picture, 96 x 96.
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -18,7 +21,8 @@
 namespace {
 
 int usage() {
-  std::fprintf(stderr, "usage: diffraction-snapshot OUT.png [--key-at N] [--esc-at N]\n");
+  std::fprintf(stderr, "usage: diffraction-snapshot OUT.png [--key-at N] [--esc-at N]\n"
+                       "       diffraction-snapshot --icon OUT.png\n");
   return 2;
 }
 
@@ -26,6 +30,26 @@ bool parse_poll(const char* text, long& poll) {
   char* end = nullptr;
   poll = std::strtol(text, &end, 10);
   return end != text && *end == '\0' && poll >= 1;
+}
+
+// The icon: the square x 80 to 559 of the complete picture, each 5 x 5 block
+// shown by the brightest part of the plot in it, so that one-pixel curves and
+// marks stay visible. The message (light grey) is left out.
+int write_icon(const std::string& out, const platform::Framebuffer& screen) {
+  constexpr int block = 5, size = 480 / block, left = 80;
+  constexpr int rank[16] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 0, 0, 0, 0, 0, 3};
+  std::uint8_t icon[size * size] = {};
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      int best = 0;
+      for (int dy = 0; dy < block; ++dy)
+        for (int dx = 0; dx < block; ++dx) {
+          const int colour = screen.at(left + x * block + dx, y * block + dy);
+          if (rank[colour] > rank[best]) best = colour;
+        }
+      icon[y * size + x] = static_cast<std::uint8_t>(best);
+    }
+  return write_png(out, icon, size, size) ? 0 : 1;
 }
 
 const char* ending_name(memory_platform::Ending ending) {
@@ -42,6 +66,8 @@ const char* ending_name(memory_platform::Ending ending) {
 int main(int argc, char** argv) {
   std::string out;
   memory_platform::Script script;
+  if (argc == 3 && !std::strcmp(argv[1], "--icon"))
+    return write_icon(argv[2], memory_platform::run(script, display::run_program).screen);
   for (int i = 1; i < argc; ++i) {
     long poll = 0;
     if (!std::strcmp(argv[i], "--key-at") || !std::strcmp(argv[i], "--esc-at")) {

@@ -8,3 +8,20 @@ target_link_libraries(diffraction_platform_sdl PUBLIC diffraction_platform_commo
 
 add_executable(diffraction platform/sdl/main.cc platform/sdl/sdl_bindings.cc)
 target_link_libraries(diffraction PRIVATE diffraction_core diffraction_platform_sdl)
+
+# Installation: the program, its desktop entry, its icon (drawn from the
+# program's own picture) and its manual page.
+include(GNUInstallDirs)
+set(DIFFRACTION_ICON ${CMAKE_CURRENT_BINARY_DIR}/diffraction-icon.png)
+add_custom_command(
+  OUTPUT ${DIFFRACTION_ICON}
+  COMMAND diffraction-snapshot --icon ${DIFFRACTION_ICON}
+  DEPENDS diffraction-snapshot
+  COMMENT "Drawing the icon")
+add_custom_target(diffraction_icon ALL DEPENDS ${DIFFRACTION_ICON})
+
+install(TARGETS diffraction RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES data/diffraction.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${DIFFRACTION_ICON} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/96x96/apps
+        RENAME diffraction.png)
+install(FILES data/diffraction.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

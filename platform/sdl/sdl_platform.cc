@@ -65,6 +65,21 @@ void for_each_code_point(const char* text, Each each) {
   }
 }
 
+// The graphics screen is gone: error 5, as when there is none at the start.
+// Nothing of the window can be closed any more, so the process leaves at once.
+[[noreturn]] void report_lost_display(const void* site) {
+  const std::string report = platform::fatal_report_line(5, platform::code_location(site));
+  std::fputs("diffraction: la connexion au serveur d'affichage est perdue", stderr);
+  std::fputs(report.c_str(), stderr);
+  std::fflush(stderr);
+  std::_Exit(5);
+}
+
+// Called by the X library when the server connection breaks.
+extern "C" int on_display_connection_lost(Display*) {
+  report_lost_display(__builtin_return_address(0));
+}
+
 }  // namespace
 
 platform::KeyTranslation translate_key_event(const SDL_KeyboardEvent& key) {
@@ -148,8 +163,10 @@ bool SdlPlatform::open() {
 
   SDL_SysWMinfo system{};
   SDL_VERSION(&system.version);
-  if (SDL_GetWindowWMInfo(window_, &system) && system.subsystem == SDL_SYSWM_X11)
+  if (SDL_GetWindowWMInfo(window_, &system) && system.subsystem == SDL_SYSWM_X11) {
     display_connection_ = ConnectionNumber(system.info.x11.display);
+    XSetIOErrorHandler(on_display_connection_lost);
+  }
 
   input_redirected_ = standard_input_redirected();
   SDL_StartTextInput();
@@ -185,15 +202,7 @@ void SdlPlatform::check_signals() {
   }
 }
 
-void SdlPlatform::display_lost() {
-  // Nothing of the window can be closed any more: report and leave at once.
-  const std::string report = platform::fatal_report_line(
-      5, platform::code_location(__builtin_return_address(0)));
-  std::fputs("diffraction: la connexion au serveur d'affichage est perdue", stderr);
-  std::fputs(report.c_str(), stderr);
-  std::fflush(stderr);
-  std::_Exit(5);
-}
+void SdlPlatform::display_lost() { report_lost_display(__builtin_return_address(0)); }
 
 void SdlPlatform::present_if_needed() {
   if (screen_.changed() || window_needs_showing_) present();
