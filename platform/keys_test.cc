@@ -1,5 +1,7 @@
 #include "platform/keys.h"
 
+#include "platform/key_queue.h"
+
 #include <gtest/gtest.h>
 
 namespace platform {
@@ -128,6 +130,25 @@ TEST(TranslateKey, PcCodesOfTheKeys) {
     EXPECT_EQ(got.action, row.expected.action);
     EXPECT_TRUE(got.text == row.expected.text);
   }
+}
+
+TEST(KeyQueue, PollsAsAPcKeyboardQueue) {
+  KeyQueue queue;
+  EXPECT_TRUE(queue.poll().empty());
+  queue.push(action(KeyAction::modifier));  // never queued
+  queue.push(action(KeyAction::type));      // its characters come separately
+  queue.push(action(KeyAction::discard));
+  queue.push(character('x'));
+  queue.push(action(KeyAction::ctrl_break));
+  queue.push_character('y');
+  queue.push(action(KeyAction::ctrl_break));
+  // A discarded key empties its poll and leaves the next key for later.
+  EXPECT_TRUE(queue.poll().empty());
+  EXPECT_TRUE(queue.poll() == KeyText::character('x'));
+  // Ctrl+Break is dropped and the poll goes on.
+  EXPECT_TRUE(queue.poll() == KeyText::character('y'));
+  EXPECT_TRUE(queue.poll().empty());
+  EXPECT_TRUE(queue.poll().empty());
 }
 
 }  // namespace

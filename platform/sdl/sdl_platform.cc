@@ -274,10 +274,7 @@ bool SdlPlatform::handle(const SDL_Event& event) {
     case SDL_KEYDOWN: {
       const platform::KeyTranslation key = translate_key_event(event.key);
       typing_ = key.action == platform::KeyAction::type;
-      if (key.action == platform::KeyAction::report ||
-          key.action == platform::KeyAction::discard ||
-          key.action == platform::KeyAction::ctrl_break)
-        keys_.push_back({key.action, key.text});
+      keys_.push(key);
       return true;
     }
     case SDL_TEXTINPUT:
@@ -286,9 +283,7 @@ bool SdlPlatform::handle(const SDL_Event& event) {
       if (typing_)
         for_each_code_point(event.text.text, [this](char32_t code) {
           // Latin-1 characters; others have no code on this keyboard.
-          if (code >= 1 && code <= 255)
-            keys_.push_back({platform::KeyAction::report,
-                             platform::KeyText::character(static_cast<std::uint8_t>(code))});
+          if (code >= 1 && code <= 255) keys_.push_character(static_cast<std::uint8_t>(code));
         });
       return false;
     default:
@@ -310,16 +305,7 @@ platform::KeyText SdlPlatform::poll_key() {
   } else if (std::chrono::steady_clock::now() - last_pump_ >= pump_interval) {
     pump();
   }
-  while (!keys_.empty()) {
-    const QueuedKey key = keys_.front();
-    keys_.pop_front();
-    switch (key.action) {
-      case platform::KeyAction::report: return key.text;
-      case platform::KeyAction::ctrl_break: continue;  // on to the next key
-      default: return {};
-    }
-  }
-  return {};
+  return keys_.poll();
 }
 
 platform::KeyText SdlPlatform::read_input_byte() {

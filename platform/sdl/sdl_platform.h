@@ -17,10 +17,10 @@
 
 #include <chrono>
 #include <cstdint>
-#include <deque>
 #include <string>
 
 #include "platform/framebuffer.h"
+#include "platform/key_queue.h"
 #include "platform/key_text.h"
 #include "platform/keys.h"
 
@@ -65,11 +65,6 @@ class SdlPlatform {
   [[noreturn]] void end(int status);
 
  private:
-  struct QueuedKey {
-    platform::KeyAction action;  // report, discard or ctrl_break
-    platform::KeyText text;
-  };
-
   void present_if_needed();
   void present();
   // Handles every waiting event; true if a key was pressed among them.
@@ -89,7 +84,7 @@ class SdlPlatform {
   bool window_needs_showing_ = true;
   std::uint32_t argb_[16] = {};
 
-  std::deque<QueuedKey> keys_;
+  platform::KeyQueue keys_;
   // Whether the last key press types a character: its text input follows.
   bool typing_ = false;
   bool input_redirected_ = false;
