@@ -7,7 +7,7 @@ namespace model {
 
 [[gnu::noinline]] void arithmetic_fault(FatalError error) {
   platform::report_fatal_error(
-      error, platform::code_location(__builtin_return_address(0)));
+      error, platform::code_location(DIFFRACTION_CALLER_ADDRESS()));
 }
 
 }  // namespace model

@@ -24,4 +24,12 @@ inline std::uint32_t code_location(const void* site) {
 
 }  // namespace platform
 
+// The return address of the function it is used in: the caller's code
+// location. WebAssembly has no code addresses to give, so there it is none.
+#if defined(__EMSCRIPTEN__)
+#define DIFFRACTION_CALLER_ADDRESS() static_cast<const void*>(nullptr)
+#else
+#define DIFFRACTION_CALLER_ADDRESS() __builtin_return_address(0)
+#endif
+
 #endif

@@ -2,20 +2,22 @@
 # Installs the Debian packages that building, running or testing the program
 # needs, and nothing when all of them are present.
 #
-#   bash tools/install-deps.sh [build|run|test|bench]
+#   bash tools/install-deps.sh [build|run|test|bench|web]
 #
 # Uses apt-get, through sudo when not run as root.
 set -euo pipefail
 
-build=(cmake make g++ pkg-config libpng-dev unifont libsdl2-dev)
-testing=(libgtest-dev xvfb xdotool x11-apps x11-utils clang desktop-file-utils)
-benchmarks=(libbenchmark-dev)
+build=(cmake make g++ pkg-config libpng-dev unifont libsdl2-dev libx11-dev libgtest-dev
+       libbenchmark-dev)
+testing=(xvfb xdotool x11-apps x11-utils clang desktop-file-utils)
+web=(emscripten)
+browser=(chromium)
 
 case "${1:-build}" in
-  build|run) wanted=("${build[@]}" "${benchmarks[@]}" libgtest-dev) ;;
-  test) wanted=("${build[@]}" "${benchmarks[@]}" "${testing[@]}") ;;
-  bench) wanted=("${build[@]}" "${benchmarks[@]}" libgtest-dev xvfb) ;;
-  *) echo "usage: $0 [build|run|test|bench]" >&2; exit 2 ;;
+  build|run|bench) wanted=("${build[@]}" xvfb) ;;
+  test) wanted=("${build[@]}" "${testing[@]}" "${web[@]}" "${browser[@]}") ;;
+  web) wanted=("${build[@]}" "${web[@]}") ;;
+  *) echo "usage: $0 [build|run|test|bench|web]" >&2; exit 2 ;;
 esac
 
 missing=()
@@ -23,6 +25,10 @@ for package in "${wanted[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
   [[ "$status" == "install ok installed" ]] || missing+=("$package")
 done
+# The browser tests run on Node.js with npm, from whichever package provides them.
+if [[ ${1:-build} == test ]] && ! { command -v node && command -v npm; } >/dev/null; then
+  missing+=(nodejs npm)
+fi
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
 echo "Installing: ${missing[*]}"

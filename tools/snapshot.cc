@@ -3,11 +3,13 @@
 //
 //   diffraction-snapshot OUT.png [--key-at N] [--esc-at N]
 //   diffraction-snapshot --icon OUT.png
+//   diffraction-snapshot --raw OUT.bin [--key-at N] [--esc-at N]
 //
 // --key-at N makes the letter a available from keyboard poll N, --esc-at N
 // the same with ESC (1-based: poll N follows ring (N-1) mod 25 + 1 of column
 // (N-1) div 25). Prints how the run ended. --icon writes the program's icon:
-// the middle of the complete run's picture, 96 x 96.
+// the middle of the complete run's picture, 96 x 96. --raw writes the final
+// screen as 640 x 480 bytes of colour numbers, row by row, for comparisons.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -22,7 +24,8 @@ namespace {
 
 int usage() {
   std::fprintf(stderr, "usage: diffraction-snapshot OUT.png [--key-at N] [--esc-at N]\n"
-                       "       diffraction-snapshot --icon OUT.png\n");
+                       "       diffraction-snapshot --icon OUT.png\n"
+                       "       diffraction-snapshot --raw OUT.bin [--key-at N] [--esc-at N]\n");
   return 2;
 }
 
@@ -65,6 +68,7 @@ const char* ending_name(memory_platform::Ending ending) {
 
 int main(int argc, char** argv) {
   std::string out;
+  bool raw = false;
   memory_platform::Script script;
   if (argc == 3 && !std::strcmp(argv[1], "--icon"))
     return write_icon(argv[2], memory_platform::run(script, display::run_program).screen);
@@ -76,6 +80,9 @@ int main(int argc, char** argv) {
                                 ? memory_platform::character_at(poll, 'a')
                                 : memory_platform::escape_at(poll));
       ++i;
+    } else if (!std::strcmp(argv[i], "--raw") && out.empty() && i + 1 < argc) {
+      raw = true;
+      out = argv[++i];
     } else if (out.empty() && argv[i][0] != '-') {
       out = argv[i];
     } else {
@@ -86,7 +93,17 @@ int main(int argc, char** argv) {
 
   // A run that ends in the final wait has shown everything it will show.
   const auto result = memory_platform::run(script, display::run_program);
-  if (!write_png(out, result.screen)) return 1;
+  if (raw) {
+    FILE* file = std::fopen(out.c_str(), "wb");
+    const auto& pixels = result.screen.pixels();
+    if (!file || std::fwrite(pixels.data(), 1, pixels.size(), file) != pixels.size() ||
+        std::fclose(file) != 0) {
+      std::perror(out.c_str());
+      return 1;
+    }
+  } else if (!write_png(out, result.screen)) {
+    return 1;
+  }
   std::printf("ended: %s, status %d, polls %ld, points %ld, message %s\n",
               ending_name(result.ending), result.exit_status, result.polls,
               result.plotted_points, result.waited ? "shown" : "not shown");

@@ -6,7 +6,7 @@ add_library(diffraction_platform_sdl STATIC
   platform/sdl/sdl_platform.cc)
 target_link_libraries(diffraction_platform_sdl PUBLIC diffraction_platform_common SDL2::SDL2 X11::X11)
 
-add_executable(diffraction platform/sdl/main.cc platform/sdl/sdl_bindings.cc)
+add_executable(diffraction platform/main.cc platform/sdl/sdl_bindings.cc)
 target_link_libraries(diffraction PRIVATE diffraction_core diffraction_platform_sdl)
 
 # Installation: the program, its desktop entry, its icon (drawn from the

@@ -1,4 +1,4 @@
-// The desktop program: the whole run in a window.
+// The program: the whole run, on the platform it is linked with.
 #include "display/scan.h"
 
 int main() { display::run_program(); }
