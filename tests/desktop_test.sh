@@ -87,6 +87,16 @@ wait_exit() {
   [[ $status -eq $expected ]] || fail "exit status $status, expected $expected"
 }
 
+# The program with a pipe for standard input that holds nothing yet: its
+# first poll waits there, in the middle of the scan's first column.
+start_on_silent_pipe() {
+  mkfifo "$work/fifo"
+  start_program "$work/fifo"
+  exec 4>"$work/fifo"
+  find_window
+  still_running 0.5
+}
+
 still_running() {
   sleep "${1:-0.5}"
   kill -0 "$pid" 2>/dev/null || fail "the program ended too early"
@@ -132,14 +142,10 @@ case $case_name in
   input_pipe_slow)
     # A poll waits for the pipe; the window stays alive and closable.
     start_server
-    mkfifo "$work/fifo"
-    start_program "$work/fifo"
-    exec 4>"$work/fifo"
-    find_window
+    start_on_silent_pipe
     still_running 1
     "$close_window" "$wid"
     wait_exit 0 3
-    exec 4>&-
     ;;
   close_during_wait)
     start_server
@@ -187,11 +193,7 @@ case $case_name in
     # status and a line on standard error; it never hangs.
     start_server
     if [[ $case_name == server_gone_during_scan ]]; then
-      mkfifo "$work/fifo"
-      start_program "$work/fifo"  # the first poll waits for the pipe
-      exec 4>"$work/fifo"
-      find_window
-      still_running 0.5
+      start_on_silent_pipe
     else
       start_program
       find_window
@@ -200,35 +202,19 @@ case $case_name in
     kill -9 "$server"
     wait "$server" 2>/dev/null
     server=
-    for _ in $(seq 40); do
-      kill -0 "$pid" 2>/dev/null || break
-      sleep 0.05
-    done
-    kill -0 "$pid" 2>/dev/null && fail "still running 2 s after the X server went away"
-    wait "$pid"
-    status=$?
-    pid=
-    [[ $status -eq 5 ]] || fail "exit status $status after losing the display, expected 5"
+    wait_exit 5 2
     grep -q "Appel de fonction interdit dans module VARDELO" "$work/err" ||
       fail "no error-5 report on standard error"
     ;;
   close_during_scan)
     start_server
-    mkfifo "$work/fifo"
-    start_program "$work/fifo"
-    exec 4>"$work/fifo"
-    find_window
-    still_running 0.5
+    start_on_silent_pipe
     "$close_window" "$wid"
     wait_exit 0 3
     ;;
   sigterm_during_scan)
     start_server
-    mkfifo "$work/fifo"
-    start_program "$work/fifo"
-    exec 4>"$work/fifo"
-    find_window
-    still_running 0.5
+    start_on_silent_pipe
     kill -TERM "$pid"
     wait_exit 143 3
     ;;

@@ -248,13 +248,11 @@ void SdlPlatform::present() {
   pump();
 }
 
-bool SdlPlatform::pump() {
+void SdlPlatform::pump() {
   last_pump_ = std::chrono::steady_clock::now();
-  bool pressed = false;
   SDL_Event event;
-  while (SDL_PollEvent(&event)) pressed |= handle(event);
+  while (SDL_PollEvent(&event)) handle(event);
   check_signals();
-  return pressed;
 }
 
 bool SdlPlatform::handle(const SDL_Event& event) {
@@ -296,13 +294,12 @@ platform::KeyText SdlPlatform::poll_key() {
     present_if_needed();
     return read_input_byte();
   }
-  if (screen_.changed() || window_needs_showing_) {
-    // With the display's refresh, showing waits for it: one frame per change.
-    if (paced_by_display_ || std::chrono::steady_clock::now() - last_present_ >= frame_interval)
-      present();
-    else if (std::chrono::steady_clock::now() - last_pump_ >= pump_interval)
-      pump();
-  } else if (std::chrono::steady_clock::now() - last_pump_ >= pump_interval) {
+  // With the display's refresh, showing waits for it: one frame per change.
+  const auto now = std::chrono::steady_clock::now();
+  if ((screen_.changed() || window_needs_showing_) &&
+      (paced_by_display_ || now - last_present_ >= frame_interval)) {
+    present();
+  } else if (now - last_pump_ >= pump_interval) {
     pump();
   }
   return keys_.poll();

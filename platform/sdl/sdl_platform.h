@@ -67,8 +67,8 @@ class SdlPlatform {
  private:
   void present_if_needed();
   void present();
-  // Handles every waiting event; true if a key was pressed among them.
-  bool pump();
+  // Handles every waiting event.
+  void pump();
   // Handles one event; true for a key press (a repeat included).
   bool handle(const SDL_Event& event);
   // Ends the process on a termination signal or a lost display.
