@@ -27,13 +27,16 @@ trap cleanup EXIT
 fail() {
   echo "FAIL ($case_name): $*" >&2
   [[ -s $work/err ]] && { echo "--- program's standard error:" >&2; cat "$work/err" >&2; }
+  [[ -s $work/xvfb.log ]] && { echo "--- X server (${DISPLAY:-}):" >&2; cat "$work/xvfb.log" >&2; }
   [[ -f $work/shot.png ]] && cp "$work/shot.png" "${TMPDIR:-/tmp}/diffraction-$case_name.png" &&
     echo "last window picture: ${TMPDIR:-/tmp}/diffraction-$case_name.png" >&2
   exit 1
 }
 
 start_server() {
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  # -noreset: a server whose last client leaves resets itself, and SDL opens
+  # and closes a probing connection before its own.
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
   server=$!
   for _ in $(seq 100); do
     [[ -s $work/display ]] && break
@@ -41,6 +44,12 @@ start_server() {
   done
   [[ -s $work/display ]] || fail "Xvfb did not start"
   export DISPLAY=:$(head -n1 "$work/display")
+  # Ready when a client can talk to it.
+  for _ in $(seq 100); do
+    xdpyinfo >/dev/null 2>&1 && return
+    sleep 0.05
+  done
+  fail "Xvfb on $DISPLAY does not answer: $(cat "$work/xvfb.log")"
 }
 
 # start_program [STDIN]: the program in the background, standard input from
@@ -65,7 +74,7 @@ find_window() {
 # wait_picture [window_check options]: until the window shows the in-memory
 # platform's final screen of the same run.
 wait_picture() {
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     xwd -silent -id "$wid" >"$work/w.xwd" 2>/dev/null &&
       "$window_check" "$work/w.xwd" --png "$work/shot.png" "$@" >"$work/check" && return 0
     sleep 0.2
