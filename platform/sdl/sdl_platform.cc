@@ -126,11 +126,14 @@ bool SdlPlatform::open() {
   // The title bar and borders count too.
   int top = 0, left = 0, bottom = 0, right = 0;
   if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) == 0) {
+    const int opened_at = scale;
     while (scale > 1 && (platform::screen_height * scale + top + bottom > usable.h ||
                          platform::screen_width * scale + left + right > usable.w))
       --scale;
-    SDL_SetWindowSize(window_, platform::screen_width * scale, platform::screen_height * scale);
-    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    if (scale != opened_at) {
+      SDL_SetWindowSize(window_, platform::screen_width * scale, platform::screen_height * scale);
+      SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
   }
 
   // Showing waits for the display's refresh when the display has one to
