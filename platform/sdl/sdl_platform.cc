@@ -2,6 +2,7 @@
 
 #include "platform/code_location.h"
 #include "platform/fatal_report.h"
+#include "platform/utf8.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>
@@ -17,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 namespace sdl_platform {
 
@@ -49,20 +51,6 @@ bool standard_input_redirected() {
   struct stat status {};
   if (fstat(STDIN_FILENO, &status) != 0) return false;
   return S_ISREG(status.st_mode) || S_ISFIFO(status.st_mode) || S_ISSOCK(status.st_mode);
-}
-
-// Decodes UTF-8 text input into code points, calling `each` for every one.
-template <class Each>
-void for_each_code_point(const char* text, Each each) {
-  const auto* p = reinterpret_cast<const unsigned char*>(text);
-  while (*p) {
-    char32_t code = *p;
-    int more = code < 0x80 ? 0 : (code >> 5) == 0x6 ? 1 : (code >> 4) == 0xE ? 2 : 3;
-    code &= more == 0 ? 0x7F : more == 1 ? 0x1F : more == 2 ? 0x0F : 0x07;
-    ++p;
-    for (; more > 0 && (*p & 0xC0) == 0x80; --more, ++p) code = code << 6 | (*p & 0x3F);
-    each(code);
-  }
 }
 
 // The graphics screen is gone: error 5, as when there is none at the start.
@@ -284,10 +272,11 @@ bool SdlPlatform::handle(const SDL_Event& event) {
       // Only the text of a key that types: Alt with a letter is reported by
       // its scan code, and the letter the window system adds is dropped.
       if (typing_)
-        for_each_code_point(event.text.text, [this](char32_t code) {
+        for (std::string_view text = event.text.text; !text.empty();) {
           // Latin-1 characters; others have no code on this keyboard.
+          const char32_t code = platform::next_code_point(text);
           if (code >= 1 && code <= 255) keys_.push_character(static_cast<std::uint8_t>(code));
-        });
+        }
       return false;
     default:
       return false;

@@ -17,6 +17,7 @@ sources=(
   model/arithmetic.cc model/optical_setup.cc
   display/plot.cc display/scan.cc
   platform/framebuffer.cc platform/fatal_report.cc platform/keys.cc
+  platform/utf8.cc
   platform/web/web_platform.cc platform/main.cc
 )
 emcc -std=c++20 -O2 -ffp-contract=off -Wall -Wextra -Wpedantic -Werror \

@@ -8,6 +8,7 @@
 // with the canvas blank and, below it, an offer to start again.
 #include <emscripten.h>
 
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -91,15 +92,19 @@ EM_JS(void, web_end, (int status, int keep_picture, const char* report), {
 });
 
 void show() {
-  static std::uint8_t palette_rgb[48];
-  for (int i = 0; i < 16; ++i) {
-    const platform::Rgb& c = platform::palette()[static_cast<std::size_t>(i)];
-    palette_rgb[i * 3] = c.red;
-    palette_rgb[i * 3 + 1] = c.green;
-    palette_rgb[i * 3 + 2] = c.blue;
-  }
+  // The palette as 48 bytes of RGB for the page, built once.
+  static const std::array<std::uint8_t, 48> palette_rgb = [] {
+    std::array<std::uint8_t, 48> rgb{};
+    for (std::size_t i = 0; i < 16; ++i) {
+      const platform::Rgb& c = platform::palette()[i];
+      rgb[i * 3] = c.red;
+      rgb[i * 3 + 1] = c.green;
+      rgb[i * 3 + 2] = c.blue;
+    }
+    return rgb;
+  }();
   screen.take_changed();
-  web_show(screen.pixels().data(), palette_rgb);
+  web_show(screen.pixels().data(), palette_rgb.data());
 }
 
 [[noreturn]] void end_run(int status, bool keep_picture, const char* report) {
