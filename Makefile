@@ -1,26 +1,27 @@
 # The user's entry points. Each installs what is missing first.
 BUILD_DIR := build
+WEB_DIR := build-web
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release -DDIFFRACTION_WERROR=ON
+# Which packages tools/install-deps.sh installs; each entry point sets its own.
+DEPS := build
 
 PREFIX ?= /usr/local
 
-WEB_DIR := build-web
-
 .PHONY: build run test bench web web-build install clean
 
+# Configures and builds $(BUILD_DIR); the other entry points build on it.
 build:
-	bash tools/install-deps.sh build
+	bash tools/install-deps.sh $(DEPS)
 	cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS)
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 run: build
 	./$(BUILD_DIR)/diffraction
 
-test:
-	bash tools/install-deps.sh test
-	cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS)
-	cmake --build $(BUILD_DIR) -j $(JOBS)
+test: DEPS := test
+test: CMAKE_FLAGS += -DDIFFRACTION_TESTS=ON -DDIFFRACTION_BENCH=ON
+test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 	@# Every unit test again, built with AddressSanitizer and UBSan.
 	cmake -S . -B $(BUILD_DIR)/sanitized $(CMAKE_FLAGS) -DDIFFRACTION_SANITIZE=ON -DDIFFRACTION_BENCH=OFF
@@ -32,23 +33,26 @@ test:
 	cd tests/web && DIFFRACTION_WEB_DIR=$(CURDIR)/$(WEB_DIR) \
 	  DIFFRACTION_SNAPSHOT=$(CURDIR)/$(BUILD_DIR)/diffraction-snapshot node --test
 
-bench:
-	bash tools/install-deps.sh bench
-	cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS)
-	cmake --build $(BUILD_DIR) -j $(JOBS)
+bench: DEPS := bench
+bench: CMAKE_FLAGS += -DDIFFRACTION_BENCH=ON
+bench: build
 	@# The idle-poll benchmark needs a window: a private X server when there is no display.
 	if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then ./$(BUILD_DIR)/diffraction-bench; \
 	else xvfb-run -a ./$(BUILD_DIR)/diffraction-bench; fi
 
 # The browser version: $(WEB_DIR)/index.html with index.js and index.wasm.
-web:
-	bash tools/install-deps.sh web
+web: DEPS := web
+web: build
 	$(MAKE) --no-print-directory web-build
 
+# The same CMake project built with Emscripten in $(BUILD_DIR)/web; the font
+# is converted by the native build's converter.
 web-build:
-	cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS)
-	cmake --build $(BUILD_DIR) -j $(JOBS) --target diffraction_platform_common
-	bash platform/web/build.sh $(CURDIR) $(BUILD_DIR)/generated/font_glyphs.cc $(WEB_DIR)
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target make_font
+	NODE_PATH=$${NODE_PATH:-/usr/share/nodejs} emcmake cmake -S . -B $(BUILD_DIR)/web \
+	  $(CMAKE_FLAGS) -DDIFFRACTION_MAKE_FONT=$(CURDIR)/$(BUILD_DIR)/make_font \
+	  -DDIFFRACTION_WEB_OUTPUT=$(CURDIR)/$(WEB_DIR)
+	NODE_PATH=$${NODE_PATH:-/usr/share/nodejs} cmake --build $(BUILD_DIR)/web -j $(JOBS)
 
 install: build
 	cmake --install $(BUILD_DIR) --prefix $(PREFIX)

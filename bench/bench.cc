@@ -20,6 +20,11 @@
 
 namespace {
 
+// One poll after every ring of every column.
+long polls_in_complete_scan() {
+  return long{model::centre_x + 1} * model::compute_optical_setup().ring_count;
+}
+
 void BM_SumPhasors(benchmark::State& state) {
   const model::OpticalSetup setup = model::compute_optical_setup();
   const double offset = model::column_offset(setup, 80);
@@ -35,7 +40,7 @@ void BM_CompleteRun(benchmark::State& state) {
   // A key pressed during the wait ends the run.
   memory_platform::Script script;
   script.keys.push_back(
-      memory_platform::unreported_at(321 * 25 + 2, memory_platform::KeyKind::modifier));
+      memory_platform::unreported_at(polls_in_complete_scan() + 2, platform::KeyAction::modifier));
   for (auto _ : state) {
     auto result = memory_platform::run(script, display::run_program);
     benchmark::DoNotOptimize(result.polls);
@@ -47,10 +52,10 @@ void BM_ComputeFloor(benchmark::State& state) {
   const model::OpticalSetup setup = model::compute_optical_setup();
   for (auto _ : state) {
     double total = 0;
-    for (int column = 0; column <= 320; ++column) {
-      const double offset = column / 320.0 * setup.half_width;
+    for (int column = 0; column <= model::centre_x; ++column) {
+      const double offset = column / double{model::centre_x} * setup.half_width;
       double sum_sin = 0, sum_cos = 0, ring_radius = 0;
-      for (int ring = 1; ring <= 25; ++ring) {
+      for (int ring = 1; ring <= setup.ring_count; ++ring) {
         int points = static_cast<int>(std::nearbyint(setup.pi * ring_radius / setup.sample_step));
         if (ring_radius == 0) points = 1;
         const double angle_step = setup.pi / points;

@@ -14,6 +14,9 @@ namespace display {
 // Screen geometry, in pixels: (0, 0) top-left, y downwards.
 inline constexpr std::int16_t screen_width = 640;
 inline constexpr std::int16_t screen_height = 480;
+static_assert(screen_width == platform::screen_width &&
+                  screen_height == platform::screen_height,
+              "the plot is laid out for the platform's screen");
 using model::centre_x;  // column of the optical axis, 320
 inline constexpr std::int16_t centre_y = 240;  // amplitude axis, mark centre
 inline constexpr std::int16_t intensity_baseline = 470;  // intensity axis
@@ -31,8 +34,8 @@ inline constexpr int axis_colour = 8;        // dark grey
 inline constexpr int sample_colour = 9;      // light blue
 inline constexpr int curve_colour = 15;      // bright white
 
-// The graphics mode asked for: 640 x 480 in 16 colours.
-inline constexpr std::int16_t graphics_mode = 12;
+// The graphics mode asked for: 640 x 480 in 16 colours, mode 12.
+inline constexpr std::int16_t graphics_mode = platform::graphics_mode_640x480;
 
 // Switches to the graphics screen and clears it.
 void open_plot();

@@ -50,7 +50,7 @@ TEST(Plot, AxesAreTwoFullWidthLines) {
     expected.insert({x, 470});
   }
   EXPECT_EQ(pixels_of(screen, axis_colour), expected);
-  EXPECT_EQ(pixels_of(screen, background_colour).size(), 640u * 480u - 1280u);
+  EXPECT_EQ(pixels_of(screen, background_colour).size(), std::size_t{screen_width} * screen_height - 2u * screen_width);
 }
 
 TEST(Plot, ProfilePointsOfEdgeColumns) {
@@ -153,7 +153,10 @@ TEST(Plot, HalfwayRowsGoToTheEvenRowAfterNarrowing) {
       });
   for (const Tie& tie : ties) {
     SCOPED_TRACE(testing::Message() << "ring " << tie.ring << " sample " << tie.sample);
-    const auto [x, y] = rings[tie.ring - 1][tie.sample - 1];
+    // Plain copies: a lambda cannot capture structured bindings before C++20
+    // compilers caught up (clang 14 refuses it).
+    const double x = rings[tie.ring - 1][tie.sample - 1].first;
+    const double y = rings[tie.ring - 1][tie.sample - 1].second;
     EXPECT_EQ(static_cast<float>(centre_y + y * aperture_scale), tie.narrowed_row);
     const auto marks = pixels_of(draw_alone([x, y] { mark_sample(x, y); }), sample_colour);
     ASSERT_EQ(marks.size(), 1u);

@@ -13,18 +13,19 @@ namespace {
 using memory_platform::character_at;
 using memory_platform::Ending;
 using memory_platform::escape_at;
-using memory_platform::KeyKind;
 using memory_platform::run;
 using memory_platform::Script;
 using memory_platform::ScriptedKey;
 using memory_platform::unreported_at;
+using platform::KeyAction;
 using platform::KeyText;
 using testing_support::expected_screen;
 using testing_support::Stop;
 
-constexpr long complete_polls = 321 * 25;  // 8,025
+using testing_support::complete_polls;  // 8,025
+using testing_support::ring_count;      // 25
 // Poll after ring `ring` (1-25) of `column`.
-constexpr long poll_of(int column, int ring) { return 25L * column + ring; }
+long poll_of(int column, int ring) { return long{ring_count} * column + ring; }
 
 memory_platform::RunResult run_with(Script script) {
   return run(script, run_program);
@@ -33,9 +34,9 @@ memory_platform::RunResult run_with(Script script) {
 TEST(Scan, CompleteScanShowsTheMessageAndWaits) {
   // A modifier pressed during the wait ends it.
   const auto result =
-      run_with({{unreported_at(complete_polls + 2, KeyKind::modifier)}, {}, true});
+      run_with({{unreported_at(complete_polls + 2, KeyAction::modifier)}, {}, true});
   EXPECT_EQ(result.polls, complete_polls);
-  EXPECT_EQ(result.plotted_points, 321L * 943 + 321 * 4);
+  EXPECT_EQ(result.plotted_points, (centre_x + 1) * (943L + 4));
   EXPECT_TRUE(result.waited);
   EXPECT_EQ(result.ending, Ending::end_program);
   EXPECT_EQ(result.exit_status, 0);
@@ -52,8 +53,8 @@ TEST(Scan, WithoutANewPressTheWaitNeverEnds) {
 TEST(Scan, MessageCells) {
   const auto& screen = testing_support::complete_screen();
   bool any_message_pixel = false;
-  for (int y = 0; y < 480; ++y)
-    for (int x = 0; x < 640; ++x) {
+  for (int y = 0; y < screen_height; ++y)
+    for (int x = 0; x < screen_width; ++x) {
       const bool inside = x < 280 && y < 16;
       if (screen.at(x, y) == message_colour) {
         EXPECT_TRUE(inside) << x << "," << y;
@@ -88,16 +89,16 @@ TEST(Scan, KeysStopTheScanWhereTheyArePolled) {
       {"Ctrl+C is an ordinary key", {memory_platform::key_at(poll_of(5, 2), ctrl_c)}, {5, 2}},
       {"at the last poll", {memory_platform::key_at(complete_polls, a)}, {320, 25}},
       {"discarded key, then a at the next poll",
-       {unreported_at(40, KeyKind::discarded), character_at(40, 'a')}, {1, 16}},
+       {unreported_at(40, KeyAction::discard), character_at(40, 'a')}, {1, 16}},
       {"Ctrl+Break lets the poll go on to a",
-       {unreported_at(40, KeyKind::ctrl_break), character_at(40, 'a')}, {1, 15}},
+       {unreported_at(40, KeyAction::ctrl_break), character_at(40, 'a')}, {1, 15}},
       {"modifier alone, then a",
-       {unreported_at(40, KeyKind::modifier), character_at(90, 'z')}, {3, 15}},
+       {unreported_at(40, KeyAction::modifier), character_at(90, 'z')}, {3, 15}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     auto keys = row.keys;
-    keys.push_back(unreported_at(complete_polls + 10, KeyKind::modifier));  // ends the wait
+    keys.push_back(unreported_at(complete_polls + 10, KeyAction::modifier));  // ends the wait
     const auto result = run_with({keys, {}, true});
     EXPECT_EQ(result.polls, poll_of(row.stop.column, row.stop.ring));
     EXPECT_TRUE(result.waited);
@@ -118,7 +119,7 @@ TEST(Scan, EscapeEndsTheRunAtOnce) {
       {"before the scan", {escape_at(1)}, {0, 1, true}},
       {"column 0 ring 12", {escape_at(poll_of(0, 12))}, {0, 12, true}},
       {"column 77 ring 25", {escape_at(poll_of(77, 25))}, {77, 25, true}},
-      {"after a discarded key", {unreported_at(3, KeyKind::discarded), escape_at(3)}, {0, 4, true}},
+      {"after a discarded key", {unreported_at(3, KeyAction::discard), escape_at(3)}, {0, 4, true}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -134,8 +135,8 @@ TEST(Scan, EscapeEndsTheRunAtOnce) {
 TEST(Scan, EscapeBeforeTheScanLeavesAxesAndTheCentreMark) {
   const auto result = run_with({{escape_at(1)}, {}, true});
   EXPECT_EQ(result.plotted_points, 1);
-  for (int y = 0; y < 480; ++y)
-    for (int x = 0; x < 640; ++x) {
+  for (int y = 0; y < screen_height; ++y)
+    for (int x = 0; x < screen_width; ++x) {
       const int expected = x == 320 && y == 240        ? sample_colour
                            : (y == 240 || y == 470) ? axis_colour
                                                     : background_colour;
@@ -148,7 +149,7 @@ TEST(Scan, TheWaitNeedsANewPress) {
     const char* name;
     std::vector<ScriptedKey> keys;
     Ending ending;
-    std::vector<ScriptedKey> left;
+    std::vector<KeyText> left;
   };
   const ScriptedKey a_first = character_at(50, 'a');
   const ScriptedKey esc_behind = escape_at(50);
@@ -157,15 +158,15 @@ TEST(Scan, TheWaitNeedsANewPress) {
   const Row rows[] = {
       // The poll takes the a; the ESC stays queued and ends neither the run
       // nor the wait.
-      {"a then ESC in one ring", {a_first, esc_behind}, Ending::waiting_forever, {esc_behind}},
-      {"a then ESC, then Shift", {a_first, esc_behind, unreported_at(52, KeyKind::modifier)},
-       Ending::end_program, {esc_behind}},
+      {"a then ESC in one ring", {a_first, esc_behind}, Ending::waiting_forever, {esc_behind.key.text}},
+      {"a then ESC, then Shift", {a_first, esc_behind, unreported_at(52, KeyAction::modifier)},
+       Ending::end_program, {esc_behind.key.text}},
       // A key after the last poll is never polled and does not end the wait.
-      {"key after the last poll", {late}, Ending::waiting_forever, {late}},
+      {"key after the last poll", {late}, Ending::waiting_forever, {late.key.text}},
       {"key after the last poll, then another", {late, in_wait}, Ending::end_program,
-       {late, in_wait}},
+       {late.key.text, in_wait.key.text}},
       {"Ctrl+Break ends the wait and leaves nothing",
-       {unreported_at(complete_polls + 2, KeyKind::ctrl_break)}, Ending::end_program, {}},
+       {unreported_at(complete_polls + 2, KeyAction::ctrl_break)}, Ending::end_program, {}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -193,7 +194,7 @@ TEST(Scan, RedirectedInput) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    Script script{{unreported_at(3, KeyKind::modifier)}, row.input, true};
+    Script script{{unreported_at(3, KeyAction::modifier)}, row.input, true};
     const auto result = run_with(script);
     EXPECT_EQ(result.polls, 1);
     EXPECT_EQ(result.waited, row.waited);

@@ -14,19 +14,15 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/fatal_error.h"
+
 namespace model {
 
-// Error numbers of the fatal-error report.
-enum FatalError : int {
-  // A forbidden call: square root of a negative number, a trigonometric
-  // function beyond 2^31 in magnitude, no graphics mode.
-  call_forbidden = 5,
-  // An overflow or another invalid real result, or a real converted to an
-  // integer outside the integer's range.
-  overflow = 6,
-  // A division by zero.
-  division_by_zero = 11,
-};
+// The error numbers of the fatal-error report.
+using platform::FatalError;
+using platform::call_forbidden;
+using platform::division_by_zero;
+using platform::overflow;
 
 // Ends the run with `error`, reporting the code location of its caller.
 // Kept out of line so that the location is the failing formula's.

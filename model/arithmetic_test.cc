@@ -7,7 +7,7 @@
 #include <regex>
 #include <string>
 
-#include "platform/fatal_report.h"
+#include "platform/common/fatal_report.h"
 #include "platform/memory/memory_platform.h"
 
 namespace model {

@@ -144,12 +144,10 @@ TEST(PhasorSum, ExtremaAcrossTheScan) {
   struct Extremum {
     int column;
     double amplitude;
-    bool minimum;
   };
   const Extremum expected[] = {
-      {82, 3.0188, true},     {149, 1.5927, true},   {217, 0.1359, true},
-      {284, 0.3740, true},    {109, 124.4384, false}, {179, 61.4884, false},
-      {248, 37.6723, false},  {315, 27.0402, false},
+      {82, 3.0188},   {149, 1.5927}, {217, 0.1359}, {284, 0.3740},
+      {109, 124.4384}, {179, 61.4884}, {248, 37.6723}, {315, 27.0402},
   };
   std::vector<int> minima, maxima;
   for (int column = 1; column < 320; ++column) {

@@ -53,7 +53,6 @@ PhasorSum sum_phasors(const OpticalSetup& setup, double observation_offset,
   const std::int16_t last_ring = setup.ring_count;
   for (std::int16_t ring = 1; ring <= last_ring; ++ring) {
     // Rounded, not truncated: ring 5 (12.566) has 13 samples.
-    // Rounded, not truncated: ring 5 (12.566) has 13 samples.
     const double ring_length = real(pi * ring_radius);
     std::int32_t points_on_ring = to_int32(divide(ring_length, sample_step));
     // The centre ring holds one sample; this keeps angle_step finite.

@@ -11,16 +11,23 @@
 
 #include <cstdint>
 
+#include "platform/fatal_error.h"
 #include "platform/key_text.h"
 
 namespace platform {
+
+// The screen: 640 x 480 pixels in the 16 colours of the VGA palette, as in
+// the VGA graphics mode 12h, the one mode the program asks for.
+inline constexpr int screen_width = 640;
+inline constexpr int screen_height = 480;
+inline constexpr std::int16_t graphics_mode_640x480 = 12;
 
 // Display. Coordinates are pixels of the whole screen, (0, 0) top-left, y
 // downwards. Drawing is immediate; what is off the screen is skipped.
 
 // Switches to the 640 x 480 16-colour graphics screen, cleared to colour 0.
-// The only mode the program asks for is 12. When the screen cannot be shown
-// the run ends with error 5.
+// The only mode there is is graphics_mode_640x480. When the screen cannot be
+// shown the run ends with call_forbidden (5).
 void set_graphics_mode(std::int16_t mode);
 // Fills the screen with colour 0 and puts the text cursor at row 1, column 1.
 void clear_screen();
@@ -50,7 +57,7 @@ void wait_for_key();
 // Returns the display to the text screen of the start, blank, and exits with
 // status 0.
 [[noreturn]] void end_program();
-// Reports the fatal error `error_number` (5, 6 or 11), raised at the code
+// Reports the fatal error `error_number` (a FatalError), raised at the code
 // location `location`, on whatever screen is showing, and ends the run with
 // the error's number as exit status.
 [[noreturn]] void report_fatal_error(int error_number, std::uint32_t location);

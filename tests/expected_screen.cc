@@ -13,8 +13,6 @@ namespace testing_support {
 
 namespace {
 
-constexpr int ring_count = 25;
-
 // What every column's summation visits and what the complete sums are,
 // computed once: the samples by ring, and each column's PhasorSum.
 struct ModelValues {

@@ -6,9 +6,15 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/framebuffer.h"
+#include "model/optical_setup.h"
+#include "platform/common/framebuffer.h"
 
 namespace testing_support {
+
+// Rings in a summation, and keyboard polls in a complete scan: one after
+// every ring of every column.
+inline const int ring_count = model::compute_optical_setup().ring_count;  // 25
+inline const long complete_polls = long{model::centre_x + 1} * ring_count;  // 8,025
 
 // Where a poll saw a key: after ring `ring` (1 to 25) of `column`.
 struct Stop {

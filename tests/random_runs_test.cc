@@ -6,6 +6,7 @@
 // seed and the run's script.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
@@ -21,21 +22,20 @@
 namespace {
 
 using memory_platform::Ending;
-using memory_platform::KeyKind;
 using memory_platform::Script;
 using memory_platform::ScriptedKey;
+using platform::KeyAction;
 using platform::KeyText;
+using testing_support::complete_polls;
+using testing_support::ring_count;
 
-constexpr long complete_polls = 321 * 25;
-
-// What the run should do, worked out from the script alone: which poll saw
-// which key, without the scan driver.
+// What the run should do, worked out from the script alone.
 struct Outcome {
   long polls = 0;
   std::optional<testing_support::Stop> stop;  // nullopt: the complete scan
   bool waited = false;
   Ending ending = Ending::end_program;
-  std::vector<ScriptedKey> left_in_queue;
+  std::vector<KeyText> left_in_queue;
 };
 
 Outcome expected_outcome(const Script& script) {
@@ -43,56 +43,52 @@ Outcome expected_outcome(const Script& script) {
   std::vector<ScriptedKey> keys = script.keys;
   std::stable_sort(keys.begin(), keys.end(),
                    [](const auto& a, const auto& b) { return a.from_poll < b.from_poll; });
-  std::vector<bool> taken(keys.size(), false);
   auto stop_at = [&](long poll, bool escape) {
     out.polls = poll;
-    out.stop = testing_support::Stop{static_cast<int>((poll - 1) / 25),
-                                     static_cast<int>((poll - 1) % 25 + 1), escape};
+    out.stop = testing_support::Stop{static_cast<int>((poll - 1) / ring_count),
+                                     static_cast<int>((poll - 1) % ring_count + 1), escape};
   };
-  bool ended = false;
-  for (long poll = 1; poll <= complete_polls && !ended; ++poll) {
-    if (script.redirected_input) {
-      const std::string& input = *script.redirected_input;
-      const auto index = static_cast<std::size_t>(poll - 1);
-      // The end of the input ends the run as ESC does.
-      stop_at(poll, index == input.size() || input[index] == '\x1b');
-      ended = true;
-      break;
-    }
-    KeyText seen;
+  // The key that stops the scan, as an index into `keys`.
+  std::optional<std::size_t> stopping;
+  if (script.redirected_input) {
+    // The first poll reads the first byte; the end of the input ends the run
+    // as ESC does, any other byte stops the scan.
+    const std::string& input = *script.redirected_input;
+    stop_at(1, input.empty() || input[0] == '\x1b');
+  } else {
+    // The first reported key wins, at the first poll after its press that
+    // the keys before it leave free: each discarded key takes a poll of its
+    // own, Ctrl+Break and modifiers none.
+    long poll = 0;
     for (std::size_t i = 0; i < keys.size(); ++i) {
-      if (taken[i] || keys[i].kind == KeyKind::modifier) continue;
-      if (keys[i].from_poll > poll) break;
-      taken[i] = true;
-      if (keys[i].kind == KeyKind::ctrl_break) continue;
-      if (keys[i].kind == KeyKind::reported) seen = keys[i].text;
-      break;
-    }
-    if (!seen.empty()) {
-      stop_at(poll, seen == KeyText::character(27));
-      ended = true;
-    }
-  }
-  if (!ended) out.polls = complete_polls;
-  const bool escaped = out.stop && out.stop->escape;
-  long pressed_by = out.polls;
-  if (!escaped) {
-    out.waited = true;
-    pressed_by = out.polls + 1;
-    out.ending = Ending::waiting_forever;
-    for (std::size_t i = 0; i < keys.size(); ++i)
-      if (keys[i].from_poll > pressed_by) {
-        out.ending = Ending::end_program;
-        pressed_by = keys[i].from_poll;
-        // Later keys, even for the same poll, come after the program.
-        for (std::size_t j = i + 1; j < keys.size(); ++j) taken[j] = true;
-        if (keys[i].kind != KeyKind::reported) taken[i] = true;
+      const KeyAction action = keys[i].key.action;
+      if (action == KeyAction::modifier || action == KeyAction::ctrl_break) continue;
+      poll = std::max(poll + 1, keys[i].from_poll);
+      if (poll > complete_polls) break;  // never polled
+      if (action == KeyAction::report) {
+        stopping = i;
+        stop_at(poll, keys[i].key.text == KeyText::character(27));
         break;
       }
+    }
+    if (!stopping) out.polls = complete_polls;
+  }
+  // Keys pressed by the end wait in the queue: by the poll that ended the
+  // run on ESC, or by the start of the wait, whose ending press joins them
+  // (the keys after it come after the program).
+  const bool escaped = out.stop && out.stop->escape;
+  const long pressed_by = escaped ? out.polls : out.polls + 1;
+  std::optional<std::size_t> ending_wait;
+  if (!escaped) {
+    out.waited = true;
+    for (std::size_t i = 0; i < keys.size() && !ending_wait; ++i)
+      if (keys[i].from_poll > pressed_by) ending_wait = i;
+    out.ending = ending_wait ? Ending::end_program : Ending::waiting_forever;
   }
   for (std::size_t i = 0; i < keys.size(); ++i)
-    if (!taken[i] && keys[i].kind == KeyKind::reported && keys[i].from_poll <= pressed_by)
-      out.left_in_queue.push_back(keys[i]);
+    if (i != stopping && (keys[i].from_poll <= pressed_by || i == ending_wait) &&
+        keys[i].key.action == KeyAction::report)
+      out.left_in_queue.push_back(keys[i].key.text);
   return out;
 }
 
@@ -106,14 +102,16 @@ std::string describe(const Script& script) {
   text << "keys:";
   for (const auto& key : script.keys) {
     text << " [poll " << key.from_poll << ' ';
-    switch (key.kind) {
-      case KeyKind::reported:
+    switch (key.key.action) {
+      case KeyAction::report:
         text << "text";
-        for (int i = 0; i < key.text.length; ++i) text << ' ' << int(key.text.bytes[static_cast<std::size_t>(i)]);
+        for (int i = 0; i < key.key.text.length; ++i)
+          text << ' ' << int(key.key.text.bytes[static_cast<std::size_t>(i)]);
         break;
-      case KeyKind::discarded: text << "discarded"; break;
-      case KeyKind::ctrl_break: text << "ctrl+break"; break;
-      case KeyKind::modifier: text << "modifier"; break;
+      case KeyAction::type: text << "typed"; break;
+      case KeyAction::discard: text << "discarded"; break;
+      case KeyAction::ctrl_break: text << "ctrl+break"; break;
+      case KeyAction::modifier: text << "modifier"; break;
     }
     text << ']';
   }
@@ -139,9 +137,9 @@ ScriptedKey random_key(std::mt19937_64& random) {
     case 0: case 1: case 2: return memory_platform::key_at(poll, KeyText::character(byte(1, 255)));
     case 3: return memory_platform::key_at(poll, KeyText::extended(byte(1, 0x8C)));
     case 4: case 5: return memory_platform::escape_at(poll);
-    case 6: return memory_platform::unreported_at(poll, KeyKind::discarded);
-    case 7: return memory_platform::unreported_at(poll, KeyKind::ctrl_break);
-    default: return memory_platform::unreported_at(poll, KeyKind::modifier);
+    case 6: return memory_platform::unreported_at(poll, KeyAction::discard);
+    case 7: return memory_platform::unreported_at(poll, KeyAction::ctrl_break);
+    default: return memory_platform::unreported_at(poll, KeyAction::modifier);
   }
 }
 

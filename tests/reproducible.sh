@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The picture is the same whatever builds the program: the snapshot tool built
 # with g++ and clang++, at -O0 and at -O2, must write identical final screens
-# for a complete run and for stopped ones.
+# for a complete run and for stopped ones. The clang++ -O2 build also builds
+# and runs the unit tests, so that a construct one compiler refuses is seen.
 #
 #   reproducible.sh SOURCE_DIR WORK_DIR
 set -euo pipefail
@@ -14,10 +15,17 @@ for compiler in g++ clang++; do
   command -v "$compiler" >/dev/null || { echo "$compiler is missing"; exit 1; }
   for level in -O0 -O2; do
     build=$work/$compiler$level
+    with_tests=OFF targets=(diffraction-snapshot)
+    if [[ $compiler == clang++ && $level == -O2 ]]; then
+      with_tests=ON targets+=(diffraction_tests)
+    fi
     cmake -S "$source_dir" -B "$build" -DCMAKE_CXX_COMPILER="$compiler" \
       -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS="$level" -DDIFFRACTION_WERROR=ON \
-      -DDIFFRACTION_SDL=OFF -DDIFFRACTION_TESTS=OFF -DDIFFRACTION_BENCH=OFF >/dev/null
-    cmake --build "$build" --target diffraction-snapshot -j "$(nproc)" >/dev/null
+      -DDIFFRACTION_SDL=OFF -DDIFFRACTION_TESTS=$with_tests -DDIFFRACTION_BENCH=OFF >/dev/null
+    cmake --build "$build" --target "${targets[@]}" -j "$(nproc)" >/dev/null
+    if [[ $with_tests == ON ]]; then
+      "$build/tests/diffraction_tests" --gtest_brief=1 || { echo "FAIL: unit tests built with $compiler $level" >&2; exit 1; }
+    fi
     sums=
     for i in "${!runs[@]}"; do
       # shellcheck disable=SC2086  # the options are words

@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
   }
   std::ofstream out(argv[2]);
   out << "// Generated from GNU Unifont by tools/make_font.cc; do not edit.\n"
-         "#include \"platform/font.h\"\n\n"
+         "#include \"platform/common/font.h\"\n\n"
          "namespace platform {\nnamespace {\n\n"
          "constexpr std::uint8_t glyphs[256][16] = {\n";
   int missing = 0;

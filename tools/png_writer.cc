@@ -13,6 +13,10 @@ bool write_png(const std::string& path, const std::uint8_t* pixels, int width, i
     std::perror(path.c_str());
     return false;
   }
+  // Everything with a destructor exists before setjmp: a libpng error jumps
+  // back there, and a jump must not leave the scope of such an object.
+  // Four bits a pixel, the left pixel in the high half of each byte.
+  std::vector<png_byte> row(static_cast<std::size_t>(width + 1) / 2);
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   if (!info || setjmp(png_jmpbuf(png))) {
@@ -31,8 +35,6 @@ bool write_png(const std::string& path, const std::uint8_t* pixels, int width, i
   }
   png_set_PLTE(png, info, colours, 16);
   png_write_info(png, info);
-  // Four bits a pixel, the left pixel in the high half of each byte.
-  std::vector<png_byte> row(static_cast<std::size_t>(width + 1) / 2);
   for (int y = 0; y < height; ++y) {
     const std::uint8_t* from = pixels + static_cast<std::ptrdiff_t>(y) * width;
     for (int x = 0; x < width; ++x) {

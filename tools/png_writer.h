@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/framebuffer.h"
+#include "platform/common/framebuffer.h"
 
 // `pixels` holds width x height colour numbers, row by row. False, with a
 // message on standard error, when the file cannot be written.

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "platform/fatal_report.h"
+#include "platform/common/fatal_report.h"
+#include "platform/common/key_queue.h"
 #include "platform/platform.h"
 
 namespace memory_platform {
@@ -17,13 +18,12 @@ struct RunEnded {};
 struct State {
   const Script* script = nullptr;
   RunResult result;
-  // Keys in the order pressed, and whether each has left the queue.
+  // The script's keys in the order pressed; the first `pressed` of them have
+  // gone into the queue.
   std::vector<ScriptedKey> keys;
-  std::vector<bool> gone;
+  std::size_t pressed = 0;
+  platform::KeyQueue queue;
   std::size_t input_read = 0;
-  // Keys pressed so far: those available from the poll after this one are
-  // still to come.
-  long pressed_before_poll = 0;
 };
 
 State* current = nullptr;
@@ -36,15 +36,11 @@ State& state() { return *current; }
   throw RunEnded{};
 }
 
-// Reported keys pressed up to now and not yet taken.
-std::vector<ScriptedKey> waiting_keys() {
-  std::vector<ScriptedKey> waiting;
+// Presses every key available from `poll` or earlier that is not pressed yet.
+void press_keys_up_to(long poll) {
   State& s = state();
-  for (std::size_t i = 0; i < s.keys.size(); ++i)
-    if (!s.gone[i] && s.keys[i].from_poll <= s.pressed_before_poll &&
-        s.keys[i].kind == KeyKind::reported)
-      waiting.push_back(s.keys[i]);
-  return waiting;
+  while (s.pressed < s.keys.size() && s.keys[s.pressed].from_poll <= poll)
+    s.queue.push(s.keys[s.pressed++].key);
 }
 
 }  // namespace
@@ -58,7 +54,6 @@ RunResult run(const Script& script, const std::function<void()>& program) {
                    [](const ScriptedKey& a, const ScriptedKey& b) {
                      return a.from_poll < b.from_poll;
                    });
-  s.gone.assign(s.keys.size(), false);
   current = &s;
   try {
     program();
@@ -67,7 +62,7 @@ RunResult run(const Script& script, const std::function<void()>& program) {
     s.result.exit_status = -1;
   } catch (const RunEnded&) {
   }
-  s.result.left_in_queue = waiting_keys();
+  s.result.left_in_queue = s.queue.reported_texts();
   current = nullptr;
   return s.result;
 }
@@ -80,7 +75,8 @@ namespace platform {
 using memory_platform::state;
 
 void set_graphics_mode(std::int16_t mode) {
-  if (!state().script->graphics_available || mode != 12) report_fatal_error(5, 0);
+  if (!state().script->graphics_available || mode != graphics_mode_640x480)
+    report_fatal_error(call_forbidden, 0);
   state().result.graphics_mode = true;
   state().result.screen.clear(0);
 }
@@ -106,47 +102,30 @@ void move_text_cursor(int row, int column) {
 void print_line(const char* text) { state().result.screen.print_line(text); }
 
 KeyText poll_key() {
-  using memory_platform::KeyKind;
   auto& s = state();
   const long poll = ++s.result.polls;
-  s.pressed_before_poll = poll;
+  // Keys are pressed whatever the input; with redirected input they only wait.
+  memory_platform::press_keys_up_to(poll);
   if (s.script->redirected_input) {
     const std::string& input = *s.script->redirected_input;
     if (s.input_read == input.size()) end_program();
     return KeyText::character(static_cast<std::uint8_t>(input[s.input_read++]));
   }
-  for (std::size_t i = 0; i < s.keys.size(); ++i) {
-    const auto& key = s.keys[i];
-    if (s.gone[i] || key.kind == KeyKind::modifier) continue;
-    if (key.from_poll > poll) break;
-    s.gone[i] = true;
-    switch (key.kind) {
-      case KeyKind::reported: return key.text;
-      case KeyKind::discarded: return {};
-      case KeyKind::ctrl_break: continue;  // on to the next waiting key
-      case KeyKind::modifier: break;
-    }
-  }
-  return {};
+  return s.queue.poll();
 }
 
 void wait_for_key() {
-  using memory_platform::KeyKind;
   auto& s = state();
   s.result.waited = true;
-  s.pressed_before_poll = s.result.polls + 1;
-  // The first key pressed after the wait began ends it and stays where it is:
-  // a character in the queue, a modifier or Ctrl+Break nowhere.
-  for (std::size_t i = 0; i < s.keys.size(); ++i) {
-    const auto& key = s.keys[i];
-    if (key.from_poll <= s.pressed_before_poll) continue;
-    s.pressed_before_poll = key.from_poll;
-    // Later keys, even for the same poll, are pressed after the program.
-    for (std::size_t j = i + 1; j < s.keys.size(); ++j) s.gone[j] = true;
-    if (key.kind != KeyKind::reported) s.gone[i] = true;
-    return;
-  }
-  memory_platform::finish(memory_platform::Ending::waiting_forever, -1);
+  // Keys available from the poll after the last one were pressed while the
+  // message was shown, before the wait began: they wait in the queue.
+  memory_platform::press_keys_up_to(s.result.polls + 1);
+  // The next key pressed ends the wait and goes where every key goes: a
+  // character into the queue, a modifier nowhere. Later keys come after the
+  // program.
+  if (s.pressed == s.keys.size())
+    memory_platform::finish(memory_platform::Ending::waiting_forever, -1);
+  s.queue.push(s.keys[s.pressed++].key);
 }
 
 void end_program() { memory_platform::finish(memory_platform::Ending::end_program, 0); }

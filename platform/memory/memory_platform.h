@@ -3,7 +3,8 @@
 // tool. Linked instead of the real platform; a run is started with run().
 //
 // Time on this platform is counted in keyboard polls: a scripted key is
-// pressed just before the poll it is available from, so a key available from
+// pressed, into the platforms' one keyboard queue, just before the poll it is
+// available from, so a key available from
 // poll N is seen by poll N at the earliest. The final wait begins where the
 // next poll would be: after a run's last poll P, a key available from P + 1
 // was pressed before the wait (while the message was shown) and stays in the
@@ -18,28 +19,24 @@
 #include <string>
 #include <vector>
 
-#include "platform/framebuffer.h"
+#include "platform/common/framebuffer.h"
+#include "platform/common/keys.h"
 #include "platform/key_text.h"
 
 namespace memory_platform {
 
-enum class KeyKind {
-  reported,    // reaches the queue; a poll returns its text
-  discarded,   // an extended key outside the list: taken out, poll empty
-  ctrl_break,  // taken out, and the poll goes on with the next key
-  modifier,    // Shift, Ctrl, Alt or a lock key alone: never queued
-};
-
+// A key the script presses: what the keyboard makes of it (a reported
+// text, a discarded key, Ctrl+Break or a modifier alone), and the first poll
+// that can see it.
 struct ScriptedKey {
   long from_poll = 1;  // 1-based
-  KeyKind kind = KeyKind::reported;
-  platform::KeyText text;  // for reported keys
+  platform::KeyTranslation key;
 
   friend bool operator==(const ScriptedKey&, const ScriptedKey&) = default;
 };
 
 inline ScriptedKey key_at(long poll, platform::KeyText text) {
-  return {poll, KeyKind::reported, text};
+  return {poll, {platform::KeyAction::report, text}};
 }
 inline ScriptedKey character_at(long poll, char c) {
   return key_at(poll, platform::KeyText::character(static_cast<std::uint8_t>(c)));
@@ -47,8 +44,9 @@ inline ScriptedKey character_at(long poll, char c) {
 inline ScriptedKey escape_at(long poll) {
   return key_at(poll, platform::KeyText::character(platform::escape_code));
 }
-inline ScriptedKey unreported_at(long poll, KeyKind kind) {
-  return {poll, kind, {}};
+// A key with no text of its own: discard, ctrl_break or modifier.
+inline ScriptedKey unreported_at(long poll, platform::KeyAction action) {
+  return {poll, {action, {}}};
 }
 
 struct Script {
@@ -79,9 +77,10 @@ struct RunResult {
   bool graphics_mode = false;  // the screen had been switched to graphics
   // The screen as it was when the run ended, before the return to text mode.
   platform::Framebuffer screen;
-  // Reported keys pressed before the end and never taken by a poll: what the
-  // keyboard queue holds for whatever reads it after the program.
-  std::vector<ScriptedKey> left_in_queue;
+  // The texts of the reported keys pressed before the end and never taken by
+  // a poll, oldest first: what the keyboard queue holds for whatever reads it
+  // after the program.
+  std::vector<platform::KeyText> left_in_queue;
 };
 
 // Runs `program` (normally display::run_program) on this platform until it

@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "platform/code_location.h"
-#include "platform/fatal_report.h"
+#include "platform/common/fatal_report.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_platform.h"
 
@@ -48,10 +48,10 @@ namespace platform {
 
 void set_graphics_mode(std::int16_t mode) {
   const void* site = __builtin_return_address(0);
-  if (mode != 12 || !desktop().open()) {
+  if (mode != graphics_mode_640x480 || !desktop().open()) {
     if (!desktop().failure().empty())
       std::fprintf(stderr, "diffraction: %s\n", desktop().failure().c_str());
-    report_fatal_error(5, code_location(site));
+    report_fatal_error(call_forbidden, code_location(site));
   }
 }
 

@@ -1,8 +1,8 @@
 #include "platform/sdl/sdl_platform.h"
 
 #include "platform/code_location.h"
-#include "platform/fatal_report.h"
-#include "platform/utf8.h"
+#include "platform/common/fatal_report.h"
+#include "platform/common/utf8.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>
@@ -56,11 +56,11 @@ bool standard_input_redirected() {
 // The graphics screen is gone: error 5, as when there is none at the start.
 // Nothing of the window can be closed any more, so the process leaves at once.
 [[noreturn]] void report_lost_display(const void* site) {
-  const std::string report = platform::fatal_report_line(5, platform::code_location(site));
+  const std::string report = platform::fatal_report_line(platform::call_forbidden, platform::code_location(site));
   std::fputs("diffraction: la connexion au serveur d'affichage est perdue", stderr);
   std::fputs(report.c_str(), stderr);
   std::fflush(stderr);
-  std::_Exit(5);
+  std::_Exit(platform::call_forbidden);
 }
 
 // Called by the X library when the server connection breaks.
@@ -81,6 +81,23 @@ platform::KeyTranslation translate_key_event(const SDL_KeyboardEvent& key) {
   const char letter = sym >= 'a' && sym <= 'z' ? static_cast<char>(sym) : 0;
   return platform::translate_key(static_cast<std::uint16_t>(key.keysym.scancode),
                                  modifiers, letter);
+}
+
+bool take_key_event(const SDL_Event& event, platform::KeyQueue& queue, bool& typing) {
+  if (event.type == SDL_KEYDOWN) {
+    const platform::KeyTranslation key = translate_key_event(event.key);
+    typing = key.action == platform::KeyAction::type;
+    queue.push(key);
+    return true;
+  }
+  if (event.type == SDL_TEXTINPUT && typing) {
+    for (std::string_view text = event.text.text; !text.empty();) {
+      // Latin-1 characters; others have no code on this keyboard.
+      const char32_t code = platform::next_code_point(text);
+      if (code >= 1 && code <= 255) queue.push_character(static_cast<std::uint8_t>(code));
+    }
+  }
+  return false;
 }
 
 bool SdlPlatform::open() {
@@ -262,22 +279,9 @@ bool SdlPlatform::handle(const SDL_Event& event) {
     case SDL_RENDER_DEVICE_RESET:
       window_needs_showing_ = true;
       return false;
-    case SDL_KEYDOWN: {
-      const platform::KeyTranslation key = translate_key_event(event.key);
-      typing_ = key.action == platform::KeyAction::type;
-      keys_.push(key);
-      return true;
-    }
+    case SDL_KEYDOWN:
     case SDL_TEXTINPUT:
-      // Only the text of a key that types: Alt with a letter is reported by
-      // its scan code, and the letter the window system adds is dropped.
-      if (typing_)
-        for (std::string_view text = event.text.text; !text.empty();) {
-          // Latin-1 characters; others have no code on this keyboard.
-          const char32_t code = platform::next_code_point(text);
-          if (code >= 1 && code <= 255) keys_.push_character(static_cast<std::uint8_t>(code));
-        }
-      return false;
+      return take_key_event(event, keys_, typing_);
     default:
       return false;
   }

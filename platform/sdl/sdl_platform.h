@@ -19,10 +19,10 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/framebuffer.h"
-#include "platform/key_queue.h"
+#include "platform/common/framebuffer.h"
+#include "platform/common/key_queue.h"
 #include "platform/key_text.h"
-#include "platform/keys.h"
+#include "platform/common/keys.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -35,6 +35,15 @@ namespace sdl_platform {
 // The PC code of an SDL key event: the platform-independent table applied to
 // the event's scancode and modifiers. Pure: depends on nothing but the event.
 platform::KeyTranslation translate_key_event(const SDL_KeyboardEvent& key);
+
+// What a keyboard event does to the keyboard queue. A key press is translated
+// and queued; a key that types leaves its character(s) to the text input
+// event that follows it, which is queued only after such a press (Alt with a
+// letter is reported by its scan code, and the letter the window system adds
+// is dropped). `typing` carries that state from one event to the next.
+// Returns true for a key press, a repeat included. Pure: depends on nothing
+// but its arguments.
+bool take_key_event(const SDL_Event& event, platform::KeyQueue& queue, bool& typing);
 
 class SdlPlatform {
  public:

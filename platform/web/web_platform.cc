@@ -14,10 +14,10 @@
 #include <string>
 
 #include "platform/code_location.h"
-#include "platform/fatal_report.h"
-#include "platform/framebuffer.h"
-#include "platform/key_queue.h"
-#include "platform/keys.h"
+#include "platform/common/fatal_report.h"
+#include "platform/common/framebuffer.h"
+#include "platform/common/key_queue.h"
+#include "platform/common/keys.h"
 #include "platform/platform.h"
 
 namespace {
@@ -133,8 +133,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE void diffraction_key_down(int usage, int shift, 
 namespace platform {
 
 void set_graphics_mode(std::int16_t mode) {
-  screen_open = mode == 12 && web_open_screen() != 0;
-  if (!screen_open) report_fatal_error(5, code_location(DIFFRACTION_CALLER_ADDRESS()));
+  screen_open = mode == graphics_mode_640x480 && web_open_screen() != 0;
+  if (!screen_open) report_fatal_error(call_forbidden, code_location(DIFFRACTION_CALLER_ADDRESS()));
   screen.clear(0);
 }
 

@@ -94,9 +94,14 @@ function canvasColours(page) {
 
 // The in-memory platform's final screen for the same keys.
 function expectedColours(options = []) {
-  const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'diffraction-')), 'screen.bin');
-  execFileSync(snapshot, ['--raw', file, ...options]);
-  return Array.from(fs.readFileSync(file), (c) => c.toString(16)).join('');
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'diffraction-'));
+  try {
+    const file = path.join(dir, 'screen.bin');
+    execFileSync(snapshot, ['--raw', file, ...options]);
+    return Array.from(fs.readFileSync(file), (c) => c.toString(16)).join('');
+  } finally {
+    fs.rmSync(dir, {recursive: true, force: true});
+  }
 }
 
 function differing(actual, expected) {

@@ -1,4 +1,4 @@
-#include "platform/keys.h"
+#include "platform/common/keys.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
-#include "platform/keys.h"
+#include "platform/common/keys.h"
 
-#include "platform/key_queue.h"
+#include "platform/common/key_queue.h"
 
 #include <gtest/gtest.h>
 

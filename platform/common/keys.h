@@ -6,8 +6,8 @@
 // platform. A key that types a character (a letter, a digit, punctuation,
 // the space) takes its character from the platform's text input, which
 // follows the keyboard layout; this table says which keys those are.
-#ifndef DIFFRACTION_PLATFORM_KEYS_H
-#define DIFFRACTION_PLATFORM_KEYS_H
+#ifndef DIFFRACTION_PLATFORM_COMMON_KEYS_H
+#define DIFFRACTION_PLATFORM_COMMON_KEYS_H
 
 #include <cstdint>
 

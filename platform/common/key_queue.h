@@ -1,11 +1,12 @@
 // The keyboard queue of a platform that receives key events: oldest first,
 // and read by a poll as a PC keyboard's queue is.
-#ifndef DIFFRACTION_PLATFORM_KEY_QUEUE_H
-#define DIFFRACTION_PLATFORM_KEY_QUEUE_H
+#ifndef DIFFRACTION_PLATFORM_COMMON_KEY_QUEUE_H
+#define DIFFRACTION_PLATFORM_COMMON_KEY_QUEUE_H
 
 #include <deque>
+#include <vector>
 
-#include "platform/keys.h"
+#include "platform/common/keys.h"
 
 namespace platform {
 
@@ -36,6 +37,14 @@ class KeyQueue {
   }
 
   void clear() { keys_.clear(); }
+
+  // The texts of the reported keys still waiting, oldest first.
+  std::vector<KeyText> reported_texts() const {
+    std::vector<KeyText> texts;
+    for (const KeyTranslation& key : keys_)
+      if (key.action == KeyAction::report) texts.push_back(key.text);
+    return texts;
+  }
 
  private:
   std::deque<KeyTranslation> keys_;

@@ -1,9 +1,11 @@
 // The text of a fatal-error report, the same on every platform.
-#ifndef DIFFRACTION_PLATFORM_FATAL_REPORT_H
-#define DIFFRACTION_PLATFORM_FATAL_REPORT_H
+#ifndef DIFFRACTION_PLATFORM_COMMON_FATAL_REPORT_H
+#define DIFFRACTION_PLATFORM_COMMON_FATAL_REPORT_H
 
 #include <cstdint>
 #include <string>
+
+#include "platform/fatal_error.h"
 
 namespace platform {
 

@@ -1,9 +1,9 @@
-#include "platform/framebuffer.h"
+#include "platform/common/framebuffer.h"
 
 #include <cstdlib>
 
-#include "platform/font.h"
-#include "platform/utf8.h"
+#include "platform/common/font.h"
+#include "platform/common/utf8.h"
 
 namespace platform {
 

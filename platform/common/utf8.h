@@ -1,6 +1,6 @@
 // Text arrives as UTF-8 and is drawn in Latin-1 glyphs.
-#ifndef DIFFRACTION_PLATFORM_UTF8_H
-#define DIFFRACTION_PLATFORM_UTF8_H
+#ifndef DIFFRACTION_PLATFORM_COMMON_UTF8_H
+#define DIFFRACTION_PLATFORM_COMMON_UTF8_H
 
 #include <string_view>
 

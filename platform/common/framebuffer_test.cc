@@ -1,10 +1,12 @@
-#include "platform/framebuffer.h"
+#include "platform/common/framebuffer.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
+#include <utility>
 
-#include "platform/font.h"
+#include "platform/common/font.h"
 
 namespace platform {
 namespace {
@@ -51,14 +53,51 @@ TEST(PlotPoint, RoundsTiesToEvenAndSkipsOffScreen) {
   }
 }
 
+// The pixels of `colour` on a screen, as (x, y) pairs.
+std::set<std::pair<int, int>> pixels_of(const Framebuffer& screen, int colour) {
+  std::set<std::pair<int, int>> found;
+  for (int y = 0; y < screen_height; ++y)
+    for (int x = 0; x < screen_width; ++x)
+      if (screen.at(x, y) == colour) found.insert({x, y});
+  return found;
+}
+
+TEST(DrawLine, ExactPixelsOfShortLines) {
+  struct Row {
+    int x1, y1, x2, y2;
+    std::set<std::pair<int, int>> pixels;
+  };
+  const Row rows[] = {
+      {5, 5, 5, 5, {{5, 5}}},
+      {0, 0, 3, 3, {{0, 0}, {1, 1}, {2, 2}, {3, 3}}},
+      // Shallow: y steps where the error crosses half a pixel.
+      {0, 0, 4, 1, {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 1}}},
+      {4, 1, 0, 0, {{4, 1}, {3, 1}, {2, 0}, {1, 0}, {0, 0}}},
+      // Halfway (y 0.5 at x 1, 1.5 at x 3): the step is taken.
+      {0, 0, 4, 2, {{0, 0}, {1, 1}, {2, 1}, {3, 2}, {4, 2}}},
+      // Steep.
+      {0, 0, 1, 4, {{0, 0}, {0, 1}, {1, 2}, {1, 3}, {1, 4}}},
+      {9, 0, 0, 3, {{9, 0}, {8, 0}, {7, 1}, {6, 1}, {5, 1}, {4, 2}, {3, 2}, {2, 2}, {1, 3},
+                    {0, 3}}},
+      // Clipped: only what lies on the screen, where a larger screen has it.
+      {-2, -1, 2, 1, {{0, 0}, {1, 1}, {2, 1}}},
+      {637, 477, 641, 481, {{637, 477}, {638, 478}, {639, 479}}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(testing::Message() << r.x1 << "," << r.y1 << " " << r.x2 << "," << r.y2);
+    Framebuffer screen;
+    screen.draw_line(r.x1, r.y1, r.x2, r.y2, 8);
+    EXPECT_EQ(pixels_of(screen, 8), r.pixels);
+  }
+}
+
 TEST(DrawLine, EndPointsIncludedAndClipped) {
   struct Row {
     int x1, y1, x2, y2, pixels;
   };
   const Row rows[] = {
-      {0, 240, 639, 240, 640}, {5, 5, 5, 5, 1},      {-100, 10, 700, 10, 640},
-      {10, -5, 10, 5, 6},      {0, 0, 9, 9, 10},      {700, 0, 800, 100, 0},
-      {9, 0, 0, 3, 10},
+      {0, 240, 639, 240, 640}, {-100, 10, 700, 10, 640}, {10, -5, 10, 5, 6},
+      {0, 0, 9, 9, 10},        {700, 0, 800, 100, 0},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(testing::Message() << r.x1 << "," << r.y1 << " " << r.x2 << "," << r.y2);
@@ -86,6 +125,22 @@ TEST(Text, PrintLineFillsCellsAndMovesToTheNextRow) {
       EXPECT_EQ(screen.at(x + 8, y), glyph('B')[y] & (0x80 >> x) ? 7 : 0);
     }
   EXPECT_GT(count(screen, 7), 0);
+}
+
+TEST(Text, ACellIsClearedBehindItsGlyph) {
+  // Text over a lit area: the cell's pixels outside the glyph become colour
+  // 0, the ones beside the cell stay.
+  Framebuffer screen;
+  for (int y = 0; y < 20; ++y) screen.draw_line(0, y, 20, y, 15);
+  screen.set_text_colour(7);
+  screen.print_line("A");
+  for (int y = 0; y < cell_height; ++y)
+    for (int x = 0; x < cell_width; ++x) {
+      SCOPED_TRACE(testing::Message() << x << "," << y);
+      EXPECT_EQ(screen.at(x, y), glyph('A')[y] & (0x80 >> x) ? 7 : 0);
+    }
+  EXPECT_EQ(screen.at(8, 0), 15);
+  EXPECT_EQ(screen.at(0, 16), 15);
 }
 
 TEST(Text, Latin1FromUtf8AndTeletypeControls) {

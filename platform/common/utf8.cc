@@ -1,4 +1,4 @@
-#include "platform/utf8.h"
+#include "platform/common/utf8.h"
 
 #include <cstddef>
 

@@ -1,17 +1,17 @@
 // The 640 x 480 screen as colour numbers, with the drawing and text
 // operations every platform shares. Platforms keep one of these and only
 // turn colour numbers into RGB when they show it.
-#ifndef DIFFRACTION_PLATFORM_FRAMEBUFFER_H
-#define DIFFRACTION_PLATFORM_FRAMEBUFFER_H
+#ifndef DIFFRACTION_PLATFORM_COMMON_FRAMEBUFFER_H
+#define DIFFRACTION_PLATFORM_COMMON_FRAMEBUFFER_H
 
 #include <array>
 #include <cstdint>
 #include <string_view>
 
+#include "platform/platform.h"
+
 namespace platform {
 
-inline constexpr int screen_width = 640;
-inline constexpr int screen_height = 480;
 inline constexpr int cell_width = 8;
 inline constexpr int cell_height = 16;
 inline constexpr int text_columns = screen_width / cell_width;   // 80

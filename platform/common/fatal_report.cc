@@ -1,4 +1,4 @@
-#include "platform/fatal_report.h"
+#include "platform/common/fatal_report.h"
 
 #include <cstdio>
 
@@ -6,9 +6,9 @@ namespace platform {
 
 const char* fatal_error_message(int error_number) {
   switch (error_number) {
-    case 5: return "Appel de fonction interdit";
-    case 6: return "Dépassement de capacité";
-    case 11: return "Division par zéro";
+    case call_forbidden: return "Appel de fonction interdit";
+    case overflow: return "Dépassement de capacité";
+    case division_by_zero: return "Division par zéro";
     default: return "Erreur non imprimable";
   }
 }

@@ -1,7 +1,7 @@
 // The 8 x 16 glyphs of the text screen, for printable ASCII and Latin-1,
 // converted from GNU Unifont when the program is built.
-#ifndef DIFFRACTION_PLATFORM_FONT_H
-#define DIFFRACTION_PLATFORM_FONT_H
+#ifndef DIFFRACTION_PLATFORM_COMMON_FONT_H
+#define DIFFRACTION_PLATFORM_COMMON_FONT_H
 
 #include <cstdint>
 
