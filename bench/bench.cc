@@ -3,13 +3,14 @@
 //   BM_SumPhasors    one column's summation, with hooks that do nothing
 //   BM_CompleteRun   the whole run on the in-memory platform: 321 columns,
 //                    the marks, the profile points, 8,025 polls, the message
-//   BM_ComputeFloor  the same 321 sums as one plain loop, no checks, no
-//                    hooks, no drawing: what the run cannot go below
+//   BM_PhaseTrigFloor  the sine and cosine of every phase of a scan, and
+//                    nothing else: the floor of any exact computation
 //   BM_PollKeyIdle   a desktop keyboard poll with nothing to do
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "display/scan.h"
 #include "model/phasor_sum.h"
@@ -48,38 +49,28 @@ void BM_CompleteRun(benchmark::State& state) {
 }
 BENCHMARK(BM_CompleteRun)->Unit(benchmark::kMillisecond);
 
-void BM_ComputeFloor(benchmark::State& state) {
+// The sines and cosines of the 302,703 phases of a complete scan, summed:
+// what no exact method can avoid, since each phase needs its own.
+void BM_PhaseTrigFloor(benchmark::State& state) {
   const model::OpticalSetup setup = model::compute_optical_setup();
+  const auto& pattern = setup.samples;
+  std::vector<double> phases(pattern.sample_x.size() * (model::centre_x + 1));
+  for (std::int16_t column = 0; column <= model::centre_x; ++column)
+    model::detail::phases(setup, model::column_offset(setup, column), pattern.sample_x.data(),
+                          pattern.sample_y.data(), pattern.sample_x.size(),
+                          &phases[pattern.sample_x.size() * static_cast<std::size_t>(column)]);
   for (auto _ : state) {
-    double total = 0;
-    for (int column = 0; column <= model::centre_x; ++column) {
-      const double offset = column / double{model::centre_x} * setup.half_width;
-      double sum_sin = 0, sum_cos = 0, ring_radius = 0;
-      for (int ring = 1; ring <= setup.ring_count; ++ring) {
-        int points = static_cast<int>(std::nearbyint(setup.pi * ring_radius / setup.sample_step));
-        if (ring_radius == 0) points = 1;
-        const double angle_step = setup.pi / points;
-        double angle = -angle_step / 2;
-        for (int k = 1; k <= points; ++k) {
-          angle += angle_step;
-          const double x = std::cos(angle) * ring_radius;
-          const double y = std::sin(angle) * ring_radius;
-          const double offset_x = x + offset;
-          const double xz = std::sqrt(offset_x * offset_x +
-                                      setup.screen_distance * setup.screen_distance);
-          const double path = std::sqrt(y * y + xz * xz);
-          const double phase = 2 * setup.pi * (path - setup.screen_distance) / setup.wavelength;
-          sum_sin += std::sin(phase);
-          sum_cos += std::cos(phase);
-        }
-        ring_radius += setup.sample_step;
-      }
-      total += std::sqrt(sum_cos * sum_cos + sum_sin * sum_sin);
+    double sum_sin = 0, sum_cos = 0;
+    for (const double phase : phases) {
+      sum_sin = std::sin(phase) + sum_sin;
+      sum_cos = std::cos(phase) + sum_cos;
     }
-    benchmark::DoNotOptimize(total);
+    benchmark::DoNotOptimize(sum_sin);
+    benchmark::DoNotOptimize(sum_cos);
   }
+  state.counters["phases"] = static_cast<double>(phases.size());
 }
-BENCHMARK(BM_ComputeFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PhaseTrigFloor)->Unit(benchmark::kMillisecond);
 
 #if DIFFRACTION_BENCH_SDL
 // A keyboard poll of the desktop platform with no key waiting and nothing

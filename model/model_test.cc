@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "model/optical_setup.h"
 #include "model/phasor_sum.h"
+#include "platform/memory/memory_platform.h"
 
 namespace model {
 namespace {
@@ -176,6 +179,98 @@ TEST(PhasorSum, StoppedAfterTheFirstRingHoldsTheCentreAlone) {
     EXPECT_EQ(v.samples.size(), 1u);
     EXPECT_NEAR(v.sum.intensity, 1.0, 1e-15);
     EXPECT_NEAR(v.sum.amplitude, 1.0, 1e-15);
+  }
+}
+
+// The summation written the plain way: every named quantity a double, each
+// formula in its written order, the standard library's functions. Whatever
+// makes the model faster must give these sums bit for bit.
+PhasorSum plain_sum(const OpticalSetup& s, double offset, int rings_summed) {
+  double sum_sin = 0, sum_cos = 0, ring_radius = 0;
+  for (int ring = 1; ring <= rings_summed; ++ring) {
+    const double ring_length = s.pi * ring_radius;
+    int points = static_cast<int>(std::nearbyint(ring_length / s.sample_step));
+    if (ring_radius == 0.0) points = 1;
+    const double angle_step = s.pi / points;
+    double sample_angle = -angle_step / 2.0;
+    for (int k = 1; k <= points; ++k) {
+      sample_angle = sample_angle + angle_step;
+      const double sample_x = std::cos(sample_angle) * ring_radius;
+      const double sample_y = std::sin(sample_angle) * ring_radius;
+      const double offset_x = sample_x + offset;
+      const double xz_distance =
+          std::sqrt(offset_x * offset_x + s.screen_distance * s.screen_distance);
+      const double path_length = std::sqrt(sample_y * sample_y + xz_distance * xz_distance);
+      const double path_difference = path_length - s.screen_distance;
+      const double phase = ((2.0 * s.pi) * path_difference) / s.wavelength;
+      sum_sin = std::sin(phase) + sum_sin;
+      sum_cos = std::cos(phase) + sum_cos;
+    }
+    ring_radius = ring_radius + s.sample_step;
+  }
+  PhasorSum sum;
+  sum.sum_sin = sum_sin;
+  sum.sum_cos = sum_cos;
+  sum.intensity = sum_cos * sum_cos + sum_sin * sum_sin;
+  sum.amplitude = std::sqrt(sum_cos * sum_cos + sum_sin * sum_sin);
+  return sum;
+}
+
+// A set-up no real run has, to show that a summation still raises the fault
+// that the formulas make, at the sample that makes it: after on_sample for
+// it and for no later sample.
+TEST(PhasorSum, FaultsOfAnAbsurdSetUpAreRaisedAtTheirSample) {
+  struct Row {
+    const char* name;
+    double screen_distance, wavelength;
+    int column;
+    int error;
+  };
+  const Row rows[] = {
+      {"wavelength 0: division by zero", 100000.0, 0.0, 0, 11},
+      {"screen 1e200 mm away: overflow", 1e200, 0.00055, 0, 6},
+      {"phase beyond 2^31 for sin and cos", 100000.0, 1e-12, 320, 5},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    OpticalSetup setup = compute_optical_setup();
+    setup.screen_distance = row.screen_distance;
+    setup.wavelength = row.wavelength;
+    int samples = 0;
+    const auto result = memory_platform::run({}, [&] {
+      sum_phasors(
+          setup, column_offset(setup, static_cast<std::int16_t>(row.column)),
+          [&](double, double) { ++samples; }, [] { return RingVerdict::go_on; });
+    });
+    EXPECT_EQ(result.ending, memory_platform::Ending::fatal_error);
+    EXPECT_EQ(result.error_number, row.error);
+    EXPECT_EQ(samples, 1);
+  }
+}
+
+TEST(PhasorSum, EverySumBitForBitAsThePlainFormulasGiveIt) {
+  const OpticalSetup setup = compute_optical_setup();
+  auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+  // Every column complete (the 642 sums of a scan), and some stopped early.
+  struct Case {
+    int column, rings;
+  };
+  std::vector<Case> cases;
+  for (int column = 0; column <= centre_x; ++column) cases.push_back({column, setup.ring_count});
+  for (int rings : {1, 2, 5, 13, 24})
+    for (int column : {0, 1, 80, 199, 320}) cases.push_back({column, rings});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "column " << c.column << ", " << c.rings << " rings");
+    const double offset = column_offset(setup, static_cast<std::int16_t>(c.column));
+    int ring = 0;
+    const PhasorSum got = sum_phasors(
+        setup, offset, [](double, double) {},
+        [&] { return ++ring == c.rings ? RingVerdict::stop : RingVerdict::go_on; });
+    const PhasorSum want = plain_sum(setup, offset, c.rings);
+    ASSERT_EQ(bits(got.sum_sin), bits(want.sum_sin)) << got.sum_sin << " " << want.sum_sin;
+    ASSERT_EQ(bits(got.sum_cos), bits(want.sum_cos)) << got.sum_cos << " " << want.sum_cos;
+    ASSERT_EQ(bits(got.intensity), bits(want.intensity));
+    ASSERT_EQ(bits(got.amplitude), bits(want.amplitude));
   }
 }
 

@@ -1,5 +1,7 @@
 #include "model/optical_setup.h"
 
+#include <cstdint>
+
 #include "model/arithmetic.h"
 
 namespace model {
@@ -22,7 +24,35 @@ OpticalSetup compute_optical_setup() {
   // it 25 however wide the intermediate.
   s.ring_count =
       to_int16(divide(s.aperture_diameter, 2.0 * s.sample_step));
+  s.samples = sampling_pattern(s);
   return s;
+}
+
+SamplingPattern sampling_pattern(const OpticalSetup& setup) {
+  SamplingPattern pattern;
+  const double pi = setup.pi;
+  const double sample_step = setup.sample_step;
+  double ring_radius = 0;
+  // A counted loop reads its bounds once and tests before every pass.
+  const std::int16_t last_ring = setup.ring_count;
+  for (std::int16_t ring = 1; ring <= last_ring; ++ring) {
+    // Rounded, not truncated: ring 5 (12.566) has 13 samples.
+    const double ring_length = real(pi * ring_radius);
+    std::int32_t points_on_ring = to_int32(divide(ring_length, sample_step));
+    // The centre ring holds one sample; this keeps angle_step finite.
+    if (ring_radius == 0.0) points_on_ring = 1;
+    pattern.points_on_ring.push_back(points_on_ring);
+    const double angle_step = divide(pi, points_on_ring);
+    double sample_angle = divide(-angle_step, 2.0);
+    const std::int16_t last_sample = static_cast<std::int16_t>(points_on_ring);
+    for (std::int16_t sample = 1; sample <= last_sample; ++sample) {
+      sample_angle = real(sample_angle + angle_step);
+      pattern.sample_x.push_back(real(cosine(sample_angle) * ring_radius));
+      pattern.sample_y.push_back(real(sine(sample_angle) * ring_radius));
+    }
+    ring_radius = real(ring_radius + sample_step);
+  }
+  return pattern;
 }
 
 double column_offset(const OpticalSetup& setup, std::int16_t column) {

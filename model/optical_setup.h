@@ -7,6 +7,7 @@
 #define DIFFRACTION_MODEL_OPTICAL_SETUP_H
 
 #include <cstdint>
+#include <vector>
 
 namespace model {
 
@@ -17,6 +18,17 @@ inline constexpr std::int16_t centre_x = 320;
 // Angular radius of the first dark ring of a circular aperture, in
 // wavelengths per aperture diameter.
 inline constexpr double airy_factor = 1.21967;
+
+// The aperture's samples in the order a summation visits them, ring by ring:
+// the same 943 positions (mm, in the aperture plane) for every observation
+// point, so they are worked out once, with the set-up, by the very operations
+// a summation would repeat. Held as two arrays so that the phase of a whole
+// ring can be computed in vector lanes.
+struct SamplingPattern {
+  std::vector<double> sample_x;
+  std::vector<double> sample_y;
+  std::vector<std::int32_t> points_on_ring;  // ring 1 first
+};
 
 // Built once at the start of the run and only read afterwards. The fields are
 // in the order in which they are set; each derived one is rounded to double
@@ -32,9 +44,17 @@ struct OpticalSetup {
   double half_width = 0;         // mm, axis to the outermost observation point
   double sample_step = 0;        // mm, spacing of the rings and of their samples
   std::int16_t ring_count = 0;   // sampling rings over the aperture
+  SamplingPattern samples;       // the samples of those rings, in visit order
 };
 
 OpticalSetup compute_optical_setup();
+
+// The samples of the set-up's rings: ring j of radius (j - 1) sample_step
+// built by repeated addition, pi ring_radius / sample_step samples on its
+// upper half (rounded; one on the centre ring) at the angles (k - 1/2)
+// angle_step, each at (cos, sin) of its angle times the radius. Part of
+// compute_optical_setup; reads pi, sample_step and ring_count.
+SamplingPattern sampling_pattern(const OpticalSetup& setup);
 
 // The distance in mm from the axis of the observation point of a screen
 // column, 0 to centre_x: column / centre_x first, then times half_width, so
