@@ -19,6 +19,7 @@ server=
 pid=
 cleanup() {
   [[ -n $pid ]] && kill -9 "$pid" 2>/dev/null
+  [[ -n ${wm:-} ]] && kill "$wm" 2>/dev/null
   [[ -n $server ]] && kill "$server" 2>/dev/null && wait "$server" 2>/dev/null
   rm -rf "$work"
 }
@@ -33,10 +34,11 @@ fail() {
   exit 1
 }
 
+# start_server [WIDTHxHEIGHT]
 start_server() {
   # -noreset: a server whose last client leaves resets itself, and SDL opens
   # and closes a probing connection before its own.
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
   server=$!
   for _ in $(seq 100); do
     [[ -s $work/display ]] && break
@@ -51,6 +53,37 @@ start_server() {
   done
   fail "Xvfb on $DISPLAY does not answer: $(cat "$work/xvfb.log")"
 }
+
+# A real window manager, as on a teacher's desktop: openbox with its default
+# key bindings (Alt+Tab among them).
+wm=
+start_window_manager() {
+  command -v openbox >/dev/null || { echo "openbox is missing: skipped"; exit 77; }
+  openbox --sm-disable >"$work/wm.log" 2>&1 &
+  wm=$!
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return
+    sleep 0.05
+  done
+  fail "openbox did not start: $(cat "$work/wm.log")"
+}
+
+# wait_title TEXT [SECONDS]: until the window's title holds TEXT.
+wait_title() {
+  local limit=${2:-20}
+  for _ in $(seq $((limit * 20))); do
+    xdotool getwindowname "$wid" 2>/dev/null | grep -qF "$1" && return 0
+    kill -0 "$pid" 2>/dev/null || fail "the program ended while waiting for the title '$1'"
+    sleep 0.05
+  done
+  fail "the title never held '$1': $(xdotool getwindowname "$wid" 2>&1)"
+}
+
+window_size() { xwininfo -id "$wid" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}'; }
+
+now() { date +%s.%N; }
+seconds_since() { echo "$(now) - $1" | bc; }
+between() { (( $(echo "$1 >= $2 && $1 <= $3" | bc) )); }
 
 # start_program [STDIN]: the program in the background, standard input from
 # STDIN (a terminal-less /dev/null by default).
@@ -113,14 +146,115 @@ still_running() {
 
 case $case_name in
   complete_run)
+    # Paced by the clock on a display with no refresh: about 5.8 s from the
+    # window to the closing message, the title telling the state.
     start_server
     start_program
     find_window
+    shown=$(now)
+    xdotool getwindowname "$wid" | grep -qF 'calcul en cours' || fail "title during the scan"
+    wait_title 'Appuyer sur une touche pour sortir.'
+    took=$(seconds_since "$shown")
+    echo "complete scan: $took s"
+    between "$took" 5 7 || fail "the scan took $took s, not 5 to 7"
     wait_picture
+    xprop -id "$wid" _NET_WM_ICON | grep -q 'Icon (96 x 96)' || fail "no 96 x 96 window icon"
     still_running
     xdotool key shift  # a modifier alone ends the wait
     wait_exit 0
     [[ -s $work/out ]] && fail "end_program printed: $(cat "$work/out")"
+    ;;
+  key_stops_part_way)
+    # A key 2 s after the window stops the scan there, not at its end.
+    start_server
+    start_program
+    find_window
+    shown=$(now)
+    sleep 2
+    xdotool key a
+    wait_title 'Appuyer sur une touche pour sortir.' 3
+    took=$(seconds_since "$shown")
+    echo "stopped after $took s"
+    between "$took" 2 3 || fail "the message came $took s after the window"
+    xwd -silent -id "$wid" >"$work/w.xwd"
+    "$window_check" "$work/w.xwd" >/dev/null && fail "the complete picture: the key did not stop the scan"
+    xdotool key b
+    wait_exit 0
+    ;;
+  held_key_across_message)
+    # Holding the key that stops the scan: its automatic repeat does not end
+    # the wait; a new press does.
+    start_server
+    start_program
+    find_window
+    sleep 1
+    xdotool keydown x
+    wait_title 'Appuyer sur une touche pour sortir.' 3
+    sleep 1.5  # the key repeats meanwhile
+    xdotool keyup x
+    still_running 0.5
+    xdotool key x
+    wait_exit 0
+    ;;
+  window_manager_keys)
+    # On a desktop with a window manager, at the closing message: Alt+Tab,
+    # Super and Alt+Enter leave the program running; Alt+Enter gives full
+    # screen with the picture 1440 x 1080, exact at every pixel's centre,
+    # and gives the window back; a Shift tap then ends the run.
+    start_server 1920x1080
+    start_window_manager
+    start_program
+    find_window
+    wait_title 'Appuyer sur une touche pour sortir.'
+    windowed=$(window_size)
+    xdotool key alt+Tab
+    still_running 0.5
+    xdotool key super
+    still_running 0.5
+    xdotool key alt+Return
+    for _ in $(seq 60); do [[ $(window_size) == 1920x1080 ]] && break; sleep 0.05; done
+    [[ $(window_size) == 1920x1080 ]] || fail "Alt+Enter: the window is $(window_size), not full screen"
+    wait_picture
+    grep -q 'picture 1440x1080 at 240,0' "$work/check" || fail "full screen: $(cat "$work/check")"
+    xdotool key alt+Return
+    for _ in $(seq 60); do [[ $(window_size) == "$windowed" ]] && break; sleep 0.05; done
+    [[ $(window_size) == "$windowed" ]] || fail "Alt+Enter again: $(window_size), not $windowed"
+    wait_picture
+    still_running 0.5
+    xdotool key shift
+    wait_exit 0
+    ;;
+  minimum_size)
+    # Under a window manager the window cannot be made smaller than 640 x 480.
+    start_server
+    start_window_manager
+    start_program
+    find_window
+    xdotool windowsize "$wid" 300 200
+    sleep 0.5
+    read -r w h < <(window_size | tr x ' ')
+    (( w >= 640 && h >= 480 )) || fail "the window was shrunk to ${w}x$h"
+    wait_picture
+    xdotool key Escape
+    wait_exit 0
+    ;;
+  framed_window_on_screen)
+    # The initial window with its frame lies within a 1280 x 1024 screen.
+    start_server
+    start_window_manager
+    start_program
+    find_window
+    sleep 0.5
+    frame=$(xwininfo -id "$wid" -frame)
+    read -r x y w h < <(awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+      /Width:/ {w = $2} /Height:/ {h = $2} END {print x, y, w, h}' <<<"$frame")
+    extents=$(xprop -id "$wid" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    read -r left right top bottom <<<"${extents:-0 0 0 0}"
+    echo "window ${w}x$h at $x,$y, frame $left $right $top $bottom"
+    (( x - left >= 0 && y - top >= 0 && x + w + right <= 1280 && y + h + bottom <= 1024 )) ||
+      fail "the framed window leaves the screen"
+    xdotool key Escape
+    wait_exit 0
     ;;
   input_file_key)
     start_server

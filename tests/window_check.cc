@@ -3,10 +3,11 @@
 //
 //   window_check DUMP.xwd [--png OUT.png] [--input FILE] [--key-at N] [--esc-at N]
 //
-// The dump must hold the picture at a whole scale (the window as the program
-// opens it); each picture pixel is read at the centre of its block. Prints the
-// number of differing pixels and exits 0 when there are none, 1 otherwise, 2
-// on a bad dump.
+// The picture is looked for where the program puts it, in the largest 4:3
+// area of the window; each program pixel is read at its centre there, which
+// keeps its exact colour at whole scales and between them. Prints the number
+// of differing pixels and the picture's size, and exits 0 when no pixel
+// differs, 1 otherwise, 2 on a bad dump.
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "display/scan.h"
+#include "platform/common/scaling.h"
 #include "platform/memory/memory_platform.h"
 #include "tools/png_writer.h"
 
@@ -88,11 +90,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "window_check: %s is not a 32-bit xwd dump\n", argv[1]);
     return 2;
   }
-  const int scale = dump.width / platform::screen_width;
-  if (scale < 1 || dump.width != scale * platform::screen_width ||
-      dump.height != scale * platform::screen_height) {
-    std::fprintf(stderr, "window_check: %dx%d is not a whole multiple of 640x480\n",
-                 dump.width, dump.height);
+  const platform::PictureFit fit = platform::fit_picture(dump.width, dump.height);
+  if (fit.width < platform::screen_width) {
+    std::fprintf(stderr, "window_check: %dx%d is smaller than 640x480\n", dump.width,
+                 dump.height);
     return 2;
   }
   const auto expected = memory_platform::run(script, display::run_program).screen;
@@ -100,8 +101,10 @@ int main(int argc, char** argv) {
   platform::Framebuffer shown;
   for (int y = 0; y < platform::screen_height; ++y)
     for (int x = 0; x < platform::screen_width; ++x) {
-      const std::size_t at = static_cast<std::size_t>((y * scale + scale / 2) * dump.width +
-                                                      x * scale + scale / 2);
+      // The centre of the program pixel, in dump pixels.
+      const long column = fit.x + (2L * x + 1) * fit.width / (2L * platform::screen_width);
+      const long row = fit.y + (2L * y + 1) * fit.height / (2L * platform::screen_height);
+      const std::size_t at = static_cast<std::size_t>(row * dump.width + column);
       const platform::Rgb& rgb = dump.pixels[at];
       int colour = -1;
       for (int c = 0; c < 16; ++c)
@@ -111,6 +114,7 @@ int main(int argc, char** argv) {
       shown.draw_line(x, y, x, y, colour < 0 ? 13 : colour);
     }
   if (!png.empty()) write_png(png, shown);
-  std::printf("%ld differing pixels\n", differing);
+  std::printf("%ld differing pixels, picture %dx%d at %d,%d in %dx%d\n", differing, fit.width,
+              fit.height, fit.x, fit.y, dump.width, dump.height);
   return differing == 0 ? 0 : 1;
 }

@@ -3,13 +3,16 @@
 //
 //   diffraction-snapshot OUT.png [--key-at N] [--esc-at N]
 //   diffraction-snapshot --icon OUT.png
+//   diffraction-snapshot --icon-source OUT.cc
 //   diffraction-snapshot --raw OUT.bin [--key-at N] [--esc-at N]
 //
 // --key-at N makes the letter a available from keyboard poll N, --esc-at N
 // the same with ESC (1-based: poll N follows ring (N-1) mod 25 + 1 of column
 // (N-1) div 25). Prints how the run ended. --icon writes the program's icon:
-// the middle of the complete run's picture, 96 x 96. --raw writes the final
+// the middle of the complete run's picture, 96 x 96;
+// --icon-source the same as a C++ table for the window. --raw writes the final
 // screen as 640 x 480 bytes of colour numbers, row by row, for comparisons.
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -38,10 +41,13 @@ bool parse_poll(const char* text, long& poll) {
 // The icon: the square x 80 to 559 of the complete picture, each 5 x 5 block
 // shown by the brightest part of the plot in it, so that one-pixel curves and
 // marks stay visible. The message (light grey) is left out.
-int write_icon(const std::string& out, const platform::Framebuffer& screen) {
-  constexpr int block = 5, size = 480 / block, left = 80;
+constexpr int icon_block = 5, icon_size = 480 / icon_block;
+using Icon = std::array<std::uint8_t, icon_size * icon_size>;
+
+Icon draw_icon(const platform::Framebuffer& screen) {
+  constexpr int block = icon_block, size = icon_size, left = 80;
   constexpr int rank[16] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 0, 0, 0, 0, 0, 3};
-  std::uint8_t icon[size * size] = {};
+  Icon icon{};
   for (int y = 0; y < size; ++y)
     for (int x = 0; x < size; ++x) {
       int best = 0;
@@ -50,9 +56,31 @@ int write_icon(const std::string& out, const platform::Framebuffer& screen) {
           const int colour = screen.at(left + x * block + dx, y * block + dy);
           if (rank[colour] > rank[best]) best = colour;
         }
-      icon[y * size + x] = static_cast<std::uint8_t>(best);
+      icon[static_cast<std::size_t>(y * size + x)] = static_cast<std::uint8_t>(best);
     }
-  return write_png(out, icon, size, size) ? 0 : 1;
+  return icon;
+}
+
+int write_icon(const std::string& out, const platform::Framebuffer& screen) {
+  return write_png(out, draw_icon(screen).data(), icon_size, icon_size) ? 0 : 1;
+}
+
+// The icon's colour numbers as C++, for the desktop program's window.
+int write_icon_source(const std::string& out, const platform::Framebuffer& screen) {
+  const Icon icon = draw_icon(screen);
+  std::FILE* file = std::fopen(out.c_str(), "w");
+  if (!file) {
+    std::perror(out.c_str());
+    return 1;
+  }
+  std::fprintf(file, "// Drawn by diffraction-snapshot --icon-source; do not edit.\n"
+                     "#include \"platform/sdl/window_icon.h\"\n\n"
+                     "const std::uint8_t sdl_platform::icon_colours[%d] = {\n",
+               icon_size * icon_size);
+  for (std::size_t i = 0; i < icon.size(); ++i)
+    std::fprintf(file, "%d,%s", icon[i], i % 32 == 31 ? "\n" : "");
+  std::fprintf(file, "};\n");
+  return std::fclose(file) == 0 ? 0 : 1;
 }
 
 const char* ending_name(memory_platform::Ending ending) {
@@ -72,6 +100,8 @@ int main(int argc, char** argv) {
   memory_platform::Script script;
   if (argc == 3 && !std::strcmp(argv[1], "--icon"))
     return write_icon(argv[2], memory_platform::run(script, display::run_program).screen);
+  if (argc == 3 && !std::strcmp(argv[1], "--icon-source"))
+    return write_icon_source(argv[2], memory_platform::run(script, display::run_program).screen);
   for (int i = 1; i < argc; ++i) {
     long poll = 0;
     if (!std::strcmp(argv[i], "--key-at") || !std::strcmp(argv[i], "--esc-at")) {

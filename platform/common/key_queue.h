@@ -38,6 +38,13 @@ class KeyQueue {
 
   void clear() { keys_.clear(); }
 
+  // Whether a key that a poll reports is waiting.
+  bool has_reported() const {
+    for (const KeyTranslation& key : keys_)
+      if (key.action == KeyAction::report) return true;
+    return false;
+  }
+
   // The texts of the reported keys still waiting, oldest first.
   std::vector<KeyText> reported_texts() const {
     std::vector<KeyText> texts;

@@ -2,8 +2,18 @@
 find_package(SDL2 REQUIRED)
 find_package(X11 REQUIRED)
 
+# The window's icon, drawn from the program's own picture.
+set(DIFFRACTION_ICON_SOURCE ${CMAKE_CURRENT_BINARY_DIR}/generated/window_icon.cc)
+add_custom_command(
+  OUTPUT ${DIFFRACTION_ICON_SOURCE}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/generated
+  COMMAND diffraction-snapshot --icon-source ${DIFFRACTION_ICON_SOURCE}
+  DEPENDS diffraction-snapshot
+  COMMENT "Drawing the window's icon")
+
 add_library(diffraction_platform_sdl STATIC
-  platform/sdl/sdl_platform.cc)
+  platform/sdl/sdl_platform.cc
+  ${DIFFRACTION_ICON_SOURCE})
 target_link_libraries(diffraction_platform_sdl PUBLIC diffraction_platform_common SDL2::SDL2 X11::X11)
 
 add_executable(diffraction platform/main.cc platform/sdl/sdl_bindings.cc)

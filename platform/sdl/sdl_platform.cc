@@ -2,11 +2,14 @@
 
 #include "platform/code_location.h"
 #include "platform/common/fatal_report.h"
+#include "platform/common/scaling.h"
 #include "platform/common/utf8.h"
+#include "platform/sdl/window_icon.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -24,17 +27,11 @@ namespace sdl_platform {
 
 namespace {
 
-constexpr char window_title[] = "Diffraction par une ouverture circulaire";
-
 // How often a poll with nothing to show looks at the window's events. Keys
 // wait in the window system's queue meanwhile, in order; this only bounds how
 // late a poll sees them, far below what a person can notice, and keeps an idle
 // poll to a read of the clock.
 constexpr auto pump_interval = std::chrono::milliseconds(1);
-
-// Without a display refresh to wait for, a changed picture is shown at most
-// this often during the scan, so that showing it never slows the scan down.
-constexpr auto frame_interval = std::chrono::milliseconds(16);
 
 // The final wait and a wait for slow input wake this often to look at
 // signals; the processor sleeps in between.
@@ -53,11 +50,13 @@ bool standard_input_redirected() {
   return S_ISREG(status.st_mode) || S_ISFIFO(status.st_mode) || S_ISSOCK(status.st_mode);
 }
 
-// The graphics screen is gone: error 5, as when there is none at the start.
+// The graphics screen is gone, or the display refused a request: error 5,
+// as when there is none at the start, after a sentence saying what happened.
 // Nothing of the window can be closed any more, so the process leaves at once.
-[[noreturn]] void report_lost_display(const void* site) {
-  const std::string report = platform::fatal_report_line(platform::call_forbidden, platform::code_location(site));
-  std::fputs("diffraction: la connexion au serveur d'affichage est perdue", stderr);
+[[noreturn]] void report_display_fault(const char* what, const void* site) {
+  const std::string report =
+      platform::fatal_report_line(platform::call_forbidden, platform::code_location(site));
+  std::fputs(what, stderr);
   std::fputs(report.c_str(), stderr);
   std::fflush(stderr);
   std::_Exit(platform::call_forbidden);
@@ -65,7 +64,64 @@ bool standard_input_redirected() {
 
 // Called by the X library when the server connection breaks.
 extern "C" int on_display_connection_lost(Display*) {
-  report_lost_display(__builtin_return_address(0));
+  report_display_fault("La connexion au serveur d'affichage est perdue.",
+                       __builtin_return_address(0));
+}
+
+// Called by the X library for a request the server refused. Xlib's own
+// handler would print an English report and exit with status 1.
+extern "C" int on_display_error(Display*, XErrorEvent*) {
+  report_display_fault("Le serveur d'affichage a refus\xc3\xa9 une demande du programme.",
+                       __builtin_return_address(0));
+}
+
+// Standard input, output and error closed at the start are opened on
+// /dev/null, before anything else opens a file or a connection: otherwise
+// the display's connection could take descriptor 0, 1 or 2, be read as
+// redirected input, or receive what is written to standard error.
+void reopen_closed_standard_descriptors() {
+  for (int fd = 0; fd <= 2; ++fd)
+    if (fcntl(fd, F_GETFD) == -1 && errno == EBADF) {
+      const int opened = ::open("/dev/null", O_RDWR);
+      if (opened >= 0 && opened != fd) {
+        ::dup2(opened, fd);
+        ::close(opened);
+      }
+    }
+}
+
+// Whether a graphics processor can draw for this window: a render node the
+// program may open and, on X11, a server that hands direct rendering out
+// (DRI3). Virtual displays (Xvfb, most virtual machines, remote desktops)
+// have neither: a software OpenGL driver would start there, with its
+// threads and gigabytes of address space, for a 640 x 480 picture.
+bool hardware_rendering_available(SDL_Window* window) {
+  bool render_node = false;
+  for (int minor = 128; minor < 136 && !render_node; ++minor) {
+    const std::string node = "/dev/dri/renderD" + std::to_string(minor);
+    const int fd = ::open(node.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd >= 0) {
+      render_node = true;
+      ::close(fd);
+    }
+  }
+  if (!render_node) return false;
+  SDL_SysWMinfo system{};
+  SDL_VERSION(&system.version);
+  if (SDL_GetWindowWMInfo(window, &system) && system.subsystem == SDL_SYSWM_X11) {
+    int opcode = 0, event = 0, error = 0;
+    return XQueryExtension(system.info.x11.display, "DRI3", &opcode, &event, &error);
+  }
+  return true;
+}
+
+// The index of SDL's render driver `name`, or -1.
+int render_driver(const char* name) {
+  for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::strcmp(info.name, name) == 0) return i;
+  }
+  return -1;
 }
 
 }  // namespace
@@ -83,8 +139,18 @@ platform::KeyTranslation translate_key_event(const SDL_KeyboardEvent& key) {
                                  modifiers, letter);
 }
 
+bool is_full_screen_shortcut(const SDL_KeyboardEvent& key) {
+  const SDL_Scancode code = key.keysym.scancode;
+  return (code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER) &&
+         (key.keysym.mod & KMOD_ALT) && !(key.keysym.mod & (KMOD_CTRL | KMOD_SHIFT | KMOD_GUI));
+}
+
 bool take_key_event(const SDL_Event& event, platform::KeyQueue& queue, bool& typing) {
   if (event.type == SDL_KEYDOWN) {
+    if (event.key.keysym.mod & KMOD_GUI) {  // the desktop's
+      typing = false;
+      return true;
+    }
     const platform::KeyTranslation key = translate_key_event(event.key);
     typing = key.action == platform::KeyAction::type;
     queue.push(key);
@@ -101,16 +167,17 @@ bool take_key_event(const SDL_Event& event, platform::KeyQueue& queue, bool& typ
 }
 
 bool SdlPlatform::open() {
+  reopen_closed_standard_descriptors();
+  // A write to a pipe whose reader has gone fails instead of killing us.
+  std::signal(SIGPIPE, SIG_IGN);
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    failure_ = SDL_GetError();
+    failure_ = "Aucun affichage graphique n'est disponible.";
     return false;
   }
   const char* driver = SDL_GetCurrentVideoDriver();
   if (driver == nullptr || !std::strcmp(driver, "offscreen") || !std::strcmp(driver, "dummy")) {
-    failure_ = std::string("no display to show the window (video driver ") +
-               (driver ? driver : "none") + ")";
+    failure_ = "Aucun affichage graphique n'est disponible.";
     SDL_Quit();
     return false;
   }
@@ -118,43 +185,45 @@ bool SdlPlatform::open() {
   // The largest whole multiple of 640 x 480 that fits the usable area.
   SDL_Rect usable{0, 0, platform::screen_width, platform::screen_height};
   SDL_GetDisplayUsableBounds(0, &usable);
-  int scale = std::max(1, std::min(usable.w / platform::screen_width,
-                                   usable.h / platform::screen_height));
-  window_ = SDL_CreateWindow(window_title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+  const int scale = std::max(1, std::min(usable.w / platform::screen_width,
+                                         usable.h / platform::screen_height));
+  window_ = SDL_CreateWindow(scanning_title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              platform::screen_width * scale, platform::screen_height * scale,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window_ == nullptr) {
-    failure_ = SDL_GetError();
+    failure_ = "La fen\xc3\xaatre du programme ne peut pas s'ouvrir.";
     SDL_Quit();
     return false;
   }
-  // The title bar and borders count too.
-  int top = 0, left = 0, bottom = 0, right = 0;
-  if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) == 0) {
-    const int opened_at = scale;
-    while (scale > 1 && (platform::screen_height * scale + top + bottom > usable.h ||
-                         platform::screen_width * scale + left + right > usable.w))
-      --scale;
-    if (scale != opened_at) {
-      SDL_SetWindowSize(window_, platform::screen_width * scale, platform::screen_height * scale);
-      SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  SDL_SetWindowMinimumSize(window_, platform::screen_width, platform::screen_height);
+  if (SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormat(0, icon_size, icon_size, 32,
+                                                         SDL_PIXELFORMAT_ARGB8888)) {
+    for (int y = 0; y < icon_size; ++y) {
+      auto* row = reinterpret_cast<std::uint32_t*>(static_cast<char*>(icon->pixels) +
+                                                   y * icon->pitch);
+      for (int x = 0; x < icon_size; ++x) {
+        const platform::Rgb& c = platform::palette()[icon_colours[y * icon_size + x] & 0x0F];
+        row[x] = 0xFF000000u | std::uint32_t{c.red} << 16 | std::uint32_t{c.green} << 8 | c.blue;
+      }
     }
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
   }
 
-  // Showing waits for the display's refresh when the display has one to
-  // report; a virtual display (Xvfb) reports none, and the drivers' imitation
-  // of a refresh there would only slow the scan.
-  SDL_DisplayMode mode{};
-  const bool refresh_known = SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0;
-  SDL_SetHint(SDL_HINT_RENDER_VSYNC, refresh_known ? "1" : "0");
-  if (refresh_known) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
-  paced_by_display_ = renderer_ != nullptr;
-  if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, 0);
-  if (renderer_ != nullptr)
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                 platform::screen_width, platform::screen_height);
-  if (texture_ == nullptr) {
-    failure_ = SDL_GetError();
+  SDL_SysWMinfo system{};
+  SDL_VERSION(&system.version);
+  if (SDL_GetWindowWMInfo(window_, &system) && system.subsystem == SDL_SYSWM_X11) {
+    display_connection_ = ConnectionNumber(system.info.x11.display);
+    XSetIOErrorHandler(on_display_connection_lost);
+    XSetErrorHandler(on_display_error);
+    // The window system's own events, to see the desktop take and give back
+    // the keyboard (see handle).
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+  }
+  fit_window_to_screen(scale);
+
+  if (!create_renderer()) {
+    failure_ = "Le programme ne peut pas dessiner dans sa fen\xc3\xaatre.";
     close();
     return false;
   }
@@ -169,13 +238,6 @@ bool SdlPlatform::open() {
   sigaction(SIGINT, &action, nullptr);
   sigaction(SIGTERM, &action, nullptr);
 
-  SDL_SysWMinfo system{};
-  SDL_VERSION(&system.version);
-  if (SDL_GetWindowWMInfo(window_, &system) && system.subsystem == SDL_SYSWM_X11) {
-    display_connection_ = ConnectionNumber(system.info.x11.display);
-    XSetIOErrorHandler(on_display_connection_lost);
-  }
-
   input_redirected_ = standard_input_redirected();
   SDL_StartTextInput();
   screen_.clear(0);
@@ -184,10 +246,103 @@ bool SdlPlatform::open() {
   return true;
 }
 
+void SdlPlatform::fit_window_to_screen(int scale) {
+  // The window manager's frame counts too. It is known once the manager has
+  // framed the window, which it may do a little after the window appears.
+  SDL_Rect usable{0, 0, platform::screen_width, platform::screen_height};
+  SDL_GetDisplayUsableBounds(0, &usable);
+  int top = 0, left = 0, bottom = 0, right = 0;
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+  bool known = false;
+  while (std::chrono::steady_clock::now() < give_up) {
+    SDL_PumpEvents();
+    if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) == 0 &&
+        top + left + bottom + right > 0) {
+      known = true;
+      break;
+    }
+    SDL_Delay(10);
+  }
+  if (!known) return;
+  const int room_w = usable.w - left - right, room_h = usable.h - top - bottom;
+  int width = platform::screen_width * scale, height = platform::screen_height * scale;
+  if (width > room_w || height > room_h) {
+    // The whole multiple does not fit with the frame: the largest 4:3 size
+    // that does, shown sharp all the same.
+    const platform::PictureFit fit = platform::fit_picture(room_w, room_h);
+    width = std::max(fit.width, int{platform::screen_width});
+    height = std::max(fit.height, int{platform::screen_height});
+    SDL_SetWindowSize(window_, width, height);
+  }
+  // Where the frame would leave the screen, the whole framed window is
+  // centred in the usable area.
+  int x = 0, y = 0;
+  SDL_GetWindowPosition(window_, &x, &y);
+  if (x - left < usable.x || y - top < usable.y || x + width + right > usable.x + usable.w ||
+      y + height + bottom > usable.y + usable.h) {
+    const int framed_w = width + left + right, framed_h = height + top + bottom;
+    SDL_SetWindowPosition(window_, usable.x + std::max(0, (usable.w - framed_w) / 2) + left,
+                          usable.y + std::max(0, (usable.h - framed_h) / 2) + top);
+  }
+}
+
+bool SdlPlatform::create_renderer() {
+  // The renderers to try, best first: with a graphics processor the
+  // accelerated one, showing in step with the display's refresh where it
+  // reports one; always, last, SDL's software renderer, which scales with
+  // nearest and linear filtering as well and needs no driver.
+  SDL_DisplayMode mode{};
+  const int refresh = SDL_GetCurrentDisplayMode(0, &mode) == 0 ? mode.refresh_rate : 0;
+  struct Choice {
+    int driver;
+    Uint32 flags;
+  };
+  Choice choices[3];
+  int count = 0;
+  if (hardware_rendering_available(window_)) {
+    if (refresh > 0) choices[count++] = {-1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC};
+    choices[count++] = {-1, SDL_RENDERER_ACCELERATED};
+  }
+  choices[count++] = {render_driver("software"), SDL_RENDERER_SOFTWARE};
+  for (int i = 0; i < count && texture_ == nullptr; ++i) {
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, choices[i].flags & SDL_RENDERER_PRESENTVSYNC ? "1" : "0");
+    // The software renderer draws into the window's own surface, which SDL
+    // would otherwise build on an OpenGL renderer, recreating the window.
+    if (choices[i].flags & SDL_RENDERER_SOFTWARE) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer_ = SDL_CreateRenderer(window_, choices[i].driver, choices[i].flags);
+    if (renderer_ == nullptr) continue;
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                 platform::screen_width, platform::screen_height);
+    if (texture_ == nullptr || !SDL_RenderTargetSupported(renderer_)) {
+      if (texture_) SDL_DestroyTexture(texture_);
+      texture_ = nullptr;
+      SDL_DestroyRenderer(renderer_);
+      renderer_ = nullptr;
+      continue;
+    }
+    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+    SDL_RendererInfo info{};
+    const bool vsync = SDL_GetRendererInfo(renderer_, &info) == 0 &&
+                       (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    // Without vsync the display takes a frame at any time.
+    pacer_.set_refresh_rate(vsync ? refresh : 0);
+  }
+  return texture_ != nullptr;
+}
+
+std::string SdlPlatform::renderer_name() const {
+  SDL_RendererInfo info{};
+  if (renderer_ == nullptr || SDL_GetRendererInfo(renderer_, &info) != 0) return "none";
+  return info.name;
+}
+
 void SdlPlatform::close() {
+  if (enlarged_) SDL_DestroyTexture(enlarged_);
   if (texture_) SDL_DestroyTexture(texture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
+  enlarged_ = nullptr;
+  enlarged_scale_ = 0;
   texture_ = nullptr;
   renderer_ = nullptr;
   if (window_) SDL_Quit();
@@ -210,7 +365,10 @@ void SdlPlatform::check_signals() {
   }
 }
 
-void SdlPlatform::display_lost() { report_lost_display(__builtin_return_address(0)); }
+void SdlPlatform::display_lost() {
+  report_display_fault("La connexion au serveur d'affichage est perdue.",
+                       __builtin_return_address(0));
+}
 
 void SdlPlatform::present_if_needed() {
   if (screen_.changed() || window_needs_showing_) present();
@@ -230,29 +388,34 @@ void SdlPlatform::present() {
     }
     SDL_UnlockTexture(texture_);
   }
-  // Whole multiples of the picture where they fit; below 640 x 480, the
-  // largest 4:3 area. Output pixels, so high-DPI displays stay sharp.
+  // Output pixels, so high-DPI displays stay sharp.
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height);
-  SDL_Rect target{};
-  const int scale = std::min(width / platform::screen_width, height / platform::screen_height);
-  if (scale >= 1) {
-    target.w = platform::screen_width * scale;
-    target.h = platform::screen_height * scale;
-  } else if (width * 3 <= height * 4) {
-    target.w = width;
-    target.h = width * 3 / 4;
-  } else {
-    target.h = height;
-    target.w = height * 4 / 3;
-  }
-  target.x = (width - target.w) / 2;
-  target.y = (height - target.h) / 2;
+  const platform::PictureFit fit = platform::fit_picture(width, height);
+  const SDL_Rect target{fit.x, fit.y, fit.width, fit.height};
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+  SDL_Texture* shown = texture_;
+  if (fit.linear) {
+    // Enlarged by a whole number with nearest pixels, then once, linearly,
+    // to the area.
+    if (enlarged_scale_ != fit.whole_scale) {
+      if (enlarged_) SDL_DestroyTexture(enlarged_);
+      enlarged_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                    platform::screen_width * fit.whole_scale,
+                                    platform::screen_height * fit.whole_scale);
+      enlarged_scale_ = enlarged_ ? fit.whole_scale : 0;
+      if (enlarged_) SDL_SetTextureScaleMode(enlarged_, SDL_ScaleModeLinear);
+    }
+    if (enlarged_ && SDL_SetRenderTarget(renderer_, enlarged_) == 0) {
+      SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+      SDL_SetRenderTarget(renderer_, nullptr);
+      shown = enlarged_;
+    }
+  }
+  SDL_RenderCopy(renderer_, shown, nullptr, &target);
   SDL_RenderPresent(renderer_);
-  last_present_ = std::chrono::steady_clock::now();
+  pacer_.shown(std::chrono::steady_clock::now());
   pump();
 }
 
@@ -263,43 +426,100 @@ void SdlPlatform::pump() {
   check_signals();
 }
 
+void SdlPlatform::toggle_full_screen() {
+  const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  window_needs_showing_ = true;
+}
+
 bool SdlPlatform::handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:
       end(0);
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_CLOSE) end(0);
-      if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
-          event.window.event == SDL_WINDOWEVENT_SHOWN ||
-          event.window.event == SDL_WINDOWEVENT_RESTORED ||
-          event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-        window_needs_showing_ = true;
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+          end(0);
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          final_wait_.cancel_tap();
+          break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          window_needs_showing_ = true;
+          break;
+        default:
+          break;
+      }
       return false;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
       window_needs_showing_ = true;
+      enlarged_scale_ = -1;  // its contents are gone: made anew
       return false;
     case SDL_KEYDOWN:
+      if (is_full_screen_shortcut(event.key)) {
+        final_wait_.cancel_tap();
+        if (!event.key.repeat) toggle_full_screen();
+        return false;
+      }
+      take_key_event(event, keys_, typing_);
+      return waiting_ &&
+             final_wait_.press(static_cast<std::uint16_t>(event.key.keysym.scancode),
+                               event.key.repeat != 0, event.key.keysym.mod & KMOD_GUI);
+    case SDL_KEYUP:
+      return waiting_ &&
+             final_wait_.release(static_cast<std::uint16_t>(event.key.keysym.scancode));
     case SDL_TEXTINPUT:
-      return take_key_event(event, keys_, typing_);
+      take_key_event(event, keys_, typing_);
+      return false;
+    case SDL_SYSWMEVENT: {
+      // A window manager's shortcut (Alt+Tab) grabs the keyboard: the focus
+      // moves for the grab and the key states are sent anew after it, and
+      // SDL turns the keys let go meanwhile into releases. A modifier held
+      // across that is no tap.
+      const SDL_SysWMmsg* message = event.syswm.msg;
+      if (message != nullptr && message->subsystem == SDL_SYSWM_X11) {
+        const int type = message->msg.x11.event.type;
+        if (type == FocusIn || type == FocusOut || type == KeymapNotify) final_wait_.cancel_tap();
+      }
+      return false;
+    }
     default:
       return false;
   }
 }
 
-platform::KeyText SdlPlatform::poll_key() {
-  if (input_redirected_) {
-    present_if_needed();
-    return read_input_byte();
+void SdlPlatform::wait_until(platform::FramePacer::TimePoint due) {
+  for (;;) {
+    const auto now = std::chrono::steady_clock::now();
+    if (now >= due || keys_.has_reported()) return;
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(due - now).count();
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, static_cast<int>(std::min<long long>(left, wait_slice_ms))))
+      handle(event);
+    check_signals();
   }
-  // With the display's refresh, showing waits for it: one frame per change.
+}
+
+platform::KeyText SdlPlatform::poll_key() {
   const auto now = std::chrono::steady_clock::now();
-  if ((screen_.changed() || window_needs_showing_) &&
-      (paced_by_display_ || now - last_present_ >= frame_interval)) {
+  if (screen_.take_changed()) {
+    // A new step: shown at its time, and with it whatever the steps before
+    // it drew that the display has not yet shown.
+    wait_until(pacer_.step_due(now));
+    frame_pending_ = true;
+  }
+  if ((frame_pending_ || window_needs_showing_) &&
+      pacer_.display_ready(std::chrono::steady_clock::now())) {
+    frame_pending_ = false;
     present();
   } else if (now - last_pump_ >= pump_interval) {
     pump();
   }
+  if (input_redirected_) return read_input_byte();
   return keys_.poll();
 }
 
@@ -320,8 +540,13 @@ platform::KeyText SdlPlatform::read_input_byte() {
 }
 
 void SdlPlatform::wait_for_key() {
-  present_if_needed();
+  // The closing message, shown at once.
+  frame_pending_ = false;
+  present();
+  SDL_SetWindowTitle(window_, waiting_title);
   pump();  // presses already waiting happened before the wait
+  waiting_ = true;
+  final_wait_ = platform::FinalWait{};
   for (;;) {
     present_if_needed();
     SDL_Event event;

@@ -1,14 +1,13 @@
 // The desktop platform: the 640 x 480 screen in a window and the keyboard,
 // through SDL2. Linux desktops (X11, Wayland) and the Linux console (KMS).
 //
-// The screen is kept as colour numbers and shown, scaled by whole numbers
-// where it fits and otherwise to the largest 4:3 area on black borders,
-// whenever a keyboard poll or the final wait finds it changed since it was
-// last shown, and again when the window is exposed or resized. Showing waits
-// for the display's refresh where the display has one, so that the scan
-// grows frame by frame while the user watches; where it has none (a virtual
-// display), polls show the picture at most every 16 ms and nothing delays
-// the scan.
+// The screen is kept as colour numbers. A keyboard poll that finds it changed
+// shows it at the pace of FramePacer (one step each 1/60 s, whatever the
+// display), waiting for that step's time while it gathers events; polls in
+// between only look at the events now and then. The picture fills the
+// largest 4:3 area of the window as fit_picture says: pixel-perfect at whole
+// multiples, sharp between them. Alt+Enter toggles the desktop's full screen.
+// The final wait ends as FinalWait says. The window's title tells the state.
 //
 // Not supported: a display that can only show offscreen or dummy drivers
 // (there is nothing to watch, so opening fails), several windows.
@@ -19,10 +18,12 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/common/final_wait.h"
 #include "platform/common/framebuffer.h"
 #include "platform/common/key_queue.h"
-#include "platform/key_text.h"
 #include "platform/common/keys.h"
+#include "platform/common/pace.h"
+#include "platform/key_text.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -36,14 +37,28 @@ namespace sdl_platform {
 // the event's scancode and modifiers. Pure: depends on nothing but the event.
 platform::KeyTranslation translate_key_event(const SDL_KeyboardEvent& key);
 
+// Whether a key press is the platform's own full-screen shortcut, Alt+Enter,
+// which the program never sees.
+bool is_full_screen_shortcut(const SDL_KeyboardEvent& key);
+
 // What a keyboard event does to the keyboard queue. A key press is translated
 // and queued; a key that types leaves its character(s) to the text input
 // event that follows it, which is queued only after such a press (Alt with a
 // letter is reported by its scan code, and the letter the window system adds
-// is dropped). `typing` carries that state from one event to the next.
+// is dropped). `typing` carries that state from one event to the next. Key
+// presses with a Super key held belong to the desktop and are not queued.
 // Returns true for a key press, a repeat included. Pure: depends on nothing
 // but its arguments.
 bool take_key_event(const SDL_Event& event, platform::KeyQueue& queue, bool& typing);
+
+// The window's title in each state of the run.
+inline constexpr char window_title[] = "Diffraction par une ouverture circulaire";
+inline constexpr char scanning_title[] =
+    "Diffraction par une ouverture circulaire \xe2\x80\x94 calcul en cours "
+    "(une touche l'arr\xc3\xaate)";
+inline constexpr char waiting_title[] =
+    "Diffraction par une ouverture circulaire \xe2\x80\x94 "
+    "Appuyer sur une touche pour sortir.";
 
 class SdlPlatform {
  public:
@@ -52,13 +67,15 @@ class SdlPlatform {
   SdlPlatform& operator=(const SdlPlatform&) = delete;
   ~SdlPlatform() { close(); }
 
-  // Opens the window, cleared. False, with the reason in failure(), when no
-  // display can show it.
+  // Opens the window, cleared. False, with the reason in failure() (a French
+  // sentence), when no display can show it.
   bool open();
   // Closes the window and returns the display as it was.
   void close();
   bool is_open() const { return window_ != nullptr; }
   const std::string& failure() const { return failure_; }
+  // The renderer in use ("software", "opengl", ...), for the record.
+  std::string renderer_name() const;
 
   platform::Framebuffer& screen() { return screen_; }
 
@@ -74,20 +91,27 @@ class SdlPlatform {
   [[noreturn]] void end(int status);
 
  private:
+  bool create_renderer();
+  void fit_window_to_screen(int scale);
   void present_if_needed();
   void present();
   // Handles every waiting event.
   void pump();
-  // Handles one event; true for a key press (a repeat included).
+  // Handles one event; true when it ends the final wait.
   bool handle(const SDL_Event& event);
+  void toggle_full_screen();
   // Ends the process on a termination signal or a lost display.
   void check_signals();
   [[noreturn]] void display_lost();
   platform::KeyText read_input_byte();
+  // Waits until `due`, handling events; returns early when a key is queued.
+  void wait_until(platform::FramePacer::TimePoint due);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
+  SDL_Texture* texture_ = nullptr;  // the picture, 640 x 480
+  SDL_Texture* enlarged_ = nullptr;  // the picture at a whole scale, for sharp scaling
+  int enlarged_scale_ = 0;
   std::string failure_;
   platform::Framebuffer screen_;
   bool window_needs_showing_ = true;
@@ -96,11 +120,13 @@ class SdlPlatform {
   platform::KeyQueue keys_;
   // Whether the last key press types a character: its text input follows.
   bool typing_ = false;
+  bool waiting_ = false;  // in the final wait
+  platform::FinalWait final_wait_;
   bool input_redirected_ = false;
+  platform::FramePacer pacer_;
+  // A step the display has not shown yet (it was still refreshing).
+  bool frame_pending_ = false;
   std::chrono::steady_clock::time_point last_pump_{};
-  std::chrono::steady_clock::time_point last_present_{};
-  // Whether showing the picture waits for the display's refresh.
-  bool paced_by_display_ = false;
   // The X11 connection's socket, watched for the server going away; -1 when
   // there is none to watch.
   int display_connection_ = -1;

@@ -1,0 +1,68 @@
+// The pace at which the growing picture is shown: the same on every display
+// and in every browser, whatever its refresh rate.
+//
+// The picture changes once for each ring of the first column (each adds its
+// sample marks) and then once per column (its profile points): each change
+// is a step of the scan. Step n is shown no earlier than n / 60 s after the
+// first, so a complete scan (345 steps) lasts about 5.8 s. The computation is
+// not slowed: only a poll that finds a new step waits for that step's time,
+// and the polls in between cost what they always did. Where the display
+// refreshes more slowly than 60 times a second, a shown frame holds every
+// step due by then, so the length stays the same.
+#ifndef DIFFRACTION_PLATFORM_COMMON_PACE_H
+#define DIFFRACTION_PLATFORM_COMMON_PACE_H
+
+#include <chrono>
+
+namespace platform {
+
+class FramePacer {
+ public:
+  using Clock = std::chrono::steady_clock;
+  using Duration = Clock::duration;
+  using TimePoint = Clock::time_point;
+
+  // Steps per second of wall-clock time.
+  static constexpr int steps_per_second = 60;
+  static constexpr Duration step_interval =
+      std::chrono::duration_cast<Duration>(std::chrono::seconds(1)) / steps_per_second;
+
+  // The display's refresh rate in Hz, or 0 where it has none to report: it
+  // can then take a frame at any time.
+  void set_refresh_rate(int hz) {
+    frame_interval_ = hz > 0 ? std::chrono::duration_cast<Duration>(std::chrono::seconds(1)) / hz
+                             : Duration::zero();
+  }
+
+  // A poll found a new step at `now`: the time it is due, until which the
+  // poll waits (gathering events). The first step is due at once.
+  TimePoint step_due(TimePoint now) {
+    if (steps_ == 0) start_ = now;
+    return start_ + step_interval * steps_++;
+  }
+
+  // Whether a frame shown at `now` reaches the display: not while the frame
+  // before it is still the one being refreshed. A step not shown is shown
+  // with a later one.
+  bool display_ready(TimePoint now) const {
+    // A little early is on time: refresh rates are not exact.
+    return !shown_any_ || now - last_shown_ >= frame_interval_ - frame_interval_ / 8;
+  }
+  void shown(TimePoint at) {
+    shown_any_ = true;
+    last_shown_ = at;
+  }
+
+  long steps() const { return steps_; }
+
+ private:
+  long steps_ = 0;
+  TimePoint start_{};
+  Duration frame_interval_ = Duration::zero();
+  bool shown_any_ = false;
+  TimePoint last_shown_{};
+};
+
+}  // namespace platform
+
+#endif

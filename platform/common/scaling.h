@@ -1,0 +1,50 @@
+// How the 640 x 480 picture fills a window or a page: the largest 4:3 area,
+// centred on black. At whole multiples of 640 x 480 every program pixel is a
+// square of screen pixels, exactly; between them the picture is first
+// enlarged by the next whole number with nearest pixels, then brought once,
+// with linear filtering, to the area, so that every program pixel keeps its
+// exact colour at its centre and edges soften by at most one screen pixel.
+// Below 640 x 480 it is reduced with linear filtering, so that no one-pixel
+// line or letter vanishes.
+#ifndef DIFFRACTION_PLATFORM_COMMON_SCALING_H
+#define DIFFRACTION_PLATFORM_COMMON_SCALING_H
+
+#include "platform/platform.h"
+
+namespace platform {
+
+struct PictureFit {
+  // The area in output pixels.
+  int x = 0, y = 0, width = 0, height = 0;
+  // The whole-number enlargement with nearest pixels (1: none).
+  int whole_scale = 1;
+  // Whether the last step, to the area, filters linearly: false when the
+  // area is exactly whole_scale times the picture.
+  bool linear = false;
+};
+
+// The fit of the picture in an output of `width` x `height` pixels.
+constexpr PictureFit fit_picture(int width, int height) {
+  PictureFit fit;
+  if (width <= 0 || height <= 0) return fit;
+  // The largest 4:3 area: full width or full height.
+  if (width * 3 <= height * 4) {
+    fit.width = width;
+    fit.height = width * 3 / 4;
+  } else {
+    fit.height = height;
+    fit.width = height * 4 / 3;
+  }
+  fit.x = (width - fit.width) / 2;
+  fit.y = (height - fit.height) / 2;
+  // The next whole number at or above the ratio.
+  const int whole = (fit.width + screen_width - 1) / screen_width;
+  fit.whole_scale = whole < 1 ? 1 : whole;
+  fit.linear = !(fit.width == screen_width * fit.whole_scale &&
+                 fit.height == screen_height * fit.whole_scale);
+  return fit;
+}
+
+}  // namespace platform
+
+#endif
