@@ -21,12 +21,18 @@ run: build
 
 test: DEPS := test
 test: CMAKE_FLAGS += -DDIFFRACTION_TESTS=ON -DDIFFRACTION_BENCH=ON
+# The cases against the real window mostly wait for the paced scan, so many
+# run at a time whatever the number of cores.
+DESKTOP_JOBS := 8
 test: build
-	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
-	@# Every unit test again, built with AddressSanitizer and UBSan.
+	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS) -LE desktop
+	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(DESKTOP_JOBS) -L desktop
+	@# The unit tests and the desktop cases again, built with AddressSanitizer
+	@# and UBSan: any finding in the program's code fails them.
 	cmake -S . -B $(BUILD_DIR)/sanitized $(CMAKE_FLAGS) -DDIFFRACTION_SANITIZE=ON -DDIFFRACTION_BENCH=OFF
-	cmake --build $(BUILD_DIR)/sanitized -j $(JOBS) --target diffraction_tests diffraction_sdl_tests
+	cmake --build $(BUILD_DIR)/sanitized -j $(JOBS)
 	ctest --test-dir $(BUILD_DIR)/sanitized --output-on-failure -j $(JOBS) -L unit
+	ctest --test-dir $(BUILD_DIR)/sanitized --output-on-failure -j $(DESKTOP_JOBS) -L desktop
 	@# The browser version in headless Chromium.
 	$(MAKE) --no-print-directory web-build
 	cd tests/web && npm ci --no-audit --no-fund

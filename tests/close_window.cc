@@ -1,15 +1,19 @@
 // Asks a window to close as a window manager's close button does: the
-// WM_DELETE_WINDOW message of the ICCCM.
+// WM_DELETE_WINDOW message of the ICCCM. With --destroy, destroys the window
+// behind its owner's back instead, as any client of the display may: the
+// owner's next request on it is an X protocol error.
 //
-//   close_window WINDOW_ID
+//   close_window [--destroy] WINDOW_ID
 #include <X11/Xlib.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: close_window WINDOW_ID\n");
+  const bool destroy = argc == 3 && std::strcmp(argv[1], "--destroy") == 0;
+  if (argc != 2 && !destroy) {
+    std::fprintf(stderr, "usage: close_window [--destroy] WINDOW_ID\n");
     return 2;
   }
   Display* display = XOpenDisplay(nullptr);
@@ -17,7 +21,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "close_window: cannot open the display\n");
     return 1;
   }
-  const Window window = std::strtoul(argv[1], nullptr, 0);
+  const Window window = std::strtoul(argv[argc - 1], nullptr, 0);
+  if (destroy) {
+    XDestroyWindow(display, window);
+    XCloseDisplay(display);
+    return 0;
+  }
   XEvent event{};
   event.xclient.type = ClientMessage;
   event.xclient.window = window;

@@ -129,6 +129,19 @@ wait_exit() {
   [[ $status -eq $expected ]] || fail "exit status $status, expected $expected"
 }
 
+# wait_exit_any [SECONDS]: like wait_exit, leaving the status in $status.
+wait_exit_any() {
+  local limit=${1:-10}
+  for _ in $(seq $((limit * 20))); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  kill -0 "$pid" 2>/dev/null && fail "the program did not end within $limit s"
+  wait "$pid"
+  status=$?
+  pid=
+}
+
 # The program with a pipe for standard input that holds nothing yet: its
 # first poll waits there, in the middle of the scan's first column.
 start_on_silent_pipe() {
@@ -387,6 +400,98 @@ case $case_name in
     wait_picture
     xdotool key shift
     wait_exit 0
+    ;;
+  stdin_closed)
+    # Standard input closed: the keyboard is in charge, as with /dev/null.
+    start_server
+    "$program" <&- >"$work/out" 2>"$work/err" &
+    pid=$!
+    find_window
+    wait_picture
+    xdotool key space
+    wait_exit 0
+    ;;
+  stdout_stderr_closed)
+    start_server
+    "$program" </dev/null >&- 2>&- &
+    pid=$!
+    find_window
+    wait_picture
+    xdotool key space
+    wait_exit 0
+    ;;
+  memory_limits)
+    # No GPU driver is started for a 640 x 480 picture: a complete run in
+    # 512 MB of address space. With far too little, error 5 and the French
+    # report, never a crash.
+    [[ -n ${DIFFRACTION_SANITIZED:-} ]] && { echo "sanitized: its shadow memory needs terabytes"; exit 77; }
+    start_server
+    (ulimit -v 524288 && exec "$program") </dev/null >"$work/out" 2>"$work/err" &
+    pid=$!
+    find_window
+    wait_picture
+    xdotool key space
+    wait_exit 0
+    for limit in 102400 32768 28672 24576; do
+      (ulimit -v $limit && exec "$program") </dev/null >"$work/out" 2>"$work/err" &
+      pid=$!
+      sleep 3
+      if kill -0 "$pid" 2>/dev/null; then
+        xdotool search --onlyvisible --name "$title" >/dev/null || fail "running without a window at $limit kB"
+        xdotool key Escape
+      fi
+      wait_exit_any
+      echo "ulimit -v $limit: status $status"
+      case $status in
+        0) ;;
+        5) grep -q "Appel de fonction interdit dans module VARDELO" "$work/err" ||
+             fail "error 5 without its report at $limit kB" ;;
+        *) fail "status $status under ulimit -v $limit: $(cat "$work/err")" ;;
+      esac
+    done
+    ;;
+  resources)
+    # Measured during the scan under Xvfb: resident memory and threads.
+    [[ -n ${DIFFRACTION_SANITIZED:-} ]] && { echo "sanitized: not measured"; exit 77; }
+    start_server
+    start_program
+    find_window
+    sleep 3
+    rss=$(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status")
+    threads=$(awk '/^Threads:/ {print $2}' "/proc/$pid/status")
+    size=$(awk '/^VmSize:/ {print $2}' "/proc/$pid/status")
+    echo "resident $rss kB, address space $size kB, $threads threads"
+    (( rss <= 40960 )) || fail "resident memory $rss kB"
+    (( threads <= 4 )) || fail "$threads threads"
+    xdotool key Escape
+    wait_exit 0
+    ;;
+  x_protocol_error)
+    # Another client destroys the window during the scan: the program's next
+    # request on it is refused, which ends the run with error 5 and a French
+    # sentence, not with Xlib's report and status 1.
+    start_server
+    start_on_silent_pipe
+    "$close_window" --destroy "$wid"
+    printf a >&4  # the poll goes on, and the scan draws on
+    wait_exit 5 5
+    grep -q "Appel de fonction interdit dans module VARDELO" "$work/err" ||
+      fail "no error-5 report on standard error"
+    grep -q "X Error" "$work/err" && fail "Xlib's own report: $(cat "$work/err")"
+    grep -q "serveur d'affichage" "$work/err" || fail "no French sentence: $(cat "$work/err")"
+    ;;
+  dead_pipe_no_display)
+    # No display, and standard error a pipe whose reader has gone: the status
+    # is still the error's number, not a death by SIGPIPE.
+    [[ -e /dev/dri/card0 ]] && { echo "a KMS device is present: skipped"; exit 77; }
+    env -u DISPLAY -u WAYLAND_DISPLAY python3 -c '
+import os, subprocess, sys
+read_end, write_end = os.pipe()
+os.close(read_end)
+sys.exit(subprocess.call([sys.argv[1]], stdin=subprocess.DEVNULL, stderr=write_end))
+' "$program"
+    status=$?
+    [[ $status -eq 5 ]] || fail "exit status $status, expected 5"
     ;;
   no_display)
     [[ -e /dev/dri/card0 ]] && { echo "a KMS device is present: skipped"; exit 77; }

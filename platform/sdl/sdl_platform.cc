@@ -63,16 +63,18 @@ bool standard_input_redirected() {
 }
 
 // Called by the X library when the server connection breaks.
+// The report's location is the handler's own: the caller is inside the X
+// library, which is loaded at another address in every run.
 extern "C" int on_display_connection_lost(Display*) {
   report_display_fault("La connexion au serveur d'affichage est perdue.",
-                       __builtin_return_address(0));
+                       reinterpret_cast<const void*>(&on_display_connection_lost));
 }
 
 // Called by the X library for a request the server refused. Xlib's own
 // handler would print an English report and exit with status 1.
 extern "C" int on_display_error(Display*, XErrorEvent*) {
   report_display_fault("Le serveur d'affichage a refus\xc3\xa9 une demande du programme.",
-                       __builtin_return_address(0));
+                       reinterpret_cast<const void*>(&on_display_error));
 }
 
 // Standard input, output and error closed at the start are opened on
