@@ -382,7 +382,8 @@ case $case_name in
     entry=$prefix/share/applications/diffraction.desktop
     for file in "$prefix/bin/diffraction" "$entry" \
         "$prefix/share/icons/hicolor/96x96/apps/diffraction.png" \
-        "$prefix/share/man/man1/diffraction.1"; do
+        "$prefix/share/man/man1/diffraction.1" "$prefix/share/doc/diffraction/guide/index.html" \
+        "$prefix/share/doc/diffraction/guide/README.md" "$prefix/share/doc/diffraction/guide/profil-airy.png"; do
       [[ -s $file ]] || fail "not installed: $file"
     done
     grep -qx 'Name=Diffraction par une ouverture circulaire' "$entry" || fail "entry name"

@@ -7,7 +7,7 @@
 # Uses apt-get, through sudo when not run as root.
 set -euo pipefail
 
-build=(cmake make g++ pkg-config libpng-dev unifont libsdl2-dev libx11-dev libgtest-dev
+build=(cmake make g++ pkg-config libpng-dev unifont cmark libsdl2-dev libx11-dev libgtest-dev
        libbenchmark-dev)
 testing=(xvfb xdotool x11-apps x11-utils clang desktop-file-utils)
 web=(emscripten)

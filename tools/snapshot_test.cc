@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -22,19 +23,52 @@ std::string contents(const std::filesystem::path& path) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
-TEST(Snapshot, CompleteRunIsThePictureInTheDocs) {
-  const auto result = memory_platform::run({}, display::run_program);
-  const auto out = std::filesystem::temp_directory_path() /
-                   ("diffraction-complete-" + std::to_string(::getpid()) + ".png");
-  ASSERT_TRUE(write_png(out.string(), result.screen));
+std::filesystem::path temporary(const std::string& name) {
+  return std::filesystem::temp_directory_path() /
+         ("diffraction-" + std::to_string(::getpid()) + "-" + name);
+}
+
+std::string documented(const std::string& name) {
+  return contents(std::filesystem::path(DIFFRACTION_SOURCE_DIR) / name);
+}
+
+// The pictures of the README and the guide are the runs they say they are.
+TEST(Snapshot, ThePicturesInTheDocsAreTheProgramsOwn) {
+  struct Row {
+    const char* file;
+    long key_at;  // 0: no key, the complete run
+    const char* command;
+  };
+  const Row rows[] = {
+      {"docs/complete-run.png", 0, "build/diffraction-snapshot docs/complete-run.png"},
+      {"docs/guide/premiere-colonne.png", 13,
+       "build/diffraction-snapshot docs/guide/premiere-colonne.png --key-at 13"},
+      {"docs/guide/arret-colonne-82.png", 2075,
+       "build/diffraction-snapshot docs/guide/arret-colonne-82.png --key-at 2075"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.file);
+    memory_platform::Script script;
+    if (row.key_at > 0) script.keys.push_back(memory_platform::character_at(row.key_at, 'a'));
+    const auto result = memory_platform::run(script, display::run_program);
+    const auto out = temporary("snapshot.png");
+    ASSERT_TRUE(write_png(out.string(), result.screen));
+    const std::string written = contents(out);
+    std::filesystem::remove(out);
+    const std::string expected = documented(row.file);
+    ASSERT_FALSE(expected.empty());
+    EXPECT_TRUE(written == expected) << row.file << " is not what the program draws: rewrite it with "
+                                     << row.command;
+  }
+}
+
+TEST(Snapshot, TheGuidesPlotIsTheProfileTools) {
+  const auto out = temporary("profile.png");
+  ASSERT_EQ(std::system((std::string(DIFFRACTION_PROFILE) + " --plot " + out.string()).c_str()), 0);
   const std::string written = contents(out);
   std::filesystem::remove(out);
-  const std::string documented =
-      contents(std::filesystem::path(DIFFRACTION_SOURCE_DIR) / "docs/complete-run.png");
-  ASSERT_FALSE(documented.empty());
-  EXPECT_TRUE(written == documented)
-      << "docs/complete-run.png is not the complete run's picture: rewrite it with "
-         "build/diffraction-snapshot docs/complete-run.png";
+  EXPECT_TRUE(written == documented("docs/guide/profil-airy.png"))
+      << "rewrite it with build/diffraction-profile --plot docs/guide/profil-airy.png";
 }
 
 }  // namespace

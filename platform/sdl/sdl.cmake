@@ -35,3 +35,10 @@ install(FILES data/diffraction.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/appl
 install(FILES ${DIFFRACTION_ICON} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/96x96/apps
         RENAME diffraction.png)
 install(FILES data/diffraction.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The guide, in French: Markdown with its figures, and as a web page.
+install(FILES docs/guide/README.md docs/complete-run.png ${guide_figures}
+        DESTINATION ${CMAKE_INSTALL_DOCDIR}/guide)
+if(TARGET diffraction_guide)
+  install(FILES ${DIFFRACTION_GUIDE_DIR}/index.html ${DIFFRACTION_GUIDE_DIR}/guide.css
+          DESTINATION ${CMAKE_INSTALL_DOCDIR}/guide)
+endif()

@@ -5,6 +5,13 @@
 set(DIFFRACTION_WEB_OUTPUT ${CMAKE_BINARY_DIR}/site CACHE PATH
     "Folder of the built page")
 
+# The guide beside the page.
+if(NOT TARGET diffraction_guide)
+  message(FATAL_ERROR "The web version serves the guide: install cmark (apt-get install cmark).")
+endif()
+add_custom_command(TARGET diffraction_guide POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${DIFFRACTION_GUIDE_DIR} ${DIFFRACTION_WEB_OUTPUT}/guide)
+
 add_executable(diffraction_web platform/main.cc platform/web/web_platform.cc)
 target_link_libraries(diffraction_web PRIVATE diffraction_core diffraction_platform_common)
 set(web_dir ${CMAKE_CURRENT_SOURCE_DIR}/platform/web)

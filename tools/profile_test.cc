@@ -1,0 +1,102 @@
+// diffraction-profile writes the model's 321 columns as CSV: the rows hold
+// the model's doubles and the ideal Airy pattern beside them.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "model/optical_setup.h"
+#include "model/phasor_sum.h"
+#include "tools/airy.h"
+
+namespace {
+
+std::vector<std::vector<std::string>> run_profile() {
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(DIFFRACTION_PROFILE, "r"), pclose);
+  std::vector<std::vector<std::string>> rows;
+  if (!pipe) return rows;
+  char line[1024];
+  while (std::fgets(line, sizeof line, pipe.get())) {
+    std::vector<std::string> fields;
+    std::stringstream text(std::string(line).substr(0, std::string(line).find('\n')));
+    for (std::string field; std::getline(text, field, ',');) fields.push_back(field);
+    rows.push_back(fields);
+  }
+  return rows;
+}
+
+TEST(Profile, HeaderAnd321RowsOfTheModelsDoubles) {
+  const auto rows = run_profile();
+  ASSERT_EQ(rows.size(), 322u);
+  EXPECT_EQ(rows[0], (std::vector<std::string>{"column", "distance_mm", "sum_sin", "sum_cos",
+                                               "amplitude", "intensity", "intensity_normalised",
+                                               "airy_1mm"}));
+  const model::OpticalSetup setup = model::compute_optical_setup();
+  for (std::size_t column = 0; column <= 320; ++column) {
+    SCOPED_TRACE(column);
+    const auto& row = rows[column + 1];
+    ASSERT_EQ(row.size(), 8u);
+    EXPECT_EQ(std::stoi(row[0]), static_cast<int>(column));
+    // 17 significant digits give the doubles back exactly.
+    const model::PhasorSum sum = model::sum_phasors(
+        setup, model::column_offset(setup, static_cast<std::int16_t>(column)),
+        [](double, double) {}, [] { return model::RingVerdict::go_on; });
+    EXPECT_EQ(std::strtod(row[1].c_str(), nullptr),
+              model::column_offset(setup, static_cast<std::int16_t>(column)));
+    EXPECT_EQ(std::strtod(row[2].c_str(), nullptr), sum.sum_sin);
+    EXPECT_EQ(std::strtod(row[3].c_str(), nullptr), sum.sum_cos);
+    EXPECT_EQ(std::strtod(row[4].c_str(), nullptr), sum.amplitude);
+    EXPECT_EQ(std::strtod(row[5].c_str(), nullptr), sum.intensity);
+  }
+  // Known values: the axis, and the Airy radius (column 80, 67.08 mm).
+  struct Known {
+    std::size_t column;
+    double distance, sum_sin, sum_cos, amplitude, intensity, normalised, airy;
+  };
+  const Known known[] = {
+      {0, 0.0, 6.4548, 942.9705, 942.9926, 889235.11, 1.0, 1.0},
+      {80, 67.08186006222252, -9.9943, 13.0779, 16.4596, 270.92, 270.92 / 889235.11, 0.0},
+  };
+  for (const Known& k : known) {
+    SCOPED_TRACE(k.column);
+    const auto& row = rows[k.column + 1];
+    EXPECT_EQ(std::strtod(row[1].c_str(), nullptr), k.distance);
+    EXPECT_NEAR(std::strtod(row[2].c_str(), nullptr), k.sum_sin, 1e-4);
+    EXPECT_NEAR(std::strtod(row[3].c_str(), nullptr), k.sum_cos, 1e-4);
+    EXPECT_NEAR(std::strtod(row[4].c_str(), nullptr), k.amplitude, 1e-4);
+    EXPECT_NEAR(std::strtod(row[5].c_str(), nullptr), k.intensity, 1e-2);
+    EXPECT_NEAR(std::strtod(row[6].c_str(), nullptr), k.normalised, 1e-7);
+    // The first zero of J1 is at v = 3.8317: the Airy radius is dark.
+    EXPECT_NEAR(std::strtod(row[7].c_str(), nullptr), k.airy, 1e-8);
+  }
+}
+
+TEST(Airy, AgainstKnownValuesOfJ1) {
+  // (2 J1(v)/v)^2 at v chosen through the distance; J1 from tables:
+  // J1(1) = 0.4400505857, J1(2) = 0.5767248078, J1(5.1356) = -0.3396687428
+  // (its first maximum after the zero, the first bright ring).
+  const model::OpticalSetup setup = model::compute_optical_setup();
+  const double k_a = 2.0 * setup.pi / setup.wavelength * 0.5;
+  auto distance_for = [&](double v) {
+    const double sine = v / k_a;
+    return sine * setup.screen_distance / std::sqrt(1.0 - sine * sine);
+  };
+  struct Row {
+    double v, j1;
+  };
+  for (const Row& row : {Row{1.0, 0.4400505857}, Row{2.0, 0.5767248078},
+                         Row{5.1356223, -0.3396687428}}) {
+    SCOPED_TRACE(row.v);
+    const double expected = std::pow(2.0 * row.j1 / row.v, 2.0);
+    EXPECT_NEAR(tools::airy_intensity(setup, 0.5, distance_for(row.v)), expected, 1e-9);
+  }
+  // The first bright ring's height: 0.0175 of the centre.
+  EXPECT_NEAR(tools::airy_intensity(setup, 0.5, distance_for(5.1356223)), 0.01750, 5e-5);
+}
+
+}  // namespace
