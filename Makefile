@@ -52,11 +52,11 @@ web: build
 	$(MAKE) --no-print-directory web-build
 
 # The same CMake project built with Emscripten in $(BUILD_DIR)/web; the font
-# is converted by the native build's converter.
+# and the icons are made by the native build's tools.
 web-build:
-	cmake --build $(BUILD_DIR) -j $(JOBS) --target make_font
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target make_font diffraction-snapshot
 	NODE_PATH=$${NODE_PATH:-/usr/share/nodejs} emcmake cmake -S . -B $(BUILD_DIR)/web \
-	  $(CMAKE_FLAGS) -DDIFFRACTION_MAKE_FONT=$(CURDIR)/$(BUILD_DIR)/make_font \
+	  $(CMAKE_FLAGS) -DDIFFRACTION_HOST_BUILD=$(CURDIR)/$(BUILD_DIR) \
 	  -DDIFFRACTION_WEB_OUTPUT=$(CURDIR)/$(WEB_DIR)
 	NODE_PATH=$${NODE_PATH:-/usr/share/nodejs} cmake --build $(BUILD_DIR)/web -j $(JOBS)
 

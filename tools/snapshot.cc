@@ -2,17 +2,18 @@
 // screen as a PNG.
 //
 //   diffraction-snapshot OUT.png [--key-at N] [--esc-at N]
-//   diffraction-snapshot --icon OUT.png
+//   diffraction-snapshot --icon OUT.png [SIZE]
 //   diffraction-snapshot --icon-source OUT.cc
 //   diffraction-snapshot --raw OUT.bin [--key-at N] [--esc-at N]
 //
 // --key-at N makes the letter a available from keyboard poll N, --esc-at N
 // the same with ESC (1-based: poll N follows ring (N-1) mod 25 + 1 of column
 // (N-1) div 25). Prints how the run ended. --icon writes the program's icon:
-// the middle of the complete run's picture, 96 x 96;
+// the middle of the complete run's picture, SIZE pixels square (96 by default);
 // --icon-source the same as a C++ table for the window. --raw writes the final
 // screen as 640 x 480 bytes of colour numbers, row by row, for comparisons.
-#include <array>
+#include <algorithm>
+#include <vector>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -27,7 +28,8 @@ namespace {
 
 int usage() {
   std::fprintf(stderr, "usage: diffraction-snapshot OUT.png [--key-at N] [--esc-at N]\n"
-                       "       diffraction-snapshot --icon OUT.png\n"
+                       "       diffraction-snapshot --icon OUT.png [SIZE]\n"
+                       "       diffraction-snapshot --icon-source OUT.cc\n"
                        "       diffraction-snapshot --raw OUT.bin [--key-at N] [--esc-at N]\n");
   return 2;
 }
@@ -38,22 +40,24 @@ bool parse_poll(const char* text, long& poll) {
   return end != text && *end == '\0' && poll >= 1;
 }
 
-// The icon: the square x 80 to 559 of the complete picture, each 5 x 5 block
-// shown by the brightest part of the plot in it, so that one-pixel curves and
-// marks stay visible. The message (light grey) is left out.
-constexpr int icon_block = 5, icon_size = 480 / icon_block;
-using Icon = std::array<std::uint8_t, icon_size * icon_size>;
+// The icon, `size` pixels square: the square x 80 to 559 of the complete
+// picture, each pixel standing for a block of it (5 x 5 at 96) and showing
+// the brightest part of the plot in that block, so that one-pixel curves and
+// marks stay visible at every size. The message (light grey) is left out.
+constexpr int icon_size = 96;  // the window's
 
-Icon draw_icon(const platform::Framebuffer& screen) {
-  constexpr int block = icon_block, size = icon_size, left = 80;
+std::vector<std::uint8_t> draw_icon(const platform::Framebuffer& screen, int size) {
+  constexpr int left = 80, span = 480;
   constexpr int rank[16] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 0, 0, 0, 0, 0, 3};
-  Icon icon{};
+  std::vector<std::uint8_t> icon(static_cast<std::size_t>(size * size));
   for (int y = 0; y < size; ++y)
     for (int x = 0; x < size; ++x) {
       int best = 0;
-      for (int dy = 0; dy < block; ++dy)
-        for (int dx = 0; dx < block; ++dx) {
-          const int colour = screen.at(left + x * block + dx, y * block + dy);
+      // The block's source pixels: [i span / size, (i + 1) span / size).
+      for (int sy = y * span / size; sy < std::max(y * span / size + 1, (y + 1) * span / size); ++sy)
+        for (int sx = x * span / size; sx < std::max(x * span / size + 1, (x + 1) * span / size);
+             ++sx) {
+          const int colour = screen.at(left + sx, sy);
           if (rank[colour] > rank[best]) best = colour;
         }
       icon[static_cast<std::size_t>(y * size + x)] = static_cast<std::uint8_t>(best);
@@ -61,13 +65,13 @@ Icon draw_icon(const platform::Framebuffer& screen) {
   return icon;
 }
 
-int write_icon(const std::string& out, const platform::Framebuffer& screen) {
-  return write_png(out, draw_icon(screen).data(), icon_size, icon_size) ? 0 : 1;
+int write_icon(const std::string& out, const platform::Framebuffer& screen, int size) {
+  return write_png(out, draw_icon(screen, size).data(), size, size) ? 0 : 1;
 }
 
 // The icon's colour numbers as C++, for the desktop program's window.
 int write_icon_source(const std::string& out, const platform::Framebuffer& screen) {
-  const Icon icon = draw_icon(screen);
+  const std::vector<std::uint8_t> icon = draw_icon(screen, icon_size);
   std::FILE* file = std::fopen(out.c_str(), "w");
   if (!file) {
     std::perror(out.c_str());
@@ -98,8 +102,12 @@ int main(int argc, char** argv) {
   std::string out;
   bool raw = false;
   memory_platform::Script script;
-  if (argc == 3 && !std::strcmp(argv[1], "--icon"))
-    return write_icon(argv[2], memory_platform::run(script, display::run_program).screen);
+  if ((argc == 3 || argc == 4) && !std::strcmp(argv[1], "--icon")) {
+    long size = icon_size;
+    if (argc == 4 && (!parse_poll(argv[3], size) || size > 1024)) return usage();
+    return write_icon(argv[2], memory_platform::run(script, display::run_program).screen,
+                      static_cast<int>(size));
+  }
   if (argc == 3 && !std::strcmp(argv[1], "--icon-source"))
     return write_icon_source(argv[2], memory_platform::run(script, display::run_program).screen);
   for (int i = 1; i < argc; ++i) {

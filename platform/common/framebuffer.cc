@@ -30,6 +30,7 @@ const std::array<Rgb, 16>& palette() {
 void Framebuffer::clear(int colour) {
   pixels_.fill(static_cast<std::uint8_t>(colour & 0x0F));
   changed_ = true;
+  row_changed_.fill(true);
   cursor_row_ = 1;
   cursor_column_ = 1;
 }

@@ -74,6 +74,16 @@ class Framebuffer {
     changed_ = false;
     return changed;
   }
+  // Calls row(y) for each row with a pixel changed since the last call, for
+  // platforms that convert only those; independent of take_changed().
+  template <class Row>
+  void take_changed_rows(Row&& row) {
+    for (int y = 0; y < screen_height; ++y)
+      if (row_changed_[static_cast<std::size_t>(y)]) {
+        row_changed_[static_cast<std::size_t>(y)] = false;
+        row(y);
+      }
+  }
 
   friend bool operator==(const Framebuffer& a, const Framebuffer& b) {
     return a.pixels_ == b.pixels_;
@@ -95,6 +105,7 @@ class Framebuffer {
     if (pixel != value) {
       pixel = value;
       changed_ = true;
+      row_changed_[static_cast<std::size_t>(y)] = true;
     }
   }
   void set_clipped(int x, int y, int colour) {
@@ -109,6 +120,7 @@ class Framebuffer {
 
   Pixels pixels_;
   bool changed_ = true;
+  std::array<bool, screen_height> row_changed_{};
   int text_colour_ = 7;
   int cursor_row_ = 1;
   int cursor_column_ = 1;

@@ -1,11 +1,18 @@
 // How the 640 x 480 picture fills a window or a page: the largest 4:3 area,
 // centred on black. At whole multiples of 640 x 480 every program pixel is a
 // square of screen pixels, exactly; between them the picture is first
-// enlarged by the next whole number with nearest pixels, then brought once,
-// with linear filtering, to the area, so that every program pixel keeps its
-// exact colour at its centre and edges soften by at most one screen pixel.
-// Below 640 x 480 it is reduced with linear filtering, so that no one-pixel
-// line or letter vanishes.
+// enlarged by a whole number with nearest pixels, then brought once, with
+// linear filtering, to the area, so that every program pixel keeps its exact
+// colour at its centre and edges soften by at most one screen pixel. Below
+// 640 x 480 it is reduced smoothly, so that no one-pixel line or letter
+// vanishes.
+//
+// The whole number is the next one above the ratio r of the area to the
+// picture, or more where r is below 2: the screen pixel at a program pixel's
+// centre filters k / r enlarged pixels, and they all belong to that program
+// pixel only when k / r <= k - 1, that is k >= r / (r - 1) (3 for r = 1.69,
+// 8 for r = 1.15). Above 8 the enlarged picture would be too large for its
+// worth; so close to 1, the softening is slight.
 #ifndef DIFFRACTION_PLATFORM_COMMON_SCALING_H
 #define DIFFRACTION_PLATFORM_COMMON_SCALING_H
 
@@ -37,9 +44,13 @@ constexpr PictureFit fit_picture(int width, int height) {
   }
   fit.x = (width - fit.width) / 2;
   fit.y = (height - fit.height) / 2;
-  // The next whole number at or above the ratio.
-  const int whole = (fit.width + screen_width - 1) / screen_width;
-  fit.whole_scale = whole < 1 ? 1 : whole;
+  // The next whole number at or above the ratio r, and at least r / (r - 1)
+  // when r lies between 1 and 2, in integers: k (w - 640) >= w.
+  int whole = (fit.width + screen_width - 1) / screen_width;
+  if (whole < 1) whole = 1;
+  if (fit.width > screen_width && fit.width % screen_width != 0)
+    while (whole < 8 && whole * (fit.width - screen_width) < fit.width) ++whole;
+  fit.whole_scale = whole;
   fit.linear = !(fit.width == screen_width * fit.whole_scale &&
                  fit.height == screen_height * fit.whole_scale);
   return fit;

@@ -19,7 +19,7 @@ set_target_properties(diffraction_web PROPERTIES
   OUTPUT_NAME index
   SUFFIX .html
   RUNTIME_OUTPUT_DIRECTORY ${DIFFRACTION_WEB_OUTPUT}
-  LINK_DEPENDS "${web_dir}/keyboard.js;${web_dir}/shell.html")
+  LINK_DEPENDS "${web_dir}/bridge.js;${web_dir}/shell.html")
 # Asyncify lets the program's loop stay as it is: a poll or the final wait
 # sleeps in the browser's event loop through these imports.
 target_link_options(diffraction_web PRIVATE
@@ -28,6 +28,27 @@ target_link_options(diffraction_web PRIVATE
   -sEXIT_RUNTIME=1
   -sENVIRONMENT=web
   -sMINIFY_HTML=0
-  "SHELL:-sEXPORTED_FUNCTIONS=_main,_diffraction_key_down"
-  "SHELL:--pre-js ${web_dir}/keyboard.js"
+  "SHELL:-sEXPORTED_FUNCTIONS=_main,_diffraction_key_down,_diffraction_key_up,_diffraction_tap,_diffraction_cancel_tap,_diffraction_fit,_diffraction_picture"
+  "SHELL:--pre-js ${web_dir}/bridge.js"
   "SHELL:--shell-file ${web_dir}/shell.html")
+
+# The page's other files: its script and style (no inline ones, for a strict
+# Content-Security-Policy), the manifest, the service worker (its cache named
+# after the build), and the icons drawn by the native snapshot tool.
+string(TIMESTAMP DIFFRACTION_WEB_VERSION "%Y%m%d%H%M%S" UTC)
+configure_file(${web_dir}/sw.js ${DIFFRACTION_WEB_OUTPUT}/sw.js @ONLY)
+set(web_files)
+foreach(file page.js style.css manifest.webmanifest)
+  add_custom_command(OUTPUT ${DIFFRACTION_WEB_OUTPUT}/${file}
+    COMMAND ${CMAKE_COMMAND} -E copy ${web_dir}/${file} ${DIFFRACTION_WEB_OUTPUT}/${file}
+    DEPENDS ${web_dir}/${file})
+  list(APPEND web_files ${DIFFRACTION_WEB_OUTPUT}/${file})
+endforeach()
+foreach(size 192 512)
+  add_custom_command(OUTPUT ${DIFFRACTION_WEB_OUTPUT}/icon-${size}.png
+    COMMAND ${DIFFRACTION_HOST_BUILD}/diffraction-snapshot --icon
+            ${DIFFRACTION_WEB_OUTPUT}/icon-${size}.png ${size}
+    DEPENDS ${DIFFRACTION_HOST_BUILD}/diffraction-snapshot)
+  list(APPEND web_files ${DIFFRACTION_WEB_OUTPUT}/icon-${size}.png)
+endforeach()
+add_custom_target(diffraction_web_files ALL DEPENDS ${web_files})

@@ -1,68 +1,69 @@
 // The platform operations in a web browser: the screen on a canvas, the keys
-// from the page. Built with Emscripten and Asyncify, so that the program's
-// loop stays as it is: a poll yields to the browser, until the next animation
-// frame, only when the picture has changed; the final wait sleeps until the
-// next key press.
+// and taps from the page. Built with Emscripten and Asyncify, so that the
+// program's loop stays as it is: a poll that finds a new step of the scan
+// sleeps in the browser's event loop until that step's time (FramePacer, the
+// desktop's pace); the final wait sleeps until a press ends it (FinalWait,
+// the desktop's rule). The picture fills the canvas as fit_picture says.
 //
-// There is no standard input: the keyboard is always the input. The run ends
-// with the canvas blank and, below it, an offer to start again.
+// There is no standard input: the keyboard (or a tap) is always the input.
+// The run ends with the canvas blank and an offer to start again.
 #include <emscripten.h>
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
 #include "platform/code_location.h"
 #include "platform/common/fatal_report.h"
+#include "platform/common/final_wait.h"
 #include "platform/common/framebuffer.h"
 #include "platform/common/key_queue.h"
 #include "platform/common/keys.h"
+#include "platform/common/pace.h"
+#include "platform/common/scaling.h"
 #include "platform/platform.h"
 
 namespace {
 
+using Clock = platform::FramePacer::Clock;
+
 platform::Framebuffer screen;
 platform::KeyQueue keys;
+platform::FramePacer pacer;
+platform::FinalWait final_wait;
 bool screen_open = false;
+bool waiting = false;
+// A step drawn but not yet handed to the page.
+bool frame_pending = false;
+Clock::time_point last_yield{};
 
-// The canvas's 2D context and a 640 x 480 image for it; 0 when the page has
-// no canvas to draw on.
-EM_JS(int, web_open_screen, (), {
-  const canvas = document.getElementById('screen');
-  const context = canvas && canvas.getContext('2d', {alpha: false});
-  if (!context) return 0;
-  Module.diffraction.context = context;
-  Module.diffraction.image = context.createImageData(640, 480);
-  return 1;
+// The picture as RGBA bytes for the canvas, converted here row by row where
+// it changed, and read by the page in place.
+std::array<std::uint32_t, platform::screen_width * platform::screen_height> rgba;
+
+// 0 when the page has no canvas to draw on.
+EM_JS(int, web_open_screen, (), { return Module.diffraction.openScreen() ? 1 : 0; });
+
+// Rows `first` to `last` of the RGBA picture at `pixels` changed.
+EM_JS(void, web_show_rows, (const std::uint32_t* pixels, int first, int last), {
+  Module.diffraction.showRows(new Uint8ClampedArray(HEAPU8.buffer, pixels, 640 * 480 * 4),
+                              first, last);
 });
 
-// Colour numbers to RGBA through the 16-colour palette (48 bytes of RGB).
-EM_JS(void, web_show, (const std::uint8_t* pixels, const std::uint8_t* palette), {
-  const d = Module.diffraction;
-  const out = d.image.data;
-  for (let i = 0, o = 0; i < 640 * 480; ++i, o += 4) {
-    const c = HEAPU8[pixels + i] * 3;
-    out[o] = HEAPU8[palette + c];
-    out[o + 1] = HEAPU8[palette + c + 1];
-    out[o + 2] = HEAPU8[palette + c + 2];
-    out[o + 3] = 255;
-  }
-  d.context.putImageData(d.image, 0, 0);
-});
-
-// Sleeps until the next animation frame: the page shows what was drawn and
-// hands over the keys pressed meanwhile.
+// Sleeps until the next animation frame: the page shows what it was given
+// and hands over the keys pressed meanwhile.
 EM_JS(void, web_next_frame, (), {
   return Asyncify.handleSleep(function(wakeUp) {
     requestAnimationFrame(function() { Module.diffraction.resume(wakeUp); });
   });
 });
 
-// Sleeps until the next key press, a modifier alone or a repeat included.
+// Sleeps until the page says a press ended the final wait.
 EM_JS(void, web_wait_key_press, (), {
   return Asyncify.handleSleep(function(wakeUp) {
-    Module.diffraction.state = 'waiting';
+    Module.diffraction.setState('waiting');
     Module.diffraction.keyWaiter = wakeUp;
   });
 });
@@ -72,39 +73,40 @@ EM_JS(void, web_count_poll, (), { ++Module.diffraction.polls; });
 // The end of the run: the canvas blank (unless a report is to stay on it),
 // the offer to start again, the exit status for whoever watches the page.
 EM_JS(void, web_end, (int status, int keep_picture, const char* report), {
-  const d = Module.diffraction;
-  if (d.context && !keep_picture) {
-    d.context.fillStyle = '#000';
-    d.context.fillRect(0, 0, 640, 480);
-  }
-  if (report) {
-    const text = UTF8ToString(report).trim();
-    console.error(text);
-    if (!d.context) {
-      const element = document.getElementById('report');
-      element.textContent = text;
-      element.hidden = false;
-    }
-  }
-  d.state = 'ended';
-  d.exitStatus = status;
-  document.getElementById('restart').hidden = false;
+  Module.diffraction.end(status, keep_picture !== 0, report ? UTF8ToString(report).trim() : "");
 });
 
+// Hands the rows that changed since the last time to the page.
 void show() {
-  // The palette as 48 bytes of RGB for the page, built once.
-  static const std::array<std::uint8_t, 48> palette_rgb = [] {
-    std::array<std::uint8_t, 48> rgb{};
+  static const std::array<std::uint32_t, 16> colours = [] {
+    std::array<std::uint32_t, 16> table{};
     for (std::size_t i = 0; i < 16; ++i) {
       const platform::Rgb& c = platform::palette()[i];
-      rgb[i * 3] = c.red;
-      rgb[i * 3 + 1] = c.green;
-      rgb[i * 3 + 2] = c.blue;
+      // Little-endian RGBA bytes, as ImageData holds them.
+      table[i] = 0xFF000000u | std::uint32_t{c.blue} << 16 | std::uint32_t{c.green} << 8 | c.red;
     }
-    return rgb;
+    return table;
   }();
   screen.take_changed();
-  web_show(screen.pixels().data(), palette_rgb.data());
+  const auto& pixels = screen.pixels();
+  // The changed rows, in bands: a few rows each during the scan.
+  int first = -1, last = -2;
+  screen.take_changed_rows([&](int y) {
+    const std::size_t row = static_cast<std::size_t>(y * platform::screen_width);
+    for (std::size_t x = 0; x < platform::screen_width; ++x)
+      rgba[row + x] = colours[pixels[row + x]];
+    if (y != last + 1) {
+      if (first >= 0) web_show_rows(rgba.data(), first, last);
+      first = y;
+    }
+    last = y;
+  });
+  if (first >= 0) web_show_rows(rgba.data(), first, last);
+}
+
+void yield_frame() {
+  web_next_frame();
+  last_yield = Clock::now();
 }
 
 [[noreturn]] void end_run(int status, bool keep_picture, const char* report) {
@@ -114,21 +116,58 @@ void show() {
 
 }  // namespace
 
-// Called by the page for every key press, with the key's USB HID usage and
-// the modifiers held, the letter the layout puts on the key (0 if none) and
-// the character the key types (0 if none).
-extern "C" EMSCRIPTEN_KEEPALIVE void diffraction_key_down(int usage, int shift, int ctrl,
-                                                          int alt, int num_lock,
-                                                          int layout_letter, int character) {
-  const platform::Modifiers modifiers{shift != 0, ctrl != 0, alt != 0, num_lock != 0};
-  const platform::KeyTranslation key = platform::translate_key(
-      static_cast<std::uint16_t>(usage), modifiers, static_cast<char>(layout_letter));
-  if (key.action != platform::KeyAction::type) {
-    keys.push(key);
-  } else if (character >= 1 && character <= 255) {  // Latin-1 only
-    keys.push_character(static_cast<std::uint8_t>(character));
+// The page's side. A key went down: its USB HID usage, the modifiers held,
+// the letter the layout puts on the key (0 if none), the character it types
+// (0 if none), whether it is the keyboard's repeat and whether a Super key
+// is held. Returns 1 when the press ends the final wait.
+extern "C" EMSCRIPTEN_KEEPALIVE int diffraction_key_down(int usage, int shift, int ctrl, int alt,
+                                                         int num_lock, int layout_letter,
+                                                         int character, int repeat, int super) {
+  if (!super) {
+    const platform::Modifiers modifiers{shift != 0, ctrl != 0, alt != 0, num_lock != 0};
+    const platform::KeyTranslation key = platform::translate_key(
+        static_cast<std::uint16_t>(usage), modifiers, static_cast<char>(layout_letter));
+    if (key.action != platform::KeyAction::type) {
+      keys.push(key);
+    } else if (character >= 1 && character <= 255) {  // Latin-1 only
+      keys.push_character(static_cast<std::uint8_t>(character));
+    }
   }
+  return waiting && final_wait.press(static_cast<std::uint16_t>(usage), repeat != 0, super != 0);
 }
+
+// A key went up. Returns 1 when it ends a modifier's tap in the final wait.
+extern "C" EMSCRIPTEN_KEEPALIVE int diffraction_key_up(int usage) {
+  return waiting && final_wait.release(static_cast<std::uint16_t>(usage));
+}
+
+// The page lost the focus, or took a key for itself (full screen).
+extern "C" EMSCRIPTEN_KEEPALIVE void diffraction_cancel_tap() { final_wait.cancel_tap(); }
+
+// A tap or a click on the page, for those with no keyboard: during the scan
+// the key Space, which stops it; in the final wait, a press that ends it.
+extern "C" EMSCRIPTEN_KEEPALIVE int diffraction_tap() {
+  if (waiting) return 1;
+  keys.push_character(' ');
+  return 0;
+}
+
+// The fit of the picture on a canvas of `width` x `height` device pixels:
+// x, y, width, height, whole_scale, linear.
+extern "C" EMSCRIPTEN_KEEPALIVE const int* diffraction_fit(int width, int height) {
+  static int out[6];
+  const platform::PictureFit fit = platform::fit_picture(width, height);
+  out[0] = fit.x;
+  out[1] = fit.y;
+  out[2] = fit.width;
+  out[3] = fit.height;
+  out[4] = fit.whole_scale;
+  out[5] = fit.linear;
+  return out;
+}
+
+// The whole picture as RGBA, for the page to draw it anew after a re-fit.
+extern "C" EMSCRIPTEN_KEEPALIVE const std::uint32_t* diffraction_picture() { return rgba.data(); }
 
 namespace platform {
 
@@ -154,16 +193,33 @@ void print_line(const char* text) { screen.print_line(text); }
 
 KeyText poll_key() {
   web_count_poll();
-  if (screen.changed()) {
+  if (screen.take_changed()) {
+    // A new step: handed to the page at its time, sleeping meanwhile.
+    const auto due = pacer.step_due(Clock::now());
+    frame_pending = true;
+    if (Clock::now() < due) {
+      show();
+      frame_pending = false;
+      while (Clock::now() < due && !keys.has_reported()) yield_frame();
+    }
+  }
+  // A step that came late is shown with a later one; the page is given a
+  // frame at least this often all the same, on a slow processor too.
+  if (frame_pending && Clock::now() - last_yield > std::chrono::milliseconds(100)) {
     show();
-    web_next_frame();
+    frame_pending = false;
+    yield_frame();
   }
   return keys.poll();
 }
 
 void wait_for_key() {
-  if (screen.changed()) show();
+  show();
+  frame_pending = false;
+  waiting = true;
+  final_wait = FinalWait{};
   web_wait_key_press();
+  waiting = false;
 }
 
 void end_program() { end_run(0, false, nullptr); }

@@ -10,7 +10,7 @@ import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
-import {chromium} from 'playwright-core';
+import {chromium, devices} from 'playwright-core';
 
 const webDir = path.resolve(process.env.DIFFRACTION_WEB_DIR || 'build-web');
 const snapshot = path.resolve(process.env.DIFFRACTION_SNAPSHOT || 'build/diffraction-snapshot');
@@ -33,20 +33,35 @@ function findChromium() {
   throw new Error('no chromium on PATH (set CHROMIUM)');
 }
 
-const types = {'.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm'};
+const types = {
+  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
+  '.css': 'text/css', '.png': 'image/png', '.webmanifest': 'application/manifest+json',
+};
+const axeFile = path.join(path.dirname(new URL(import.meta.url).pathname),
+                          'node_modules/axe-core/axe.min.js');
+// The policy the README gives to hosts.
+const policy = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'";
 let server;
 let browser;
 let origin;
 
 before(async () => {
   server = http.createServer((request, response) => {
-    const name = new URL(request.url, 'http://localhost').pathname.replace(/^\/$/, '/index.html');
-    const file = path.join(webDir, path.normalize(name));
-    if (!file.startsWith(webDir) || !fs.existsSync(file)) {
+    const url = new URL(request.url, 'http://localhost');
+    const name = url.pathname.replace(/\/$/, '/index.html');
+    // axe-core for the accessibility test, from the page's own origin.
+    const file = name === '/test/axe.min.js' ? axeFile : path.join(webDir, path.normalize(name));
+    // ?missing=FILE answers 404 for that file, as a broken host would.
+    const missing = request.headers.referer && new URL(request.headers.referer).searchParams.get('missing');
+    if (!(file.startsWith(webDir) || file === axeFile) || !fs.existsSync(file) || !fs.statSync(file).isFile() ||
+        (missing && name.endsWith('/' + missing))) {
       response.writeHead(404).end();
       return;
     }
-    response.writeHead(200, {'Content-Type': types[path.extname(file)] || 'application/octet-stream'});
+    response.writeHead(200, {
+      'Content-Type': types[path.extname(file)] || 'application/octet-stream',
+      'Content-Security-Policy': policy,
+    });
     response.end(fs.readFileSync(file));
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
@@ -63,34 +78,45 @@ after(async () => {
   server?.close();
 });
 
-// A fresh page on the program, with its errors collected.
-async function open() {
-  const page = await browser.newPage({viewport: {width: 1400, height: 1100}});
+// A fresh page on the program, with its errors collected (a violation of
+// the Content-Security-Policy among them).
+async function open(options = {viewport: {width: 1400, height: 1100}}, url = '/index.html') {
+  const context = await browser.newContext(options);
+  const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(String(error)));
   page.on('console', (message) => { if (message.type() === 'error') errors.push(message.text()); });
-  await page.goto(`${origin}/index.html`);
-  return {page, errors};
+  await page.goto(`${origin}${url}`);
+  return {page, errors, context};
 }
 
 function waitState(page, state) {
   return page.waitForFunction((s) => window.diffraction?.state === s, state, {timeout: 60000});
 }
 
-// The canvas as colour numbers, one hexadecimal digit a pixel; 'x' for a
+// The picture as colour numbers, one hexadecimal digit a program pixel,
+// read at each program pixel's centre where the page fitted it; 'x' for a
 // colour outside the palette.
 function canvasColours(page) {
   return page.evaluate((palette) => {
-    const context = document.getElementById('screen').getContext('2d');
-    const data = context.getImageData(0, 0, 640, 480).data;
+    const canvas = document.getElementById('screen');
+    const fit = window.diffraction.fit;
+    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
     let text = '';
-    for (let i = 0; i < data.length; i += 4) {
-      const index = palette.findIndex(([r, g, b]) => r === data[i] && g === data[i + 1] && b === data[i + 2]);
-      text += index < 0 ? 'x' : index.toString(16);
+    for (let y = 0; y < 480; ++y) {
+      const row = fit.y + Math.floor((2 * y + 1) * fit.h / 960);
+      for (let x = 0; x < 640; ++x) {
+        const i = (row * canvas.width + fit.x + Math.floor((2 * x + 1) * fit.w / 1280)) * 4;
+        const index = palette.findIndex(([r, g, b]) => r === data[i] && g === data[i + 1] && b === data[i + 2]);
+        text += index < 0 ? 'x' : index.toString(16);
+      }
     }
     return text;
   }, palette);
 }
+
+const seconds = (page, from, to) => page.evaluate(([a, b]) => (window.diffraction.stateTimes[b] -
+    window.diffraction.stateTimes[a]) / 1000, [from, to]);
 
 // The in-memory platform's final screen for the same keys.
 function expectedColours(options = []) {
@@ -122,7 +148,7 @@ test('a complete run draws the in-memory screen, and Shift alone ends the wait',
   assert.equal(await page.locator('#restart').isVisible(), true);
   assert.equal(await page.locator('#restart').textContent(), 'Recommencer');
   assert.deepEqual(errors, []);
-  await page.close();
+  await page.context().close();
 });
 
 test('a key at the start stops the scan in column 0 and shows the message', async () => {
@@ -135,7 +161,7 @@ test('a key at the start stops the scan in column 0 and shows the message', asyn
   await page.keyboard.press('Enter');
   await waitState(page, 'ended');
   assert.deepEqual(errors, []);
-  await page.close();
+  await page.context().close();
 });
 
 test('ESC ends the run at once with the screen blank', async () => {
@@ -148,7 +174,7 @@ test('ESC ends the run at once with the screen blank', async () => {
   assert.equal(await canvasColours(page), '0'.repeat(640 * 480));
   assert.equal(await page.locator('#restart').isVisible(), true);
   assert.deepEqual(errors, []);
-  await page.close();
+  await page.context().close();
 });
 
 test('keys the poll discards do not stop the scan; starting again runs anew', async () => {
@@ -165,5 +191,172 @@ test('keys the poll discards do not stop the scan; starting again runs anew', as
   await waitState(page, 'waiting');
   assert.equal(differing(await canvasColours(page), expectedColours()), 0);
   assert.deepEqual(errors, []);
-  await page.close();
+  await page.context().close();
+});
+
+test('at 1920 x 1080 the picture is 1440 x 1080, exact at every pixel\'s centre', async () => {
+  const {page, errors} = await open({viewport: {width: 1920, height: 1080}});
+  await waitState(page, 'waiting');
+  assert.deepEqual(await page.evaluate(() => window.diffraction.fit),
+                   {x: 0, y: 0, w: 1440, h: 1080, scale: 3, linear: true});
+  const box = await page.locator('#screen').boundingBox();
+  assert.deepEqual([box.x, box.y, box.width, box.height], [240, 0, 1440, 1080]);
+  assert.equal(differing(await canvasColours(page), expectedColours()), 0);
+  // Under the policy given to hosts, with no inline script or style.
+  assert.deepEqual(errors, []);
+  await page.context().close();
+});
+
+test('on a phone, the picture takes the width; taps stop, end and restart', async () => {
+  const {page, errors} = await open({...devices['Pixel 5']});
+  await waitState(page, 'scanning');
+  const width = await page.evaluate(() => document.getElementById('screen').getBoundingClientRect().width / innerWidth);
+  assert.ok(width >= 0.9, `the canvas is ${width} of the width`);
+  await page.waitForTimeout(1500);
+  await page.touchscreen.tap(180, 100);
+  await waitState(page, 'waiting');
+  const polls = await page.evaluate(() => window.diffraction.polls);
+  assert.ok(polls < 8025, `the tap did not stop the scan (poll ${polls})`);
+  assert.equal(differing(await canvasColours(page), expectedColours(['--key-at', String(polls)])), 0);
+  assert.equal(await page.locator('#status').textContent(), 'Appuyer sur une touche pour sortir.');
+  await page.touchscreen.tap(180, 100);
+  await waitState(page, 'ended');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'restart');
+  await page.locator('#restart').tap();
+  await waitState(page, 'scanning');
+  assert.deepEqual(errors, []);
+  await page.context().close();
+});
+
+test('at 360 x 640 and dpr 3 the canvas has the width and every line survives', async () => {
+  const {page} = await open({viewport: {width: 360, height: 640}, deviceScaleFactor: 3});
+  await waitState(page, 'waiting');
+  const [width, canvasWidth] = await page.evaluate(() => [
+    document.getElementById('screen').getBoundingClientRect().width / innerWidth,
+    document.getElementById('screen').width]);
+  assert.ok(width >= 0.9, `the canvas is ${width} of the width`);
+  assert.equal(canvasWidth, 1080);
+  assert.equal(differing(await canvasColours(page), expectedColours()), 0);
+  await page.context().close();
+});
+
+test('at 360 x 640 and dpr 1 the picture is reduced without losing its lines', async () => {
+  const {page} = await open({viewport: {width: 360, height: 640}, deviceScaleFactor: 1});
+  await waitState(page, 'waiting');
+  // Every lit program pixel leaves some light on the canvas pixel it falls in.
+  const expected = expectedColours();
+  const lost = await page.evaluate((expected) => {
+    const canvas = document.getElementById('screen');
+    const fit = window.diffraction.fit;
+    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    let lost = 0;
+    for (let y = 0; y < 480; ++y)
+      for (let x = 0; x < 640; ++x) {
+        if (expected[y * 640 + x] === '0') continue;
+        const i = ((fit.y + Math.floor((y + 0.5) * fit.h / 480)) * canvas.width +
+                   fit.x + Math.floor((x + 0.5) * fit.w / 640)) * 4;
+        if (data[i] + data[i + 1] + data[i + 2] === 0) ++lost;
+      }
+    return lost;
+  }, expected);
+  assert.equal(lost, 0, `${lost} lit program pixels left no light`);
+  await page.context().close();
+});
+
+test('the desktop\'s pace: about 5.8 s however fast the browser draws', async () => {
+  const fast = await chromium.launch({
+    executablePath: findChromium(),
+    args: ['--disable-gpu', '--disable-frame-rate-limit', '--disable-gpu-vsync', '--no-first-run',
+           '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+  });
+  try {
+    const page = await fast.newPage({viewport: {width: 1400, height: 1100}});
+    await page.goto(`${origin}/index.html`);
+    await waitState(page, 'waiting');
+    const took = await seconds(page, 'scanning', 'waiting');
+    assert.ok(took >= 5 && took <= 7, `the scan took ${took} s`);
+    // Each step costs the page little: the rows it changed, converted in
+    // WebAssembly and drawn alone.
+    const median = await page.evaluate(() => {
+      const times = window.diffraction.frameTimes.slice().sort((a, b) => a - b);
+      return times[times.length >> 1];
+    });
+    assert.ok(median < 0.5, `median ${median} ms a frame`);
+  } finally {
+    await fast.close();
+  }
+});
+
+test('a screen reader hears what happens, and axe-core finds nothing', async () => {
+  const {page, errors} = await open();
+  await waitState(page, 'scanning');
+  assert.match(await page.locator('#status').textContent(), /^Calcul en cours/);
+  await waitState(page, 'waiting');
+  assert.equal(await page.locator('#status').textContent(), 'Appuyer sur une touche pour sortir.');
+  assert.equal(await page.locator('[role=status][aria-live=polite]').count(), 1);
+  assert.equal(await page.locator('main h1').count(), 1);
+  assert.ok((await page.locator('meta[name=description]').getAttribute('content')).length > 50);
+  await page.addScriptTag({url: '/test/axe.min.js'});
+  const violations = await page.evaluate(async () =>
+    (await axe.run(document, {resultTypes: ['violations']})).violations.map((v) => v.id));
+  assert.deepEqual(violations, []);
+  await page.keyboard.press('x');
+  await waitState(page, 'ended');
+  assert.match(await page.locator('#status').textContent(), /Recommencer/);
+  assert.match(await page.locator('#screen').getAttribute('aria-label'), /terminée/);
+  assert.deepEqual(errors, []);
+  await page.context().close();
+});
+
+test('browser shortcuts keep their action and still reach the program', async () => {
+  const {page} = await open();
+  await waitState(page, 'scanning');
+  await page.evaluate(() => {
+    window.prevented = {};
+    window.addEventListener('keydown', (e) => { window.prevented[e.code] = e.defaultPrevented; });
+  });
+  await page.keyboard.press('Control+KeyL');
+  await waitState(page, 'waiting');
+  await page.keyboard.press('a');
+  await waitState(page, 'ended');
+  assert.deepEqual(await page.evaluate(() => window.prevented), {ControlLeft: true, KeyL: false, KeyA: true});
+  await page.context().close();
+});
+
+test('after one visit the page runs with the network off', async () => {
+  const {page, context} = await open();
+  await waitState(page, 'scanning');
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  // Until the worker has every file.
+  await page.waitForFunction(async () => (await (await caches.open((await caches.keys())[0])).keys()).length >= 16);
+  await context.setOffline(true);
+  await page.reload();
+  await waitState(page, 'scanning');
+  await page.keyboard.press('Escape');
+  await waitState(page, 'ended');
+  await context.close();
+});
+
+test('every failure says so in French', async () => {
+  // JavaScript off.
+  let {page, context} = await open({javaScriptEnabled: false});
+  assert.match(await page.locator('noscript').textContent(), /Activez JavaScript/);
+  await context.close();
+  // The WebAssembly file missing on the host.
+  ({page, context} = await open({}, '/index.html?missing=index.wasm'));
+  await page.waitForFunction(() => !document.getElementById('problem').hidden);
+  assert.match(await page.locator('#problem').textContent(), /index\.wasm/);
+  await context.close();
+  // The program's script missing.
+  ({page, context} = await open({}, '/index.html?missing=index.js'));
+  await page.waitForFunction(() => !document.getElementById('problem').hidden);
+  assert.match(await page.locator('#problem').textContent(), /n’a pas pu être chargé/);
+  await context.close();
+  // Opened as a file.
+  context = await browser.newContext();
+  page = await context.newPage();
+  await page.goto('file://' + path.join(webDir, 'index.html'));
+  await page.waitForFunction(() => !document.getElementById('problem').hidden);
+  assert.match(await page.locator('#problem').textContent(), /python3 -m http\.server/);
+  await context.close();
 });

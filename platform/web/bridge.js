@@ -1,0 +1,27 @@
+// The program's side of the page (linked into index.js): what needs the
+// WebAssembly runtime's own scope. The rest of the page is page.js.
+'use strict';
+
+// Resumes the program from the browser's event loop. The end of the run
+// unwinds the program with an ExitStatus, which ends it and is no error.
+Module.diffraction.resume = function(wakeUp) {
+  try {
+    wakeUp();
+  } catch (e) {
+    if (!(e instanceof ExitStatus)) throw e;
+  }
+};
+
+// The fit of the picture on a canvas of `width` x `height` device pixels,
+// by the platforms' one rule: [x, y, width, height, whole scale, linear].
+Module.diffraction.computeFit = function(width, height) {
+  const at = Module._diffraction_fit(width, height) >> 2;
+  return Array.from(HEAP32.subarray(at, at + 6));
+};
+
+Module.onExit = (status) => { Module.diffraction.exitStatus = status; };
+
+// The whole picture, RGBA, as the program last converted it.
+Module.diffraction.picture = function() {
+  return new Uint8ClampedArray(HEAPU8.buffer, Module._diffraction_picture(), 640 * 480 * 4);
+};

@@ -1,0 +1,294 @@
+// The page around the program: the canvas fitted to the window in device
+// pixels, keys and taps handed to the program, what is happening said in
+// words for screen readers, and every failure said in French. Loaded before
+// the program (index.js), so that it can say when the program cannot load.
+'use strict';
+
+(() => {
+  const say = (text) => { document.getElementById('status').textContent = text; };
+
+  // A failure, in French, over the canvas.
+  function showProblem(message, detail) {
+    const problem = document.getElementById('problem');
+    problem.replaceChildren();
+    const paragraph = document.createElement('p');
+    paragraph.textContent = message;
+    problem.append(paragraph);
+    if (detail) {
+      const pre = document.createElement('pre');
+      pre.textContent = detail;
+      problem.append(pre);
+    }
+    problem.hidden = false;
+    say(message);
+  }
+
+  const texts = {
+    scanning: 'Calcul en cours : la figure de diffraction se construit colonne par colonne, ' +
+              'de l\u2019axe vers les bords. Appuyer sur une touche, ou toucher l\u2019image, ' +
+              'pour arrêter le balayage.',
+    waiting: 'Appuyer sur une touche pour sortir.',
+    ended: 'Terminé. Le bouton « Recommencer » relance la simulation.',
+  };
+  // The program's view of the page (Module.diffraction): its state, the
+  // canvas, and the calls its platform makes.
+  const d = {
+    state: 'starting', polls: 0, exitStatus: null, keyWaiter: null,
+    fit: null, canvas: null, context: null, source: null, sourceContext: null,
+    enlarged: null, enlargedContext: null, frameTimes: [],
+
+    stateTimes: {},
+    setState(state) {
+      d.state = state;
+      d.stateTimes[state] = performance.now();
+      if (texts[state]) say(texts[state]);
+    },
+
+    // The canvas at the size of its box in device pixels.
+    openScreen() {
+      d.canvas = document.getElementById('screen');
+      d.context = d.canvas.getContext('2d', {alpha: false});
+      if (!d.context) return false;
+      // A band of changed rows at the picture's size, and enlarged.
+      d.band = document.createElement('canvas');
+      d.bandContext = d.band.getContext('2d', {alpha: false});
+      d.enlarged = document.createElement('canvas');
+      d.enlargedContext = d.enlarged.getContext('2d', {alpha: false});
+      d.refit();
+      d.setState('scanning');
+      d.startRun();
+      return true;
+    },
+
+    refit() {
+      if (!d.canvas || !d.computeFit) return;
+      const box = d.canvas.getBoundingClientRect();
+      const ratio = window.devicePixelRatio || 1;
+      const width = Math.max(1, Math.round(box.width * ratio));
+      const height = Math.max(1, Math.round(box.height * ratio));
+      if (d.fit && width === d.canvas.width && height === d.canvas.height) return;
+      d.canvas.width = width;
+      d.canvas.height = height;
+      const [x, y, w, h, scale, linear] = d.computeFit(width, height);
+      d.fit = {x, y, w, h, scale, linear: linear !== 0};
+      d.context.fillStyle = '#000';
+      d.context.fillRect(0, 0, width, height);
+      if (d.state !== 'ended') d.draw(d.picture(), 0, 479);
+    },
+
+    // Rows `first` to `last` of the picture changed; `bytes` is the whole
+    // picture, RGBA.
+    showRows(bytes, first, last) {
+      const start = performance.now();
+      // Reduced, each canvas pixel averages rows of several bands: the whole
+      // (small) picture is drawn again.
+      if (d.fit && d.fit.w < 640) {
+        first = 0;
+        last = 479;
+      }
+      d.draw(bytes, first, last);
+      d.frameTimes.push(performance.now() - start);
+    },
+
+    // Rows `first` to `last` of the picture onto the canvas: nearest pixels
+    // to a whole scale, then, between whole scales, once linearly to the
+    // area. Only the band is converted, so that a step costs little.
+    draw(bytes, first, last) {
+      const f = d.fit;
+      if (!f) return;
+      // One row more on each side, for the linear filter's reach.
+      const top = Math.max(0, first - 1), bottom = Math.min(479, last + 1);
+      const rows = bottom - top + 1, k = f.scale;
+      // The band canvases are the band's size (a drawing from a canvas copies
+      // all of it), resized only when the band's height changes.
+      if (d.band.width !== 640) d.band.width = 640;
+      if (d.band.height !== rows) d.band.height = rows;
+      d.bandContext.putImageData(
+          new ImageData(bytes.subarray(top * 2560, (bottom + 1) * 2560), 640, rows), 0, 0);
+      const c = d.context;
+      if (!f.linear) {
+        c.imageSmoothingEnabled = false;
+        c.drawImage(d.band, 0, 0, 640, rows, f.x, f.y + top * k, f.w, rows * k);
+        return;
+      }
+      if (d.enlarged.width !== 640 * k) d.enlarged.width = 640 * k;
+      if (d.enlarged.height !== rows * k) d.enlarged.height = rows * k;
+      d.enlargedContext.imageSmoothingEnabled = false;
+      d.enlargedContext.drawImage(d.band, 0, 0, 640, rows, 0, 0, 640 * k, rows * k);
+      c.imageSmoothingEnabled = true;
+      // Reduced (below 640 pixels) by averaging, which keeps some light of
+      // every one-pixel line; enlarged linearly.
+      c.imageSmoothingQuality = f.w < 640 ? 'high' : 'low';
+      // The canvas rows of the changed program rows, whole; the margins
+      // only feed the filter.
+      const rowTop = (r) => f.y + r * f.h / 480;
+      const y0 = top < first ? Math.floor(rowTop(first)) : f.y;
+      const y1 = bottom > last ? Math.ceil(rowTop(last + 1)) : f.y + f.h;
+      const s0 = (y0 - f.y) * 480 * k / f.h - top * k, s1 = (y1 - f.y) * 480 * k / f.h - top * k;
+      c.drawImage(d.enlarged, 0, s0, 640 * k, s1 - s0, f.x, y0, f.w, y1 - y0);
+    },
+
+    end(status, keepPicture, report) {
+      if (d.context && !keepPicture) {
+        d.context.fillStyle = '#000';
+        d.context.fillRect(0, 0, d.canvas.width, d.canvas.height);
+        d.canvas.setAttribute('aria-label', 'Écran noir : la simulation est terminée.');
+      }
+      if (report) {
+        console.error(report);
+        showProblem('Le programme s\u2019est arrêté sur une erreur.', report);
+      }
+      d.exitStatus = status;
+      d.setState('ended');
+      const restart = document.getElementById('restart');
+      restart.hidden = false;
+      restart.focus();
+    },
+  };
+
+  // What the Emscripten runtime reads when it starts.
+  window.Module = {
+    diffraction: d,
+    onAbort(what) {
+      showProblem('Le programme n\u2019a pas pu démarrer : son fichier index.wasm est ' +
+                  'introuvable ou illisible par ce navigateur. Rechargez la page ; si le ' +
+                  'problème reste, le site qui l\u2019héberge doit servir index.wasm avec le ' +
+                  'type application/wasm.', String(what || ''));
+      d.state = 'failed';
+    },
+  };
+  window.diffraction = d;
+
+  if (location.protocol === 'file:') {
+    document.addEventListener('DOMContentLoaded', () => showProblem(
+      'Cette page doit être servie par un serveur web : ouverte comme un fichier, le ' +
+      'navigateur refuse de charger le programme. Dans le dossier de la page, lancez par ' +
+      'exemple « python3 -m http.server » puis ouvrez http://localhost:8000/.'));
+  }
+
+  // The program's script itself could not be loaded.
+  window.addEventListener('error', (event) => {
+    const target = event.target;
+    if (target && target.tagName === 'SCRIPT' && /index\.js$/.test(target.src)) {
+      showProblem('Le programme n\u2019a pas pu être chargé (index.js manque ou le réseau ' +
+                  'est coupé). Rechargez la page.');
+      d.state = 'failed';
+    }
+  }, true);
+
+  // --- Keys, taps and the page's own controls ---------------------------
+
+  // KeyboardEvent.code to USB HID usage (keyboard page), the numbering the
+  // program's key table uses.
+  const hidUsages = (() => {
+    const table = {};
+    'ABCDEFGHIJKLMNOPQRSTUVWXYZ'.split('').forEach((letter, i) => { table['Key' + letter] = 4 + i; });
+    '1234567890'.split('').forEach((digit, i) => { table['Digit' + digit] = 30 + i; });
+    for (let i = 1; i <= 12; ++i) table['F' + i] = 57 + i;
+    '1234567890'.split('').forEach((digit, i) => { table['Numpad' + digit] = 89 + i; });
+    Object.assign(table, {
+      Enter: 40, Escape: 41, Backspace: 42, Tab: 43, Space: 44, Minus: 45, Equal: 46,
+      BracketLeft: 47, BracketRight: 48, Backslash: 49, IntlHash: 50, Semicolon: 51, Quote: 52,
+      Backquote: 53, Comma: 54, Period: 55, Slash: 56, CapsLock: 57, PrintScreen: 70,
+      ScrollLock: 71, Pause: 72, Insert: 73, Home: 74, PageUp: 75, Delete: 76, End: 77,
+      PageDown: 78, ArrowRight: 79, ArrowLeft: 80, ArrowDown: 81, ArrowUp: 82, NumLock: 83,
+      NumpadDivide: 84, NumpadMultiply: 85, NumpadSubtract: 86, NumpadAdd: 87, NumpadEnter: 88,
+      NumpadDecimal: 99, IntlBackslash: 100, ContextMenu: 101, ControlLeft: 224, ShiftLeft: 225,
+      AltLeft: 226, MetaLeft: 227, ControlRight: 228, ShiftRight: 229, AltRight: 230,
+      MetaRight: 231,
+    });
+    return table;
+  })();
+
+  // Keys whose browser action stays (they still reach the program): reload,
+  // full screen, the developer tools; with Ctrl or Cmd, the address bar,
+  // tabs, windows and zoom.
+  const browserKeys = new Set(['F5', 'F11', 'F12']);
+  const browserChords = new Set(['KeyL', 'KeyR', 'KeyT', 'KeyW', 'KeyN', 'Tab', 'Equal', 'Minus',
+                                 'Digit0', 'NumpadAdd', 'NumpadSubtract', 'Numpad0']);
+  const keepsBrowserAction = (event) => browserKeys.has(event.code) || event.metaKey ||
+      (event.ctrlKey && browserChords.has(event.code));
+
+  const pending = [];  // presses before the program has started
+  const running = () => d.state === 'scanning' || d.state === 'waiting';
+
+  // Wakes the final wait when the program says a press ended it.
+  function wake(ended) {
+    const waiter = d.keyWaiter;
+    if (ended && waiter) {
+      d.keyWaiter = null;
+      d.resume(waiter);
+    }
+  }
+
+  function toggleFullScreen() {
+    if (document.fullscreenElement) {
+      document.exitFullscreen();
+    } else if (document.documentElement.requestFullscreen) {
+      document.documentElement.requestFullscreen().catch(() => {});
+    }
+  }
+
+  window.addEventListener('keydown', (event) => {
+    if (d.state === 'ended' || d.state === 'failed') return;  // the buttons' turn
+    if (event.altKey && (event.code === 'Enter' || event.code === 'NumpadEnter')) {
+      event.preventDefault();
+      if (Module._diffraction_cancel_tap) Module._diffraction_cancel_tap();
+      if (!event.repeat) toggleFullScreen();
+      return;
+    }
+    if (!keepsBrowserAction(event)) event.preventDefault();
+    const usage = hidUsages[event.code] || 0;
+    const single = [...event.key].length === 1;
+    const character = single ? event.key.codePointAt(0) : 0;
+    const letter = single && /^[a-z]$/i.test(event.key) ? event.key.toLowerCase().charCodeAt(0) : 0;
+    // AltGr types characters; only the left Alt is Alt.
+    const alt = event.altKey && !event.getModifierState('AltGraph');
+    const superKey = event.metaKey || event.code === 'MetaLeft' || event.code === 'MetaRight';
+    const press = [usage, event.shiftKey, event.ctrlKey, alt, event.getModifierState('NumLock'),
+                   letter, character, event.repeat, superKey];
+    if (!running()) {
+      pending.push(press);  // kept for the first poll
+      return;
+    }
+    wake(Module._diffraction_key_down(...press) !== 0);
+  });
+
+  window.addEventListener('keyup', (event) => {
+    if (d.state !== 'waiting') return;
+    wake(Module._diffraction_key_up(hidUsages[event.code] || 0) !== 0);
+  });
+
+  window.addEventListener('blur', () => {
+    if (running() && Module._diffraction_cancel_tap) Module._diffraction_cancel_tap();
+  });
+
+  // A tap or a click on the page, but on its buttons and links, is a key.
+  document.addEventListener('click', (event) => {
+    if (event.target.closest('button, a, #legend')) return;
+    if (running()) wake(Module._diffraction_tap() !== 0);
+  });
+
+  function setUpPage() {
+    document.getElementById('restart').addEventListener('click', () => window.location.reload());
+    document.getElementById('full-screen').addEventListener('click', toggleFullScreen);
+    // Re-fitted whenever the box, the zoom or the device pixel ratio changes.
+    new ResizeObserver(() => d.refit()).observe(document.getElementById('screen'));
+    const watchRatio = () => {
+      matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`)
+          .addEventListener('change', () => { d.refit(); watchRatio(); }, {once: true});
+    };
+    watchRatio();
+  }
+  document.addEventListener('DOMContentLoaded', setUpPage);
+
+  d.startRun = () => {
+    for (const press of pending) Module._diffraction_key_down(...press);
+    pending.length = 0;
+  };
+
+  // Offline after one visit, and installable.
+  if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+    window.addEventListener('load', () => navigator.serviceWorker.register('sw.js').catch(() => {}));
+  }
+})();
