@@ -2,25 +2,30 @@
 BUILD_DIR := build
 WEB_DIR := build-web
 JOBS := $(shell nproc 2>/dev/null || echo 2)
-CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release -DDIFFRACTION_WERROR=ON
-# Which packages tools/install-deps.sh installs; each entry point sets its own.
+# A user's build: the program alone, and a new compiler's new warning is no
+# error. Tests, CI and the benchmarks turn warnings into errors.
+CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release
+STRICT_FLAGS := -DDIFFRACTION_WERROR=ON
+# Which packages tools/install-deps.sh installs, and what else is built;
+# each entry point sets its own.
 DEPS := build
+MODE_FLAGS := -DDIFFRACTION_WERROR=OFF -DDIFFRACTION_TESTS=OFF -DDIFFRACTION_BENCH=OFF
 
 PREFIX ?= /usr/local
 
-.PHONY: build run test bench web web-build install clean
+.PHONY: build run test bench web web-build install uninstall deb clean
 
 # Configures and builds $(BUILD_DIR); the other entry points build on it.
 build:
 	bash tools/install-deps.sh $(DEPS)
-	cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS) $(MODE_FLAGS)
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 run: build
 	./$(BUILD_DIR)/diffraction
 
 test: DEPS := test
-test: CMAKE_FLAGS += -DDIFFRACTION_TESTS=ON -DDIFFRACTION_BENCH=ON
+test: MODE_FLAGS := $(STRICT_FLAGS) -DDIFFRACTION_TESTS=ON -DDIFFRACTION_BENCH=ON
 # The cases against the real window mostly wait for the paced scan, so many
 # run at a time whatever the number of cores.
 DESKTOP_JOBS := 8
@@ -29,7 +34,8 @@ test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(DESKTOP_JOBS) -L desktop
 	@# The unit tests and the desktop cases again, built with AddressSanitizer
 	@# and UBSan: any finding in the program's code fails them.
-	cmake -S . -B $(BUILD_DIR)/sanitized $(CMAKE_FLAGS) -DDIFFRACTION_SANITIZE=ON -DDIFFRACTION_BENCH=OFF
+	cmake -S . -B $(BUILD_DIR)/sanitized $(CMAKE_FLAGS) $(STRICT_FLAGS) -DDIFFRACTION_TESTS=ON \
+	  -DDIFFRACTION_SANITIZE=ON -DDIFFRACTION_BENCH=OFF
 	cmake --build $(BUILD_DIR)/sanitized -j $(JOBS)
 	ctest --test-dir $(BUILD_DIR)/sanitized --output-on-failure -j $(JOBS) -L unit
 	ctest --test-dir $(BUILD_DIR)/sanitized --output-on-failure -j $(DESKTOP_JOBS) -L desktop
@@ -40,7 +46,7 @@ test: build
 	  DIFFRACTION_SNAPSHOT=$(CURDIR)/$(BUILD_DIR)/diffraction-snapshot node --test
 
 bench: DEPS := bench
-bench: CMAKE_FLAGS += -DDIFFRACTION_BENCH=ON
+bench: MODE_FLAGS := $(STRICT_FLAGS) -DDIFFRACTION_TESTS=OFF -DDIFFRACTION_BENCH=ON
 bench: build
 	@# The idle-poll benchmark needs a window: a private X server when there is no display.
 	if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then ./$(BUILD_DIR)/diffraction-bench; \
@@ -56,12 +62,24 @@ web: build
 web-build:
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target make_font diffraction-snapshot
 	NODE_PATH=$${NODE_PATH:-/usr/share/nodejs} emcmake cmake -S . -B $(BUILD_DIR)/web \
-	  $(CMAKE_FLAGS) -DDIFFRACTION_HOST_BUILD=$(CURDIR)/$(BUILD_DIR) \
+	  $(CMAKE_FLAGS) $(STRICT_FLAGS) -DDIFFRACTION_HOST_BUILD=$(CURDIR)/$(BUILD_DIR) \
 	  -DDIFFRACTION_WEB_OUTPUT=$(CURDIR)/$(WEB_DIR)
 	NODE_PATH=$${NODE_PATH:-/usr/share/nodejs} cmake --build $(BUILD_DIR)/web -j $(JOBS)
 
+# The default prefix, /usr/local, needs root (sudo make install); for one
+# user: make install PREFIX=$$HOME/.local
 install: build
 	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+
+# Removes what the last install put in PREFIX (the same PREFIX as for it).
+uninstall:
+	cmake -DMANIFEST=$(CURDIR)/$(BUILD_DIR)/install_manifest.txt -DPREFIX=$(abspath $(PREFIX)) \
+	  -P tools/uninstall.cmake
+
+# The Debian package, in $(BUILD_DIR)/deb, checked by lintian.
+deb:
+	bash tools/install-deps.sh deb
+	bash tools/make-deb.sh $(BUILD_DIR)/deb
 
 clean:
 	rm -rf $(BUILD_DIR) $(WEB_DIR)

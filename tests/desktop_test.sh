@@ -379,9 +379,10 @@ case $case_name in
     # entry's Exec line, standard input /dev/null.
     prefix=$work/prefix
     cmake --install "$build" --prefix "$prefix" >/dev/null || fail "cmake --install failed"
-    entry=$prefix/share/applications/diffraction.desktop
-    for file in "$prefix/bin/diffraction" "$entry" \
-        "$prefix/share/icons/hicolor/96x96/apps/diffraction.png" \
+    entry=$prefix/share/applications/org.diffraction_simulation.Diffraction.desktop
+    metainfo=$prefix/share/metainfo/org.diffraction_simulation.Diffraction.metainfo.xml
+    for file in "$prefix/bin/diffraction" "$entry" "$metainfo" \
+        "$prefix/share/icons/hicolor/"{48x48,64x64,96x96,128x128,256x256}/apps/diffraction.png \
         "$prefix/share/man/man1/diffraction.1" "$prefix/share/doc/diffraction/guide/index.html" \
         "$prefix/share/doc/diffraction/guide/README.md" "$prefix/share/doc/diffraction/guide/profil-airy.png"; do
       [[ -s $file ]] || fail "not installed: $file"
@@ -389,10 +390,12 @@ case $case_name in
     grep -qx 'Name=Diffraction par une ouverture circulaire' "$entry" || fail "entry name"
     grep -q '^Comment=.*lumière' "$entry" || fail "entry comment"
     grep -Eq '^Categories=(.*;)?Education;' "$entry" || fail "category Education"
-    grep -Eq '^Categories=(.*;)?Science;' "$entry" || fail "category Science"
-    if command -v desktop-file-validate >/dev/null; then
-      desktop-file-validate "$entry" || fail "desktop-file-validate"
-    fi
+    grep -Eq '^Categories=(.*;)?Physics;' "$entry" || fail "category Physics"
+    # Clean: no error, no warning, no hint.
+    report=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate: $report"
+    [[ -z $report ]] || fail "desktop-file-validate: $report"
+    appstreamcli validate --no-net "$metainfo" >"$work/as.log" 2>&1 ||
+      fail "appstreamcli validate: $(cat "$work/as.log")"
     exec_line=$(sed -n 's/^Exec=//p' "$entry")
     start_server
     (cd / && PATH=$prefix/bin:$PATH exec $exec_line) </dev/null >"$work/out" 2>"$work/err" &
@@ -401,6 +404,11 @@ case $case_name in
     wait_picture
     xdotool key shift
     wait_exit 0
+    # make uninstall's script leaves the prefix empty.
+    cmake -DMANIFEST="$build/install_manifest.txt" -DPREFIX="$prefix" \
+      -P "$(dirname "$0")/../tools/uninstall.cmake" >/dev/null || fail "uninstall failed"
+    left=$(find "$prefix" -mindepth 1)
+    [[ -z $left ]] || fail "left after uninstall: $left"
     ;;
   stdin_closed)
     # Standard input closed: the keyboard is in charge, as with /dev/null.
@@ -493,6 +501,83 @@ sys.exit(subprocess.call([sys.argv[1]], stdin=subprocess.DEVNULL, stderr=write_e
 ' "$program"
     status=$?
     [[ $status -eq 5 ]] || fail "exit status $status, expected 5"
+    ;;
+  french_messages)
+    # With no display, or one that is not there, every line is French and
+    # the program's own, and the report's location is the same every run.
+    env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR= "$program" </dev/null >"$work/out" 2>"$work/err1"
+    [[ $? -eq 5 ]] || fail "no display: status not 5"
+    env -u WAYLAND_DISPLAY DISPLAY=:499 "$program" </dev/null >"$work/out" 2>"$work/err2"
+    [[ $? -eq 5 ]] || fail ":499: status not 5"
+    env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR= "$program" </dev/null >"$work/out" 2>"$work/err3"
+    sed -n 1p "$work/err1" | grep -qx "Aucun affichage graphique n'est disponible." ||
+      fail "no display: $(cat "$work/err1")"
+    sed -n 1p "$work/err2" | grep -qx "Impossible d'ouvrir l'affichage :499." ||
+      fail ":499: $(cat "$work/err2")"
+    for err in "$work/err1" "$work/err2"; do
+      # The sentence, the report's empty line (CR LF), the report; nothing else.
+      [[ $(wc -l <"$err") -eq 3 ]] || fail "other lines: $(cat "$err")"
+      grep -q "Appel de fonction interdit dans module VARDELO  à l'adresse [0-9A-F]\{4\}:[0-9A-F]\{4\}" "$err" ||
+        fail "no report: $(cat "$err")"
+    done
+    cmp -s "$work/err1" "$work/err3" || fail "the report differs between two runs"
+    ;;
+  command_line)
+    "$program" --help >"$work/out" 2>"$work/err"; status=$?
+    [[ $status -eq 0 && ! -s $work/err ]] || fail "--help: status $status"
+    grep -q '^Utilisation : diffraction' "$work/out" || fail "--help: $(cat "$work/out")"
+    grep -q 'Codes de retour' "$work/out" || fail "--help says nothing of the exit statuses"
+    "$program" -h >"$work/out2"; cmp -s "$work/out" "$work/out2" || fail "-h is not --help"
+    "$program" --version >"$work/out" 2>"$work/err"; status=$?
+    [[ $status -eq 0 ]] && grep -qx 'diffraction [0-9.]*' "$work/out" || fail "--version: $(cat "$work/out")"
+    "$program" --bogus >"$work/out" 2>"$work/err"; status=$?
+    [[ $status -eq 2 && ! -s $work/out ]] || fail "--bogus: status $status"
+    grep -q 'argument inconnu' "$work/err" && grep -q -- 'diffraction --help' "$work/err" ||
+      fail "--bogus: $(cat "$work/err")"
+    ;;
+  wayland_native | wayland_without_seat)
+    # Under Debian's weston: its X11 backend inside Xvfb has a seat (keyboard
+    # and pointer); its headless backend has none, where SDL itself would
+    # crash. No DISPLAY: native Wayland or nothing.
+    command -v weston >/dev/null || { echo "weston is missing: skipped"; exit 77; }
+    export XDG_RUNTIME_DIR=$work/runtime
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    if [[ $case_name == wayland_native ]]; then
+      start_server
+      weston --backend=x11-backend.so --socket=wayland-test --idle-time=0 --width=1280 \
+        --height=1000 >"$work/weston.log" 2>&1 &
+    else
+      weston --backend=headless-backend.so --socket=wayland-test --idle-time=0 \
+        >"$work/weston.log" 2>&1 &
+    fi
+    wm=$!
+    for _ in $(seq 100); do [[ -S $XDG_RUNTIME_DIR/wayland-test ]] && break; sleep 0.05; done
+    [[ -S $XDG_RUNTIME_DIR/wayland-test ]] || fail "weston did not start: $(cat "$work/weston.log")"
+    printf '\033' >"$work/escape"
+    : >"$work/empty"
+    for input in escape empty; do
+      env -u DISPLAY WAYLAND_DISPLAY=wayland-test "$program" <"$work/$input" >"$work/out" 2>"$work/err" &
+      pid=$!
+      wait_exit_any 10
+      echo "$input: status $status"
+      if [[ $case_name == wayland_native ]]; then
+        [[ $status -eq 0 ]] || fail "$input through Wayland: status $status: $(cat "$work/err")"
+      else
+        [[ $status -eq 5 ]] || fail "without a seat: status $status: $(cat "$work/err")"
+        grep -q "Wayland" "$work/err" || fail "without a seat: $(cat "$work/err")"
+      fi
+    done
+    ;;
+  debian_package)
+    # make deb's package: lintian-clean, and its program runs once unpacked.
+    command -v dpkg-buildpackage >/dev/null && command -v lintian >/dev/null ||
+      { echo "debhelper or lintian missing: skipped"; exit 77; }
+    bash "$(dirname "$0")/../tools/make-deb.sh" "$work/deb" >"$work/deb.log" 2>&1 ||
+      fail "make deb: $(tail -30 "$work/deb.log")"
+    dpkg-deb -x "$work"/deb/diffraction_*_amd64.deb "$work/root"
+    "$work/root/usr/bin/diffraction" --version | grep -q '^diffraction ' || fail "the packaged --version"
+    [[ -s $work/root/usr/share/metainfo/org.diffraction_simulation.Diffraction.metainfo.xml ]] ||
+      fail "no metainfo in the package"
     ;;
   no_display)
     [[ -e /dev/dri/card0 ]] && { echo "a KMS device is present: skipped"; exit 77; }

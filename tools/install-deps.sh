@@ -2,22 +2,30 @@
 # Installs the Debian packages that building, running or testing the program
 # needs, and nothing when all of them are present.
 #
-#   bash tools/install-deps.sh [build|run|test|bench|web]
+#   bash tools/install-deps.sh [build|run|test|bench|web|deb]
 #
 # Uses apt-get, through sudo when not run as root.
 set -euo pipefail
 
-build=(cmake make g++ pkg-config libpng-dev unifont cmark libsdl2-dev libx11-dev libgtest-dev
-       libbenchmark-dev)
-testing=(xvfb xdotool x11-apps x11-utils clang desktop-file-utils)
+# The program: compiler, build tools, the libraries it links, the font it
+# converts, the guide's converter, and libdecor's plugin, without which a
+# Wayland window has no title bar.
+build=(cmake make g++ pkg-config libpng-dev unifont cmark libsdl2-dev libx11-dev
+       libwayland-dev libdecor-0-plugin-1-cairo)
+# Its tests and benchmarks, and what they run it under.
+frameworks=(libgtest-dev libbenchmark-dev)
+testing=(xvfb xdotool x11-apps x11-utils clang desktop-file-utils appstream openbox weston
+         python3 netpbm debhelper lintian dpkg-dev fakeroot)
 web=(emscripten)
 browser=(chromium)
 
 case "${1:-build}" in
-  build|run|bench) wanted=("${build[@]}" xvfb) ;;
-  test) wanted=("${build[@]}" "${testing[@]}" "${web[@]}" "${browser[@]}") ;;
+  build|run) wanted=("${build[@]}") ;;
+  bench) wanted=("${build[@]}" "${frameworks[@]}" xvfb) ;;
+  test) wanted=("${build[@]}" "${frameworks[@]}" "${testing[@]}" "${web[@]}" "${browser[@]}") ;;
   web) wanted=("${build[@]}" "${web[@]}") ;;
-  *) echo "usage: $0 [build|run|test|bench|web]" >&2; exit 2 ;;
+  deb) wanted=("${build[@]}" debhelper lintian dpkg-dev fakeroot) ;;
+  *) echo "usage: $0 [build|run|test|bench|web|deb]" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -9,6 +9,9 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
+#if DIFFRACTION_WAYLAND_CLIENT
+#include <wayland-client.h>
+#endif
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -53,13 +56,106 @@ bool standard_input_redirected() {
 // The graphics screen is gone, or the display refused a request: error 5,
 // as when there is none at the start, after a sentence saying what happened.
 // Nothing of the window can be closed any more, so the process leaves at once.
+// Where the program's own lines go: standard error, also while the
+// libraries' are kept off it (see QuietLibraries).
+int program_stderr = STDERR_FILENO;
+
+void write_error(const std::string& text) {
+  for (std::size_t done = 0; done < text.size();) {
+    const ssize_t wrote = ::write(program_stderr, text.data() + done, text.size() - done);
+    if (wrote <= 0 && errno != EINTR) return;
+    if (wrote > 0) done += static_cast<std::size_t>(wrote);
+  }
+}
+
 [[noreturn]] void report_display_fault(const char* what, const void* site) {
-  const std::string report =
-      platform::fatal_report_line(platform::call_forbidden, platform::code_location(site));
-  std::fputs(what, stderr);
-  std::fputs(report.c_str(), stderr);
-  std::fflush(stderr);
+  write_error(std::string(what) +
+              platform::fatal_report_line(platform::call_forbidden, platform::code_location(site)));
   std::_Exit(platform::call_forbidden);
+}
+
+// While the display is opened, the libraries' own lines (English, and not
+// the program's: "XDG_RUNTIME_DIR is invalid", "No plugins found, falling
+// back on no decorations"...) go to /dev/null; the program's still reach
+// standard error.
+class QuietLibraries {
+ public:
+  QuietLibraries() {
+    std::fflush(stderr);
+    saved_ = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
+    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && null >= 0 && ::dup2(null, STDERR_FILENO) >= 0) program_stderr = saved_;
+    if (null >= 0) ::close(null);
+    SDL_LogSetOutputFunction([](void*, int, SDL_LogPriority, const char*) {}, nullptr);
+  }
+  ~QuietLibraries() {
+    if (saved_ < 0) return;
+    ::dup2(saved_, STDERR_FILENO);
+    ::close(saved_);
+    program_stderr = STDERR_FILENO;
+  }
+  QuietLibraries(const QuietLibraries&) = delete;
+  QuietLibraries& operator=(const QuietLibraries&) = delete;
+
+ private:
+  int saved_ = -1;
+};
+
+#if DIFFRACTION_WAYLAND_CLIENT
+// Whether the Wayland compositor offers an input seat: SDL 2.26 crashes on
+// one that has none. False too when there is no compositor to ask.
+bool wayland_has_seat() {
+  wl_display* display = wl_display_connect(nullptr);
+  if (display == nullptr) return false;
+  bool seat = false;
+  static const wl_registry_listener listener = {
+      [](void* data, wl_registry*, std::uint32_t, const char* interface, std::uint32_t) {
+        if (std::strcmp(interface, "wl_seat") == 0) *static_cast<bool*>(data) = true;
+      },
+      [](void*, wl_registry*, std::uint32_t) {}};
+  wl_registry* registry = wl_display_get_registry(display);
+  wl_registry_add_listener(registry, &listener, &seat);
+  wl_display_roundtrip(display);
+  wl_registry_destroy(registry);
+  wl_display_disconnect(display);
+  return seat;
+}
+#endif
+
+// Which video drivers SDL may try, best first, or the reason none can work.
+// A Wayland session is used natively (sharp under the desktop's scaling,
+// where XWayland would be blurred), with X11 as the fallback; the user's
+// SDL_VIDEODRIVER is left as it is.
+std::string choose_video_driver() {
+  if (std::getenv("SDL_VIDEODRIVER") != nullptr) return {};
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  const bool x11 = std::getenv("DISPLAY") != nullptr && *std::getenv("DISPLAY") != 0;
+  if (wayland == nullptr || *wayland == 0) return {};
+#if DIFFRACTION_WAYLAND_CLIENT
+  if (wayland_has_seat()) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "wayland,x11");
+    return {};
+  }
+  if (x11) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    return {};
+  }
+  return "Le compositeur Wayland n'offre ni clavier ni souris : le programme ne peut pas "
+         "s'y ouvrir.";
+#else
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 ? "x11,wayland" : "wayland");
+  return {};
+#endif
+}
+
+// Why no display could be opened, in the user's words.
+std::string no_display_reason() {
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  if (wayland != nullptr && *wayland != 0)
+    return std::string("Impossible d'ouvrir l'affichage Wayland ") + wayland + ".";
+  if (x11 != nullptr && *x11 != 0) return std::string("Impossible d'ouvrir l'affichage ") + x11 + ".";
+  return "Aucun affichage graphique n'est disponible.";
 }
 
 // Called by the X library when the server connection breaks.
@@ -173,13 +269,16 @@ bool SdlPlatform::open() {
   // A write to a pipe whose reader has gone fails instead of killing us.
   std::signal(SIGPIPE, SIG_IGN);
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  const QuietLibraries quiet;
+  failure_ = choose_video_driver();
+  if (!failure_.empty()) return false;
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    failure_ = "Aucun affichage graphique n'est disponible.";
+    failure_ = no_display_reason();
     return false;
   }
   const char* driver = SDL_GetCurrentVideoDriver();
   if (driver == nullptr || !std::strcmp(driver, "offscreen") || !std::strcmp(driver, "dummy")) {
-    failure_ = "Aucun affichage graphique n'est disponible.";
+    failure_ = no_display_reason();
     SDL_Quit();
     return false;
   }
@@ -298,19 +397,26 @@ bool SdlPlatform::create_renderer() {
   struct Choice {
     int driver;
     Uint32 flags;
+    // The software renderer draws into the window's own surface, which SDL
+    // would otherwise build on an OpenGL renderer (recreating the window);
+    // only where the window system has no surface of its own (Wayland) is
+    // that the way.
+    bool surface_on_opengl;
   };
-  Choice choices[3];
+  Choice choices[5];
   int count = 0;
   if (hardware_rendering_available(window_)) {
-    if (refresh > 0) choices[count++] = {-1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC};
-    choices[count++] = {-1, SDL_RENDERER_ACCELERATED};
+    if (refresh > 0)
+      choices[count++] = {-1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC, false};
+    choices[count++] = {-1, SDL_RENDERER_ACCELERATED, false};
   }
-  choices[count++] = {render_driver("software"), SDL_RENDERER_SOFTWARE};
+  const int software = render_driver("software");
+  choices[count++] = {software, SDL_RENDERER_SOFTWARE, false};
+  choices[count++] = {software, SDL_RENDERER_SOFTWARE, true};
+  choices[count++] = {-1, 0, true};  // whatever SDL has
   for (int i = 0; i < count && texture_ == nullptr; ++i) {
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, choices[i].flags & SDL_RENDERER_PRESENTVSYNC ? "1" : "0");
-    // The software renderer draws into the window's own surface, which SDL
-    // would otherwise build on an OpenGL renderer, recreating the window.
-    if (choices[i].flags & SDL_RENDERER_SOFTWARE) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, choices[i].surface_on_opengl ? "1" : "0");
     renderer_ = SDL_CreateRenderer(window_, choices[i].driver, choices[i].flags);
     if (renderer_ == nullptr) continue;
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,

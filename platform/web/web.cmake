@@ -12,7 +12,7 @@ endif()
 add_custom_command(TARGET diffraction_guide POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${DIFFRACTION_GUIDE_DIR} ${DIFFRACTION_WEB_OUTPUT}/guide)
 
-add_executable(diffraction_web platform/main.cc platform/web/web_platform.cc)
+add_executable(diffraction_web platform/web/main.cc platform/web/web_platform.cc)
 target_link_libraries(diffraction_web PRIVATE diffraction_core diffraction_platform_common)
 set(web_dir ${CMAKE_CURRENT_SOURCE_DIR}/platform/web)
 set_target_properties(diffraction_web PROPERTIES
