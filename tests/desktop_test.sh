@@ -540,6 +540,10 @@ sys.exit(subprocess.call([sys.argv[1]], stdin=subprocess.DEVNULL, stderr=write_e
     # and pointer); its headless backend has none, where SDL itself would
     # crash. No DISPLAY: native Wayland or nothing.
     command -v weston >/dev/null || { echo "weston is missing: skipped"; exit 77; }
+    # libdecor unloads its decoration plugin before the leak check, so the
+    # plugin's leaks cannot be told from others: leaks are not checked here,
+    # every other finding of the sanitizers still is.
+    [[ -n ${DIFFRACTION_SANITIZED:-} ]] && export ASAN_OPTIONS=detect_leaks=0
     export XDG_RUNTIME_DIR=$work/runtime
     mkdir -m 700 "$XDG_RUNTIME_DIR"
     if [[ $case_name == wayland_native ]]; then
