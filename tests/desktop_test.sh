@@ -115,21 +115,7 @@ wait_picture() {
   fail "the window never showed the expected picture: $(cat "$work/check")"
 }
 
-# wait_exit EXPECTED [SECONDS]
-wait_exit() {
-  local expected=$1 limit=${2:-10} status
-  for _ in $(seq $((limit * 20))); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.05
-  done
-  kill -0 "$pid" 2>/dev/null && fail "the program did not end within $limit s"
-  wait "$pid"
-  status=$?
-  pid=
-  [[ $status -eq $expected ]] || fail "exit status $status, expected $expected"
-}
-
-# wait_exit_any [SECONDS]: like wait_exit, leaving the status in $status.
+# wait_exit_any [SECONDS]: until the program ends, its status in $status.
 wait_exit_any() {
   local limit=${1:-10}
   for _ in $(seq $((limit * 20))); do
@@ -140,6 +126,12 @@ wait_exit_any() {
   wait "$pid"
   status=$?
   pid=
+}
+
+# wait_exit EXPECTED [SECONDS]
+wait_exit() {
+  wait_exit_any "${2:-10}"
+  [[ $status -eq $1 ]] || fail "exit status $status, expected $1"
 }
 
 # The program with a pipe for standard input that holds nothing yet: its
@@ -482,7 +474,10 @@ case $case_name in
     start_server
     start_on_silent_pipe
     "$close_window" --destroy "$wid"
-    printf a >&4  # the poll goes on, and the scan draws on
+    # The poll goes on, and the scan draws on; the program may be gone by
+    # then, so a broken pipe here is no failure of the test.
+    trap '' PIPE
+    printf a >&4 2>/dev/null || true
     wait_exit 5 5
     grep -q "Appel de fonction interdit dans module VARDELO" "$work/err" ||
       fail "no error-5 report on standard error"
