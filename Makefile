@@ -26,9 +26,10 @@ run: build
 
 test: DEPS := test
 test: MODE_FLAGS := $(STRICT_FLAGS) -DDIFFRACTION_TESTS=ON -DDIFFRACTION_BENCH=ON
-# The cases against the real window mostly wait for the paced scan, so many
-# run at a time whatever the number of cores.
-DESKTOP_JOBS := 8
+# The cases against the real window mostly wait for the paced scan, so more
+# run at a time than there are cores (but not so many that a slow machine
+# falls behind the pace).
+DESKTOP_JOBS := $(shell n=$(JOBS); echo $$(( n <= 2 ? 4 : 8 )))
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS) -LE desktop
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(DESKTOP_JOBS) -L desktop

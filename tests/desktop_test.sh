@@ -161,7 +161,11 @@ case $case_name in
     wait_title 'Appuyer sur une touche pour sortir.'
     took=$(seconds_since "$shown")
     echo "complete scan: $took s"
-    between "$took" 5 7 || fail "the scan took $took s, not 5 to 7"
+    # The sanitized program computes several times slower; on a loaded
+    # machine it may fall a little behind the pace.
+    longest=7
+    [[ -n ${DIFFRACTION_SANITIZED:-} ]] && longest=9
+    between "$took" 5 "$longest" || fail "the scan took $took s, not 5 to $longest"
     wait_picture
     xprop -id "$wid" _NET_WM_ICON | grep -q 'Icon (96 x 96)' || fail "no 96 x 96 window icon"
     still_running
