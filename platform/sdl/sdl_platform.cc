@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #if DIFFRACTION_WAYLAND_CLIENT
 #include <wayland-client.h>
@@ -213,6 +214,26 @@ bool hardware_rendering_available(SDL_Window* window) {
   return true;
 }
 
+// Whether an X11 window manager that frames windows (EWMH) runs.
+bool x11_window_manager_running(SDL_Window* window) {
+  SDL_SysWMinfo system{};
+  SDL_VERSION(&system.version);
+  if (!SDL_GetWindowWMInfo(window, &system) || system.subsystem != SDL_SYSWM_X11) return false;
+  Display* display = system.info.x11.display;
+  const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
+  if (check == None) return false;
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, left = 0;
+  unsigned char* data = nullptr;
+  const bool found = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False,
+                                        XA_WINDOW, &type, &format, &count, &left, &data) ==
+                         Success &&
+                     type == XA_WINDOW && count == 1;
+  if (data) XFree(data);
+  return found;
+}
+
 // The index of SDL's render driver `name`, or -1.
 int render_driver(const char* name) {
   for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
@@ -349,7 +370,10 @@ bool SdlPlatform::open() {
 
 void SdlPlatform::fit_window_to_screen(int scale) {
   // The window manager's frame counts too. It is known once the manager has
-  // framed the window, which it may do a little after the window appears.
+  // framed the window, which it may do a little after the window appears;
+  // only an X11 window manager tells it (Wayland compositors place windows
+  // themselves), and with none running there is nothing to wait for.
+  if (!x11_window_manager_running(window_)) return;
   SDL_Rect usable{0, 0, platform::screen_width, platform::screen_height};
   SDL_GetDisplayUsableBounds(0, &usable);
   int top = 0, left = 0, bottom = 0, right = 0;
