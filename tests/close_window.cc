@@ -1,9 +1,10 @@
 // Asks a window to close as a window manager's close button does: the
 // WM_DELETE_WINDOW message of the ICCCM. With --destroy, destroys the window
 // behind its owner's back instead, as any client of the display may: the
-// owner's next request on it is an X protocol error.
+// owner's next request on it is an X protocol error. With --maximize, asks
+// the window manager to maximise it, as its title bar's button does.
 //
-//   close_window [--destroy] WINDOW_ID
+//   close_window [--destroy | --maximize] WINDOW_ID
 #include <X11/Xlib.h>
 
 #include <cstdio>
@@ -12,8 +13,9 @@
 
 int main(int argc, char** argv) {
   const bool destroy = argc == 3 && std::strcmp(argv[1], "--destroy") == 0;
-  if (argc != 2 && !destroy) {
-    std::fprintf(stderr, "usage: close_window [--destroy] WINDOW_ID\n");
+  const bool maximize = argc == 3 && std::strcmp(argv[1], "--maximize") == 0;
+  if (argc != 2 && !destroy && !maximize) {
+    std::fprintf(stderr, "usage: close_window [--destroy | --maximize] WINDOW_ID\n");
     return 2;
   }
   Display* display = XOpenDisplay(nullptr);
@@ -24,6 +26,22 @@ int main(int argc, char** argv) {
   const Window window = std::strtoul(argv[argc - 1], nullptr, 0);
   if (destroy) {
     XDestroyWindow(display, window);
+    XCloseDisplay(display);
+    return 0;
+  }
+  if (maximize) {
+    // _NET_WM_STATE, add both maximised states (EWMH).
+    XEvent state{};
+    state.xclient.type = ClientMessage;
+    state.xclient.window = window;
+    state.xclient.message_type = XInternAtom(display, "_NET_WM_STATE", False);
+    state.xclient.format = 32;
+    state.xclient.data.l[0] = 1;
+    state.xclient.data.l[1] = static_cast<long>(XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_VERT", False));
+    state.xclient.data.l[2] = static_cast<long>(XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_HORZ", False));
+    state.xclient.data.l[3] = 1;
+    XSendEvent(display, DefaultRootWindow(display), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &state);
     XCloseDisplay(display);
     return 0;
   }

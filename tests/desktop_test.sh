@@ -209,7 +209,8 @@ case $case_name in
     # On a desktop with a window manager, at the closing message: Alt+Tab,
     # Super and Alt+Enter leave the program running; Alt+Enter gives full
     # screen with the picture 1440 x 1080, exact at every pixel's centre,
-    # and gives the window back; a Shift tap then ends the run.
+    # and gives the window back; the manager's maximise fills the picture
+    # as well; a Shift tap then ends the run.
     start_server 1920x1080
     start_window_manager
     start_program
@@ -229,6 +230,12 @@ case $case_name in
     for _ in $(seq 60); do [[ $(window_size) == "$windowed" ]] && break; sleep 0.05; done
     [[ $(window_size) == "$windowed" ]] || fail "Alt+Enter again: $(window_size), not $windowed"
     wait_picture
+    # The window manager's maximise: the picture fills the new size, exact.
+    "$close_window" --maximize "$wid"
+    for _ in $(seq 60); do [[ $(window_size) != "$windowed" ]] && break; sleep 0.05; done
+    [[ $(window_size) != "$windowed" ]] || fail "the window manager did not maximise the window"
+    wait_picture
+    echo "maximised: $(cat "$work/check")"
     still_running 0.5
     xdotool key shift
     wait_exit 0
