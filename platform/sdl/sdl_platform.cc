@@ -26,6 +26,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
+#include <utility>
 
 namespace sdl_platform {
 
@@ -167,9 +168,15 @@ extern "C" int on_display_connection_lost(Display*) {
                        reinterpret_cast<const void*>(&on_display_connection_lost));
 }
 
+// Set while the window is being closed at the end of the run: a request
+// refused then (SDL's shutdown sends some to the window it has just
+// destroyed) changes nothing, the run being over.
+volatile bool display_closing = false;
+
 // Called by the X library for a request the server refused. Xlib's own
 // handler would print an English report and exit with status 1.
 extern "C" int on_display_error(Display*, XErrorEvent*) {
+  if (display_closing) return 0;
   report_display_fault("Le serveur d'affichage a refus\xc3\xa9 une demande du programme.",
                        reinterpret_cast<const void*>(&on_display_error));
 }
@@ -290,6 +297,12 @@ bool SdlPlatform::open() {
   // A write to a pipe whose reader has gone fails instead of killing us.
   std::signal(SIGPIPE, SIG_IGN);
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // The X library's handlers are process-wide and SDL keeps the ones it
+  // finds: installed first, they are the ones SDL's own safety net calls
+  // during the run and puts back when it shuts down.
+  XSetIOErrorHandler(on_display_connection_lost);
+  XSetErrorHandler(on_display_error);
+  display_closing = false;
   const QuietLibraries quiet;
   failure_ = choose_video_driver();
   if (!failure_.empty()) return false;
@@ -336,8 +349,6 @@ bool SdlPlatform::open() {
   SDL_VERSION(&system.version);
   if (SDL_GetWindowWMInfo(window_, &system) && system.subsystem == SDL_SYSWM_X11) {
     display_connection_ = ConnectionNumber(system.info.x11.display);
-    XSetIOErrorHandler(on_display_connection_lost);
-    XSetErrorHandler(on_display_error);
     // The window system's own events, to see the desktop take and give back
     // the keyboard (see handle).
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
@@ -469,17 +480,22 @@ std::string SdlPlatform::renderer_name() const {
 }
 
 void SdlPlatform::close() {
-  if (enlarged_) SDL_DestroyTexture(enlarged_);
-  if (texture_) SDL_DestroyTexture(texture_);
-  if (renderer_) SDL_DestroyRenderer(renderer_);
-  if (window_) SDL_DestroyWindow(window_);
-  enlarged_ = nullptr;
+  // Each handle is let go before it is destroyed, so that a close reached
+  // again from within SDL's shutdown (an exit there) finds nothing to free.
+  SDL_Texture* const enlarged = std::exchange(enlarged_, nullptr);
+  SDL_Texture* const texture = std::exchange(texture_, nullptr);
+  SDL_Renderer* const renderer = std::exchange(renderer_, nullptr);
+  SDL_Window* const window = std::exchange(window_, nullptr);
   enlarged_scale_ = 0;
-  texture_ = nullptr;
-  renderer_ = nullptr;
-  if (window_) SDL_Quit();
-  window_ = nullptr;
   display_connection_ = -1;
+  display_closing = window != nullptr;
+  if (enlarged) SDL_DestroyTexture(enlarged);
+  if (texture) SDL_DestroyTexture(texture);
+  if (renderer) SDL_DestroyRenderer(renderer);
+  if (window) {
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+  }
 }
 
 void SdlPlatform::end(int status) {
