@@ -201,7 +201,8 @@ void reopen_closed_standard_descriptors() {
 // (DRI3). Virtual displays (Xvfb, most virtual machines, remote desktops)
 // have neither: a software OpenGL driver would start there, with its
 // threads and gigabytes of address space, for a 640 x 480 picture.
-bool hardware_rendering_available(SDL_Window* window) {
+// `x11` is the window's X11 display, or nullptr on another window system.
+bool hardware_rendering_available(Display* x11) {
   bool render_node = false;
   for (int minor = 128; minor < 136 && !render_node; ++minor) {
     const std::string node = "/dev/dri/renderD" + std::to_string(minor);
@@ -212,21 +213,13 @@ bool hardware_rendering_available(SDL_Window* window) {
     }
   }
   if (!render_node) return false;
-  SDL_SysWMinfo system{};
-  SDL_VERSION(&system.version);
-  if (SDL_GetWindowWMInfo(window, &system) && system.subsystem == SDL_SYSWM_X11) {
-    int opcode = 0, event = 0, error = 0;
-    return XQueryExtension(system.info.x11.display, "DRI3", &opcode, &event, &error);
-  }
-  return true;
+  int opcode = 0, event = 0, error = 0;
+  return x11 == nullptr || XQueryExtension(x11, "DRI3", &opcode, &event, &error);
 }
 
 // Whether an X11 window manager that frames windows (EWMH) runs.
-bool x11_window_manager_running(SDL_Window* window) {
-  SDL_SysWMinfo system{};
-  SDL_VERSION(&system.version);
-  if (!SDL_GetWindowWMInfo(window, &system) || system.subsystem != SDL_SYSWM_X11) return false;
-  Display* display = system.info.x11.display;
+bool x11_window_manager_running(Display* display) {
+  if (display == nullptr) return false;
   const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
   if (check == None) return false;
   Atom type = None;
@@ -331,15 +324,16 @@ bool SdlPlatform::open() {
     return false;
   }
   SDL_SetWindowMinimumSize(window_, platform::screen_width, platform::screen_height);
+  for (int i = 0; i < 16; ++i) {
+    const platform::Rgb& c = platform::palette()[static_cast<std::size_t>(i)];
+    argb_[i] = 0xFF000000u | std::uint32_t{c.red} << 16 | std::uint32_t{c.green} << 8 | c.blue;
+  }
   if (SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormat(0, icon_size, icon_size, 32,
                                                          SDL_PIXELFORMAT_ARGB8888)) {
     for (int y = 0; y < icon_size; ++y) {
       auto* row = reinterpret_cast<std::uint32_t*>(static_cast<char*>(icon->pixels) +
                                                    y * icon->pitch);
-      for (int x = 0; x < icon_size; ++x) {
-        const platform::Rgb& c = platform::palette()[icon_colours[y * icon_size + x] & 0x0F];
-        row[x] = 0xFF000000u | std::uint32_t{c.red} << 16 | std::uint32_t{c.green} << 8 | c.blue;
-      }
+      for (int x = 0; x < icon_size; ++x) row[x] = argb_[icon_colours[y * icon_size + x] & 0x0F];
     }
     SDL_SetWindowIcon(window_, icon);
     SDL_FreeSurface(icon);
@@ -347,22 +341,20 @@ bool SdlPlatform::open() {
 
   SDL_SysWMinfo system{};
   SDL_VERSION(&system.version);
+  Display* x11 = nullptr;
   if (SDL_GetWindowWMInfo(window_, &system) && system.subsystem == SDL_SYSWM_X11) {
-    display_connection_ = ConnectionNumber(system.info.x11.display);
+    x11 = system.info.x11.display;
+    display_connection_ = ConnectionNumber(x11);
     // The window system's own events, to see the desktop take and give back
     // the keyboard (see handle).
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
   }
-  fit_window_to_screen(scale);
+  fit_window_to_screen(scale, x11);
 
-  if (!create_renderer()) {
+  if (!create_renderer(x11)) {
     failure_ = "Le programme ne peut pas dessiner dans sa fen\xc3\xaatre.";
     close();
     return false;
-  }
-  for (int i = 0; i < 16; ++i) {
-    const platform::Rgb& c = platform::palette()[static_cast<std::size_t>(i)];
-    argb_[i] = 0xFF000000u | std::uint32_t{c.red} << 16 | std::uint32_t{c.green} << 8 | c.blue;
   }
 
   struct sigaction action {};
@@ -379,12 +371,12 @@ bool SdlPlatform::open() {
   return true;
 }
 
-void SdlPlatform::fit_window_to_screen(int scale) {
+void SdlPlatform::fit_window_to_screen(int scale, Display* x11) {
   // The window manager's frame counts too. It is known once the manager has
   // framed the window, which it may do a little after the window appears;
   // only an X11 window manager tells it (Wayland compositors place windows
   // themselves), and with none running there is nothing to wait for.
-  if (!x11_window_manager_running(window_)) return;
+  if (!x11_window_manager_running(x11)) return;
   SDL_Rect usable{0, 0, platform::screen_width, platform::screen_height};
   SDL_GetDisplayUsableBounds(0, &usable);
   int top = 0, left = 0, bottom = 0, right = 0;
@@ -422,7 +414,7 @@ void SdlPlatform::fit_window_to_screen(int scale) {
   }
 }
 
-bool SdlPlatform::create_renderer() {
+bool SdlPlatform::create_renderer(Display* x11) {
   // The renderers to try, best first: with a graphics processor the
   // accelerated one, showing in step with the display's refresh where it
   // reports one; always, last, SDL's software renderer, which scales with
@@ -440,7 +432,7 @@ bool SdlPlatform::create_renderer() {
   };
   Choice choices[5];
   int count = 0;
-  if (hardware_rendering_available(window_)) {
+  if (hardware_rendering_available(x11)) {
     if (refresh > 0)
       choices[count++] = {-1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC, false};
     choices[count++] = {-1, SDL_RENDERER_ACCELERATED, false};

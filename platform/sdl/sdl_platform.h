@@ -30,6 +30,8 @@ struct SDL_Renderer;
 struct SDL_Texture;
 union SDL_Event;
 struct SDL_KeyboardEvent;
+struct _XDisplay;
+using Display = _XDisplay;
 
 namespace sdl_platform {
 
@@ -91,8 +93,9 @@ class SdlPlatform {
   [[noreturn]] void end(int status);
 
  private:
-  bool create_renderer();
-  void fit_window_to_screen(int scale);
+  // `x11` is the window's X11 display, or nullptr on another window system.
+  bool create_renderer(Display* x11);
+  void fit_window_to_screen(int scale, Display* x11);
   void present_if_needed();
   void present();
   // Handles every waiting event.

@@ -34,10 +34,9 @@
   // canvas, and the calls its platform makes.
   const d = {
     state: 'starting', polls: 0, exitStatus: null, keyWaiter: null,
-    fit: null, canvas: null, context: null, source: null, sourceContext: null,
-    enlarged: null, enlargedContext: null, frameTimes: [],
+    fit: null, canvas: null, context: null, band: null, bandContext: null,
+    enlarged: null, enlargedContext: null, frameTimes: [], stateTimes: {},
 
-    stateTimes: {},
     setState(state) {
       d.state = state;
       d.stateTimes[state] = performance.now();

@@ -195,9 +195,10 @@ KeyText poll_key() {
   web_count_poll();
   if (screen.take_changed()) {
     // A new step: handed to the page at its time, sleeping meanwhile.
-    const auto due = pacer.step_due(Clock::now());
+    const auto now = Clock::now();
+    const auto due = pacer.step_due(now);
     frame_pending = true;
-    if (Clock::now() < due) {
+    if (now < due) {
       show();
       frame_pending = false;
       while (Clock::now() < due && !keys.has_reported()) yield_frame();
