@@ -56,9 +56,9 @@ void BM_PhaseTrigFloor(benchmark::State& state) {
   const auto& pattern = setup.samples;
   std::vector<double> phases(pattern.sample_x.size() * (model::centre_x + 1));
   for (std::int16_t column = 0; column <= model::centre_x; ++column)
-    model::detail::phases(setup, model::column_offset(setup, column), pattern.sample_x.data(),
-                          pattern.sample_y.data(), pattern.sample_x.size(),
-                          &phases[pattern.sample_x.size() * static_cast<std::size_t>(column)]);
+    model::detail::PhaseFormula(setup, model::column_offset(setup, column))
+        .run(pattern.sample_x.data(), pattern.sample_y.data(), pattern.sample_x.size(),
+             &phases[pattern.sample_x.size() * static_cast<std::size_t>(column)]);
   for (auto _ : state) {
     double sum_sin = 0, sum_cos = 0;
     for (const double phase : phases) {

@@ -274,5 +274,46 @@ TEST(PhasorSum, EverySumBitForBitAsThePlainFormulasGiveIt) {
   }
 }
 
+// A finer sampling than the program's, whose outer rings are several blocks
+// long: the blocks still visit every sample once, in order, with after_ring
+// at the end of each ring only, and the sums stay those of the formulas.
+TEST(PhasorSum, RingsLongerThanABlockAsThePlainFormulasGiveThem) {
+  OpticalSetup setup = compute_optical_setup();
+  setup.sample_step = 0.005;
+  setup.ring_count = 100;
+  setup.samples = sampling_pattern(setup);
+  ASSERT_GT(static_cast<std::size_t>(setup.samples.points_on_ring.back()),
+            2 * SamplingPattern::block_capacity);
+  auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+  for (int rings : {1, 17, 99, 100}) {
+    SCOPED_TRACE(testing::Message() << rings << " rings");
+    const double offset = column_offset(setup, 80);
+    std::vector<std::int32_t> ring_sizes;
+    std::int32_t samples = 0;
+    std::size_t index = 0;
+    bool in_order = true;
+    const PhasorSum got = sum_phasors(
+        setup, offset,
+        [&](double x, double y) {
+          in_order = in_order && x == setup.samples.sample_x[index] &&
+                     y == setup.samples.sample_y[index];
+          ++index;
+          ++samples;
+        },
+        [&] {
+          ring_sizes.push_back(samples);
+          samples = 0;
+          return static_cast<int>(ring_sizes.size()) == rings ? RingVerdict::stop
+                                                              : RingVerdict::go_on;
+        });
+    EXPECT_TRUE(in_order);
+    EXPECT_EQ(ring_sizes, std::vector<std::int32_t>(setup.samples.points_on_ring.begin(),
+                                                    setup.samples.points_on_ring.begin() + rings));
+    const PhasorSum want = plain_sum(setup, offset, rings);
+    EXPECT_EQ(bits(got.sum_sin), bits(want.sum_sin));
+    EXPECT_EQ(bits(got.sum_cos), bits(want.sum_cos));
+  }
+}
+
 }  // namespace
 }  // namespace model

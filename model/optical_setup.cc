@@ -1,5 +1,7 @@
 #include "model/optical_setup.h"
 
+#include <algorithm>
+
 #include <cstdint>
 
 #include "model/arithmetic.h"
@@ -50,6 +52,12 @@ SamplingPattern sampling_pattern(const OpticalSetup& setup) {
       pattern.sample_x.push_back(real(cosine(sample_angle) * ring_radius));
       pattern.sample_y.push_back(real(sine(sample_angle) * ring_radius));
     }
+    std::size_t left = static_cast<std::size_t>(last_sample > 0 ? last_sample : 0);
+    do {
+      const std::size_t count = std::min(left, SamplingPattern::block_capacity);
+      left -= count;
+      pattern.blocks.push_back({count, left == 0});
+    } while (left > 0);
     ring_radius = real(ring_radius + sample_step);
   }
   return pattern;

@@ -6,6 +6,7 @@
 #ifndef DIFFRACTION_MODEL_OPTICAL_SETUP_H
 #define DIFFRACTION_MODEL_OPTICAL_SETUP_H
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -28,6 +29,16 @@ struct SamplingPattern {
   std::vector<double> sample_x;
   std::vector<double> sample_y;
   std::vector<std::int32_t> points_on_ring;  // ring 1 first
+
+  // A summation takes the samples in blocks of consecutive ones, never
+  // across the end of a ring: at most this many, a whole ring of this
+  // aperture.
+  static constexpr std::size_t block_capacity = 80;
+  struct Block {
+    std::size_t count;  // samples, 0 for a ring without any
+    bool ends_ring;
+  };
+  std::vector<Block> blocks;  // in visit order
 };
 
 // Built once at the start of the run and only read afterwards. The fields are

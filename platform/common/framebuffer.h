@@ -8,6 +8,10 @@
 #include <cstdint>
 #include <string_view>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/platform.h"
 
 namespace platform {
@@ -40,6 +44,18 @@ class Framebuffer {
   // Rounds to the nearest pixel, ties to even; off the screen, nothing.
   // Inline: the scan plots some 300,000 points.
   void plot_point(float x, float y, int colour) {
+#if defined(__SSE2__)
+    // The processor's conversion rounds in the default mode, ties to even,
+    // and gives INT_MIN for a NaN or a value beyond the int range, so one
+    // unsigned comparison for each coordinate refuses all that lies off the
+    // screen (-0.5 rounds to 0, 639.5 to 640). Two instructions where the
+    // portable form below takes a dozen, for some 300,000 points a scan.
+    const int column = _mm_cvtss_si32(_mm_set_ss(x));
+    const int row = _mm_cvtss_si32(_mm_set_ss(y));
+    if (static_cast<unsigned>(column) >= unsigned{screen_width} ||
+        static_cast<unsigned>(row) >= unsigned{screen_height})
+      return;
+#else
     // Only values within half a pixel of the screen can round onto it; the
     // comparisons also refuse a NaN.
     if (!(x >= -0.5f && x <= screen_width - 0.5f && y >= -0.5f &&
@@ -49,6 +65,7 @@ class Framebuffer {
     const int row = round_half_even(y);
     // 639.5 and 479.5 go to the even 640 and 480, off the screen.
     if (column >= screen_width || row >= screen_height) return;
+#endif
     set(column, row, colour);
   }
 

@@ -39,6 +39,9 @@ TEST(PlotPoint, RoundsTiesToEvenAndSkipsOffScreen) {
       {639.4f, 479.4f, 639, 479}, {639.5f, 10.0f, -1, -1}, {-0.6f, 10.0f, -1, -1},
       {10.0f, 479.5f, 10, -1},  {std::nanf(""), 5.0f, -1, -1},
       {INFINITY, 5.0f, -1, -1}, {1e30f, 1e30f, -1, -1},
+      // Beyond the int range either way, where a conversion gives INT_MIN.
+      {-INFINITY, 5.0f, -1, -1}, {5.0f, -1e30f, -1, -1},
+      {-2147483648.0f, 5.0f, -1, -1}, {4294967296.0f, 5.0f, -1, -1},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(testing::Message() << r.x << "," << r.y);
