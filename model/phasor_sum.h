@@ -53,10 +53,10 @@ inline double checked_phase(const OpticalSetup& setup, double observation_offset
 // The phases of samples for one observation point, by the operations of
 // checked_phase but unchecked. A fault in any quantity reaches the phase as a
 // NaN or an infinity: the arguments of the roots are sums of squares, never
-// negative unless NaN. Two consecutive samples go through the two lanes of a
-// vector register where there is one: IEEE add, multiply, divide and square
-// root give the same doubles there as one at a time, and the factors formed
-// once here (screen_distance^2, 2 pi) are the doubles checked_phase forms.
+// negative unless NaN. IEEE add, multiply, divide and square root give the
+// same doubles in the lanes of a vector register as one at a time, and the
+// factors formed once here (screen_distance^2, 2 pi) are the doubles
+// checked_phase forms, so every form below gives checked_phase's phase.
 class PhaseFormula {
  public:
   PhaseFormula(const OpticalSetup& setup, double observation_offset)
@@ -83,7 +83,9 @@ class PhaseFormula {
     return (two_pi_ * (path_length - distance_)) / wavelength_;
   }
 
-  // The phases of samples i and i + 1 into phase[0] and phase[1].
+  // The phases of samples i and i + 1 into phase[0] and phase[1], in the two
+  // lanes of a vector register where there is one: for a loop the compiler
+  // does not vectorise, the summation's.
   void pair(const double* sample_x, const double* sample_y, double* phase) const {
 #if defined(__SSE2__)
     const __m128d offset_x = _mm_add_pd(_mm_loadu_pd(sample_x), offsets_);
@@ -100,12 +102,11 @@ class PhaseFormula {
 #endif
   }
 
-  // The phases of `count` consecutive samples.
+  // The phases of `count` consecutive samples, in a loop the compiler
+  // vectorises by itself (measured faster here than pairs by hand).
   void run(const double* sample_x, const double* sample_y, std::size_t count,
            double* phase) const {
-    std::size_t k = 0;
-    for (; k + 1 < count; k += 2) pair(sample_x + k, sample_y + k, phase + k);
-    if (k < count) phase[k] = (*this)(sample_x[k], sample_y[k]);
+    for (std::size_t k = 0; k < count; ++k) phase[k] = (*this)(sample_x[k], sample_y[k]);
   }
 
  private:
@@ -167,7 +168,7 @@ PhasorSum sum_phasors(const OpticalSetup& setup, double observation_offset,
     }
     std::size_t next_done = 0;
     for (std::size_t k = 0; k < count; ++k) {
-      if (next_done + 1 < next_count && (k & 1) == 0) {
+      if ((k & 1) == 0 && next_done + 1 < next_count) {
         phase_of.pair(all_x + end + next_done, all_y + end + next_done, next_phase + next_done);
         next_done += 2;
       }
