@@ -3,9 +3,14 @@
 BM_CompleteRun: the 943 sample positions computed once, then for each column
 the phases, their sines and cosines and the two sums as whole-array
 operations. (Its sums are not bit-identical to the program's: numpy adds
-pairwise.) Prints the median time of a scan over repeated runs.
+pairwise, and on processors with AVX-512 its sine and cosine are its own
+vector approximations, not the C library's.) Prints the median time of a
+scan over repeated runs.
 
     /usr/bin/python3 bench/numpy_scan.py     # Debian's python3-numpy
+    # numpy without its AVX-512 paths:
+    NPY_DISABLE_CPU_FEATURES="AVX512F AVX512CD AVX512_SKX AVX512_CLX AVX512_CNL AVX512_ICL" \
+        /usr/bin/python3 bench/numpy_scan.py
 """
 import math
 import statistics
