@@ -1,7 +1,6 @@
 #include "model/optical_setup.h"
 
 #include <algorithm>
-
 #include <cstdint>
 
 #include "model/arithmetic.h"

@@ -44,29 +44,39 @@ class Framebuffer {
   // Rounds to the nearest pixel, ties to even; off the screen, nothing.
   // Inline: the scan plots some 300,000 points.
   void plot_point(float x, float y, int colour) {
+    int column, row;
+    if (pixel_of(x, y, column, row)) set(column, row, colour);
+  }
+
+  // The pixel a point rounds to, ties to even; false when that is off the
+  // screen or the point is a NaN.
+  static bool pixel_of(float x, float y, int& column, int& row) {
 #if defined(__SSE2__)
     // The processor's conversion rounds in the default mode, ties to even,
     // and gives INT_MIN for a NaN or a value beyond the int range, so one
     // unsigned comparison for each coordinate refuses all that lies off the
-    // screen (-0.5 rounds to 0, 639.5 to 640). Two instructions where the
-    // portable form below takes a dozen, for some 300,000 points a scan.
-    const int column = _mm_cvtss_si32(_mm_set_ss(x));
-    const int row = _mm_cvtss_si32(_mm_set_ss(y));
-    if (static_cast<unsigned>(column) >= unsigned{screen_width} ||
-        static_cast<unsigned>(row) >= unsigned{screen_height})
-      return;
+    // screen (-0.5 rounds to 0, 639.5 to 640): two instructions where the
+    // portable form takes a dozen.
+    column = _mm_cvtss_si32(_mm_set_ss(x));
+    row = _mm_cvtss_si32(_mm_set_ss(y));
+    return static_cast<unsigned>(column) < unsigned{screen_width} &&
+           static_cast<unsigned>(row) < unsigned{screen_height};
 #else
+    return portable_pixel_of(x, y, column, row);
+#endif
+  }
+
+  // The same by float operations alone.
+  static bool portable_pixel_of(float x, float y, int& column, int& row) {
     // Only values within half a pixel of the screen can round onto it; the
     // comparisons also refuse a NaN.
     if (!(x >= -0.5f && x <= screen_width - 0.5f && y >= -0.5f &&
           y <= screen_height - 0.5f))
-      return;
-    const int column = round_half_even(x);
-    const int row = round_half_even(y);
+      return false;
+    column = round_half_even(x);
+    row = round_half_even(y);
     // 639.5 and 479.5 go to the even 640 and 480, off the screen.
-    if (column >= screen_width || row >= screen_height) return;
-#endif
-    set(column, row, colour);
+    return column < screen_width && row < screen_height;
   }
 
   void set_text_colour(int colour) { text_colour_ = colour & 0x0F; }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "platform/common/font.h"
 
@@ -47,13 +48,46 @@ TEST(PlotPoint, RoundsTiesToEvenAndSkipsOffScreen) {
     SCOPED_TRACE(testing::Message() << r.x << "," << r.y);
     Framebuffer screen;
     screen.plot_point(r.x, r.y, 15);
-    if (r.column < 0 || r.row < 0) {
+    const bool on_screen = r.column >= 0 && r.row >= 0;
+    if (!on_screen) {
       EXPECT_EQ(count(screen, 15), 0);
     } else {
       EXPECT_EQ(count(screen, 15), 1);
       EXPECT_EQ(screen.at(r.column, r.row), 15);
     }
+    // The form used where the processor has no SSE2 conversion (the web).
+    int column = -1, row = -1;
+    EXPECT_EQ(Framebuffer::portable_pixel_of(r.x, r.y, column, row), on_screen);
+    if (on_screen) {
+      EXPECT_EQ(std::pair(column, row), std::pair(r.column, r.row));
+    }
   }
+}
+
+// Both forms of the rounding agree on every float near the screen's edges
+// and halfway points, and on a spread of others.
+TEST(PlotPoint, BothFormsOfTheRoundingAgree) {
+  std::vector<float> values = {NAN, INFINITY, -INFINITY, 1e30f, -1e30f, 3e9f, -3e9f};
+  for (const float centre : {-1.0f, -0.5f, 0.0f, 0.5f, 1.5f, 244.5f, 253.5f, 479.5f, 480.0f,
+                             638.5f, 639.5f, 640.0f}) {
+    float below = centre, above = centre;
+    for (int step = 0; step < 64; ++step) {
+      values.push_back(below);
+      values.push_back(above);
+      below = std::nextafter(below, -INFINITY);
+      above = std::nextafter(above, INFINITY);
+    }
+  }
+  for (int i = -2000; i <= 2000; ++i) values.push_back(static_cast<float>(i) * 0.37f);
+  for (const float x : values)
+    for (const float y : {x, 10.0f}) {
+      int fast_column = -1, fast_row = -1, column = -1, row = -1;
+      const bool fast = Framebuffer::pixel_of(x, y, fast_column, fast_row);
+      ASSERT_EQ(fast, Framebuffer::portable_pixel_of(x, y, column, row)) << x << "," << y;
+      if (fast) {
+        ASSERT_EQ(std::pair(fast_column, fast_row), std::pair(column, row)) << x;
+      }
+    }
 }
 
 // The pixels of `colour` on a screen, as (x, y) pairs.
