@@ -13,13 +13,13 @@
 #include "model/optical_setup.h"
 #include "model/phasor_sum.h"
 #include "platform/key_text.h"
+#include "platform/messages.h"
 
 namespace display {
 
 // Colour of the closing message: light grey.
 inline constexpr int message_colour = 7;
-// Shown at row 1, column 1 when the scan is over; 35 characters.
-inline constexpr char closing_message[] = "Appuyer sur une touche pour sortir.";
+using platform::closing_message;
 
 // The program's entry point. Never returns: the run ends through the
 // platform's end_program (or a fatal-error report).

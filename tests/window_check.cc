@@ -1,7 +1,10 @@
 // Compares a window dump (xwd format) of the desktop program with the final
 // screen of the same run on the in-memory platform, pixel for pixel.
 //
-//   window_check DUMP.xwd [--png OUT.png] [--input FILE] [--key-at N] [--esc-at N]
+//   window_check DUMP.xwd [--png OUT.png] [--input FILE]
+//
+// FILE is the redirected input the program was given, for the picture of a
+// run it stopped.
 //
 // The picture is looked for where the program puts it, in the largest 4:3
 // area of the window; each program pixel is read at its centre there, which
@@ -66,8 +69,7 @@ bool read_dump(const std::string& path, Dump& dump) {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: window_check DUMP.xwd [--png OUT] [--input FILE] "
-                         "[--key-at N] [--esc-at N]\n");
+    std::fprintf(stderr, "usage: window_check DUMP.xwd [--png OUT] [--input FILE]\n");
     return 2;
   }
   std::string png;
@@ -79,10 +81,6 @@ int main(int argc, char** argv) {
     } else if (option == "--input") {
       std::ifstream in(argv[i + 1], std::ios::binary);
       script.redirected_input = std::string((std::istreambuf_iterator<char>(in)), {});
-    } else if (option == "--key-at") {
-      script.keys.push_back(memory_platform::character_at(std::atol(argv[i + 1]), 'a'));
-    } else if (option == "--esc-at") {
-      script.keys.push_back(memory_platform::escape_at(std::atol(argv[i + 1])));
     }
   }
   Dump dump;

@@ -22,6 +22,7 @@
 
 #include "display/scan.h"
 #include "platform/memory/memory_platform.h"
+#include "platform/sdl/window_icon.h"
 #include "tools/png_writer.h"
 
 namespace {
@@ -44,7 +45,7 @@ bool parse_poll(const char* text, long& poll) {
 // picture, each pixel standing for a block of it (5 x 5 at 96) and showing
 // the brightest part of the plot in that block, so that one-pixel curves and
 // marks stay visible at every size. The message (light grey) is left out.
-constexpr int icon_size = 96;  // the window's
+using sdl_platform::icon_size;  // the window's
 
 std::vector<std::uint8_t> draw_icon(const platform::Framebuffer& screen, int size) {
   constexpr int left = 80, span = 480;

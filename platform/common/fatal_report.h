@@ -22,6 +22,9 @@ std::string fatal_report_line(int error_number, std::uint32_t location);
 // awaited.
 inline constexpr char return_prompt[] =
     "Appuyez sur une touche pour retourner au système";
+// Between the prompt and the key it awaits: keys typed ahead (the user was
+// typing when the error came) have this long to arrive, and are discarded.
+inline constexpr int prompt_pause_ms = 500;
 
 }  // namespace platform
 

@@ -44,6 +44,7 @@ class Framebuffer {
   // Rounds to the nearest pixel, ties to even; off the screen, nothing.
   // Inline: the scan plots some 300,000 points.
   void plot_point(float x, float y, int colour) {
+    ++plotted_points_;
     int column, row;
     if (pixel_of(x, y, column, row)) set(column, row, colour);
   }
@@ -91,6 +92,8 @@ class Framebuffer {
   void write_text(std::string_view utf8);
 
   int at(int x, int y) const { return pixels_[index(x, y)]; }
+  // The plot_point calls so far, on the screen or not.
+  long plotted_points() const { return plotted_points_; }
   const Pixels& pixels() const { return pixels_; }
 
   // Whether a pixel has changed since the last take_changed(); for platforms
@@ -151,6 +154,7 @@ class Framebuffer {
   int text_colour_ = 7;
   int cursor_row_ = 1;
   int cursor_column_ = 1;
+  long plotted_points_ = 0;
 };
 
 }  // namespace platform

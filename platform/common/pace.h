@@ -53,8 +53,6 @@ class FramePacer {
     last_shown_ = at;
   }
 
-  long steps() const { return steps_; }
-
  private:
   long steps_ = 0;
   TimePoint start_{};

@@ -5,6 +5,7 @@
 
 #include "platform/common/fatal_report.h"
 #include "platform/common/key_queue.h"
+#include "platform/common/screen_access.h"
 #include "platform/platform.h"
 
 namespace memory_platform {
@@ -63,6 +64,7 @@ RunResult run(const Script& script, const std::function<void()>& program) {
   } catch (const RunEnded&) {
   }
   s.result.left_in_queue = s.queue.reported_texts();
+  s.result.plotted_points = s.result.screen.plotted_points();
   current = nullptr;
   return s.result;
 }
@@ -81,25 +83,7 @@ void set_graphics_mode(std::int16_t mode) {
   state().result.screen.clear(0);
 }
 
-void clear_screen() { state().result.screen.clear(0); }
-
-void draw_line(std::int16_t x1, std::int16_t y1, std::int16_t x2,
-               std::int16_t y2, int colour) {
-  state().result.screen.draw_line(x1, y1, x2, y2, colour);
-}
-
-void plot_point(float x, float y, int colour) {
-  ++state().result.plotted_points;
-  state().result.screen.plot_point(x, y, colour);
-}
-
-void set_text_colour(int colour) { state().result.screen.set_text_colour(colour); }
-
-void move_text_cursor(int row, int column) {
-  state().result.screen.move_text_cursor(row, column);
-}
-
-void print_line(const char* text) { state().result.screen.print_line(text); }
+Framebuffer& current_screen() { return state().result.screen; }
 
 KeyText poll_key() {
   auto& s = state();

@@ -1,6 +1,12 @@
 # The desktop program and its SDL2 platform. Only these targets see SDL.
 find_package(SDL2 REQUIRED)
-find_package(X11 REQUIRED)
+
+# The translation of SDL's key events: pure, so its test needs SDL's headers
+# and nothing of a window.
+add_library(diffraction_sdl_keys STATIC platform/sdl/sdl_keys.cc)
+target_link_libraries(diffraction_sdl_keys PUBLIC diffraction_platform_common)
+target_include_directories(diffraction_sdl_keys SYSTEM PUBLIC
+  $<TARGET_PROPERTY:SDL2::SDL2,INTERFACE_INCLUDE_DIRECTORIES>)
 
 # The window's icon, drawn from the program's own picture.
 set(DIFFRACTION_ICON_SOURCE ${CMAKE_CURRENT_BINARY_DIR}/generated/window_icon.cc)
@@ -12,9 +18,24 @@ add_custom_command(
   COMMENT "Drawing the window's icon")
 
 add_library(diffraction_platform_sdl STATIC
+  platform/sdl/process.cc
+  platform/sdl/video_driver.cc
+  platform/sdl/window.cc
+  platform/sdl/presenter.cc
   platform/sdl/sdl_platform.cc
   ${DIFFRACTION_ICON_SOURCE})
-target_link_libraries(diffraction_platform_sdl PUBLIC diffraction_platform_common SDL2::SDL2 X11::X11)
+target_link_libraries(diffraction_platform_sdl PUBLIC diffraction_platform_common diffraction_sdl_keys
+                      SDL2::SDL2)
+
+# X11 specifics (error handlers, the window manager's frame, direct
+# rendering, the connection watch) where the X library is installed.
+find_package(X11)
+if(X11_FOUND)
+  target_sources(diffraction_platform_sdl PRIVATE platform/sdl/x11_support.cc)
+  target_link_libraries(diffraction_platform_sdl PRIVATE X11::X11)
+else()
+  target_sources(diffraction_platform_sdl PRIVATE platform/sdl/x11_absent.cc)
+endif()
 
 # Where the compositor has no input seat, SDL 2.26 crashes on Wayland: the
 # platform asks the compositor itself first, with the Wayland client library.
@@ -23,6 +44,7 @@ if(PkgConfig_FOUND)
   pkg_check_modules(WAYLAND_CLIENT IMPORTED_TARGET wayland-client)
 endif()
 if(WAYLAND_CLIENT_FOUND)
+  target_sources(diffraction_platform_sdl PRIVATE platform/sdl/wayland_probe.cc)
   target_link_libraries(diffraction_platform_sdl PRIVATE PkgConfig::WAYLAND_CLIENT)
   target_compile_definitions(diffraction_platform_sdl PRIVATE DIFFRACTION_WAYLAND_CLIENT=1)
 endif()
@@ -33,7 +55,7 @@ target_compile_definitions(diffraction PRIVATE DIFFRACTION_VERSION="${PROJECT_VE
 
 # Installation: the program, its desktop entry and AppStream metainfo, its
 # icons in the sizes desktops ask for (drawn from the program's own picture)
-# and its manual page.
+# and its manual page. The guide installs itself (docs/guide/guide.cmake).
 include(GNUInstallDirs)
 set(DIFFRACTION_APP_ID org.diffraction_simulation.Diffraction)
 set(icon_files)
@@ -54,11 +76,3 @@ install(TARGETS diffraction RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES data/${DIFFRACTION_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES data/${DIFFRACTION_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES data/diffraction.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-# The guide, in French: Markdown with its figures, and as a web page.
-install(FILES docs/guide/README.md docs/complete-run.png ${guide_figures}
-        DESTINATION ${CMAKE_INSTALL_DOCDIR}/guide)
-if(TARGET diffraction_guide)
-  install(FILES ${DIFFRACTION_GUIDE_DIR}/index.html ${DIFFRACTION_GUIDE_DIR}/guide.css
-          DESTINATION ${CMAKE_INSTALL_DOCDIR}/guide)
-endif()
-

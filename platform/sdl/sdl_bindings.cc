@@ -9,6 +9,7 @@
 
 #include "platform/code_location.h"
 #include "platform/common/fatal_report.h"
+#include "platform/common/screen_access.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_platform.h"
 
@@ -25,7 +26,7 @@ void prompt_at_terminal() {
   std::fputs("\r\n", stderr);
   std::fputs(platform::return_prompt, stderr);
   std::fflush(stderr);
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  std::this_thread::sleep_for(std::chrono::milliseconds(platform::prompt_pause_ms));
   termios saved{};
   const bool have_terminal = tcgetattr(STDIN_FILENO, &saved) == 0;
   if (have_terminal) {
@@ -55,20 +56,7 @@ void set_graphics_mode(std::int16_t mode) {
   }
 }
 
-void clear_screen() { desktop().screen().clear(0); }
-
-void draw_line(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2,
-               int colour) {
-  desktop().screen().draw_line(x1, y1, x2, y2, colour);
-}
-
-void plot_point(float x, float y, int colour) { desktop().screen().plot_point(x, y, colour); }
-
-void set_text_colour(int colour) { desktop().screen().set_text_colour(colour); }
-
-void move_text_cursor(int row, int column) { desktop().screen().move_text_cursor(row, column); }
-
-void print_line(const char* text) { desktop().screen().print_line(text); }
+Framebuffer& current_screen() { return desktop().screen(); }
 
 KeyText poll_key() { return desktop().poll_key(); }
 

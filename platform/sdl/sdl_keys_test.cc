@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/sdl/sdl_platform.h"
+#include "platform/sdl/sdl_keys.h"
 
 namespace sdl_platform {
 namespace {
@@ -121,12 +121,7 @@ TEST(TakeKeyEvent, PairsKeyPressesWithTheirText) {
     SCOPED_TRACE(row.name);
     platform::KeyQueue queue;
     bool typing = false;
-    int presses = 0, expected_presses = 0;
-    for (const SDL_Event& event : row.events) {
-      presses += take_key_event(event, queue, typing);
-      expected_presses += event.type == SDL_KEYDOWN;
-    }
-    EXPECT_EQ(presses, expected_presses);
+    for (const SDL_Event& event : row.events) take_key_event(event, queue, typing);
     for (const KeyText& expected : row.polled) EXPECT_TRUE(queue.poll() == expected);
     EXPECT_TRUE(queue.reported_texts().empty()) << "more keys than expected";
   }

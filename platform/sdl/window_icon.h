@@ -7,6 +7,8 @@
 
 namespace sdl_platform {
 
+// Pixels on a side: the size window managers draw the running program's
+// icon at, and the one SDL hands to X11 and Wayland.
 inline constexpr int icon_size = 96;
 // Colour numbers, row by row.
 extern const std::uint8_t icon_colours[icon_size * icon_size];

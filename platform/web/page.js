@@ -27,7 +27,6 @@
     scanning: 'Calcul en cours : la figure de diffraction se construit colonne par colonne, ' +
               'de l\u2019axe vers les bords. Appuyer sur une touche, ou toucher l\u2019image, ' +
               'pour arrêter le balayage.',
-    waiting: 'Appuyer sur une touche pour sortir.',
     ended: 'Terminé. Le bouton « Recommencer » relance la simulation.',
   };
   // The program's view of the page (Module.diffraction): its state, the
@@ -37,10 +36,12 @@
     fit: null, canvas: null, context: null, band: null, bandContext: null,
     enlarged: null, enlargedContext: null, frameTimes: [], stateTimes: {},
 
-    setState(state) {
+    // `message`, when given, is what the live region says; otherwise the
+    // state's own text.
+    setState(state, message) {
       d.state = state;
       d.stateTimes[state] = performance.now();
-      if (texts[state]) say(texts[state]);
+      if (message || texts[state]) say(message || texts[state]);
     },
 
     // The canvas at the size of its box in device pixels.

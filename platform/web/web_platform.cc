@@ -22,7 +22,9 @@
 #include "platform/common/key_queue.h"
 #include "platform/common/keys.h"
 #include "platform/common/pace.h"
+#include "platform/common/screen_access.h"
 #include "platform/common/scaling.h"
+#include "platform/messages.h"
 #include "platform/platform.h"
 
 namespace {
@@ -61,9 +63,9 @@ EM_JS(void, web_next_frame, (), {
 });
 
 // Sleeps until the page says a press ended the final wait.
-EM_JS(void, web_wait_key_press, (), {
+EM_JS(void, web_wait_key_press, (const char* message), {
   return Asyncify.handleSleep(function(wakeUp) {
-    Module.diffraction.setState('waiting');
+    Module.diffraction.setState('waiting', UTF8ToString(message));
     Module.diffraction.keyWaiter = wakeUp;
   });
 });
@@ -177,19 +179,7 @@ void set_graphics_mode(std::int16_t mode) {
   screen.clear(0);
 }
 
-void clear_screen() { screen.clear(0); }
-
-void draw_line(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2, int colour) {
-  screen.draw_line(x1, y1, x2, y2, colour);
-}
-
-void plot_point(float x, float y, int colour) { screen.plot_point(x, y, colour); }
-
-void set_text_colour(int colour) { screen.set_text_colour(colour); }
-
-void move_text_cursor(int row, int column) { screen.move_text_cursor(row, column); }
-
-void print_line(const char* text) { screen.print_line(text); }
+Framebuffer& current_screen() { return screen; }
 
 KeyText poll_key() {
   web_count_poll();
@@ -219,7 +209,7 @@ void wait_for_key() {
   frame_pending = false;
   waiting = true;
   final_wait = FinalWait{};
-  web_wait_key_press();
+  web_wait_key_press(closing_message);
   waiting = false;
 }
 

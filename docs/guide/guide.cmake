@@ -1,0 +1,29 @@
+# The teacher's guide: the Markdown with its figures, and, where cmark is
+# there to write it, a web page (DIFFRACTION_GUIDE_DIR) that the desktop
+# installs and the web version serves.
+find_program(CMARK cmark)
+set(DIFFRACTION_GUIDE_DIR ${CMAKE_BINARY_DIR}/guide)
+set(guide_source ${CMAKE_CURRENT_LIST_DIR})
+file(GLOB DIFFRACTION_GUIDE_FIGURES CONFIGURE_DEPENDS ${guide_source}/*.png)
+if(CMARK)
+  add_custom_command(
+    OUTPUT ${DIFFRACTION_GUIDE_DIR}/index.html
+    COMMAND bash ${PROJECT_SOURCE_DIR}/tools/make_guide.sh ${CMARK} ${PROJECT_SOURCE_DIR}
+            ${DIFFRACTION_GUIDE_DIR}
+    DEPENDS ${PROJECT_SOURCE_DIR}/tools/make_guide.sh ${guide_source}/README.md
+            ${guide_source}/guide.css ${PROJECT_SOURCE_DIR}/docs/complete-run.png
+            ${DIFFRACTION_GUIDE_FIGURES}
+    COMMENT "Writing the guide's web page")
+  add_custom_target(diffraction_guide ALL DEPENDS ${DIFFRACTION_GUIDE_DIR}/index.html)
+endif()
+
+if(NOT EMSCRIPTEN)
+  include(GNUInstallDirs)
+  install(FILES ${guide_source}/README.md ${PROJECT_SOURCE_DIR}/docs/complete-run.png
+                ${DIFFRACTION_GUIDE_FIGURES}
+          DESTINATION ${CMAKE_INSTALL_DOCDIR}/guide)
+  if(TARGET diffraction_guide)
+    install(FILES ${DIFFRACTION_GUIDE_DIR}/index.html ${DIFFRACTION_GUIDE_DIR}/guide.css
+            DESTINATION ${CMAKE_INSTALL_DOCDIR}/guide)
+  endif()
+endif()

@@ -1,0 +1,150 @@
+#include "platform/sdl/presenter.h"
+
+#include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <string>
+#include <utility>
+
+#include "platform/common/scaling.h"
+
+namespace sdl_platform {
+
+namespace {
+
+// Whether a graphics processor can draw: a render node the program may open
+// and a window system that hands direct rendering out. Virtual displays
+// (Xvfb, most virtual machines, remote desktops) have neither: a software
+// OpenGL driver would start there, with its threads and gigabytes of address
+// space, for a 640 x 480 picture.
+bool hardware_rendering_available(bool direct_rendering) {
+  for (int minor = 128; minor < 136; ++minor) {
+    const std::string node = "/dev/dri/renderD" + std::to_string(minor);
+    const int fd = ::open(node.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd >= 0) {
+      ::close(fd);
+      return direct_rendering;
+    }
+  }
+  return false;
+}
+
+// The index of SDL's render driver `name`, or -1.
+int render_driver(const char* name) {
+  for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::strcmp(info.name, name) == 0) return i;
+  }
+  return -1;
+}
+
+}  // namespace
+
+const std::array<std::uint32_t, 16>& argb_palette() {
+  static const std::array<std::uint32_t, 16> colours = [] {
+    std::array<std::uint32_t, 16> table{};
+    for (std::size_t i = 0; i < table.size(); ++i) {
+      const platform::Rgb& c = platform::palette()[i];
+      table[i] = 0xFF000000u | std::uint32_t{c.red} << 16 | std::uint32_t{c.green} << 8 | c.blue;
+    }
+    return table;
+  }();
+  return colours;
+}
+
+bool Presenter::create(SDL_Window* window, bool direct_rendering) {
+  SDL_DisplayMode mode{};
+  const int refresh = SDL_GetCurrentDisplayMode(0, &mode) == 0 ? mode.refresh_rate : 0;
+  struct Choice {
+    int driver;
+    Uint32 flags;
+    // The software renderer draws into the window's own surface, which SDL
+    // would otherwise build on an OpenGL renderer (recreating the window);
+    // only where the window system has no surface of its own (Wayland) is
+    // that the way.
+    bool surface_on_opengl;
+  };
+  Choice choices[5];
+  int count = 0;
+  if (hardware_rendering_available(direct_rendering)) {
+    if (refresh > 0)
+      choices[count++] = {-1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC, false};
+    choices[count++] = {-1, SDL_RENDERER_ACCELERATED, false};
+  }
+  const int software = render_driver("software");
+  choices[count++] = {software, SDL_RENDERER_SOFTWARE, false};
+  choices[count++] = {software, SDL_RENDERER_SOFTWARE, true};
+  choices[count++] = {-1, 0, true};  // whatever SDL has
+  for (int i = 0; i < count && texture_ == nullptr; ++i) {
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, choices[i].flags & SDL_RENDERER_PRESENTVSYNC ? "1" : "0");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, choices[i].surface_on_opengl ? "1" : "0");
+    renderer_ = SDL_CreateRenderer(window, choices[i].driver, choices[i].flags);
+    if (renderer_ == nullptr) continue;
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                 platform::screen_width, platform::screen_height);
+    if (texture_ == nullptr || !SDL_RenderTargetSupported(renderer_)) {
+      destroy();
+      continue;
+    }
+    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+    SDL_RendererInfo info{};
+    const bool vsync = SDL_GetRendererInfo(renderer_, &info) == 0 &&
+                       (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    refresh_rate_ = vsync ? refresh : 0;
+  }
+  return texture_ != nullptr;
+}
+
+void Presenter::destroy() {
+  if (enlarged_) SDL_DestroyTexture(std::exchange(enlarged_, nullptr));
+  if (texture_) SDL_DestroyTexture(std::exchange(texture_, nullptr));
+  if (renderer_) SDL_DestroyRenderer(std::exchange(renderer_, nullptr));
+  enlarged_scale_ = 0;
+}
+
+void Presenter::show(const platform::Framebuffer& screen) {
+  if (texture_ == nullptr) return;
+  const auto& argb = argb_palette();
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
+    const auto& source = screen.pixels();
+    for (int y = 0; y < platform::screen_height; ++y) {
+      auto* row = reinterpret_cast<std::uint32_t*>(static_cast<char*>(pixels) + y * pitch);
+      const std::uint8_t* from = &source[static_cast<std::size_t>(y * platform::screen_width)];
+      for (int x = 0; x < platform::screen_width; ++x) row[x] = argb[from[x]];
+    }
+    SDL_UnlockTexture(texture_);
+  }
+  // Output pixels, so high-DPI displays stay sharp.
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  const platform::PictureFit fit = platform::fit_picture(width, height);
+  const SDL_Rect target{fit.x, fit.y, fit.width, fit.height};
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_Texture* shown = texture_;
+  if (fit.linear) {
+    // Enlarged by a whole number with nearest pixels, then once, linearly,
+    // to the area.
+    if (enlarged_scale_ != fit.whole_scale) {
+      if (enlarged_) SDL_DestroyTexture(enlarged_);
+      enlarged_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                    platform::screen_width * fit.whole_scale,
+                                    platform::screen_height * fit.whole_scale);
+      enlarged_scale_ = enlarged_ ? fit.whole_scale : 0;
+      if (enlarged_) SDL_SetTextureScaleMode(enlarged_, SDL_ScaleModeLinear);
+    }
+    if (enlarged_ && SDL_SetRenderTarget(renderer_, enlarged_) == 0) {
+      SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+      SDL_SetRenderTarget(renderer_, nullptr);
+      shown = enlarged_;
+    }
+  }
+  SDL_RenderCopy(renderer_, shown, nullptr, &target);
+  SDL_RenderPresent(renderer_);
+}
+
+}  // namespace sdl_platform

@@ -1,0 +1,57 @@
+// The picture in the window: the renderer chosen for the machine, the
+// 640 x 480 colour numbers turned into a texture, and the two-stage scaling
+// that fills the largest 4:3 area of the window as fit_picture says
+// (pixel-perfect at whole multiples, sharp between them). Only shows: it
+// reads no event and ends nothing.
+#ifndef DIFFRACTION_PLATFORM_SDL_PRESENTER_H
+#define DIFFRACTION_PLATFORM_SDL_PRESENTER_H
+
+#include <array>
+#include <cstdint>
+
+#include "platform/common/framebuffer.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace sdl_platform {
+
+// The 16 colours as SDL's ARGB8888 pixels.
+const std::array<std::uint32_t, 16>& argb_palette();
+
+class Presenter {
+ public:
+  Presenter() = default;
+  Presenter(const Presenter&) = delete;
+  Presenter& operator=(const Presenter&) = delete;
+  ~Presenter() { destroy(); }
+
+  // Makes the renderer for `window`, best first: with a graphics processor
+  // (`direct_rendering` tells whether the window system hands it out) the
+  // accelerated one, in step with the display's refresh where it reports
+  // one; always, last, SDL's software renderer. False when none can draw.
+  bool create(SDL_Window* window, bool direct_rendering);
+  void destroy();
+
+  // The refresh rate in Hz that presenting keeps step with, or 0 where a
+  // frame is taken at any time.
+  int refresh_rate() const { return refresh_rate_; }
+
+  // Shows `screen` (its whole picture) in the window.
+  void show(const platform::Framebuffer& screen);
+  // The window system dropped the renderer's targets: the enlarged stage is
+  // made anew at the next show.
+  void targets_lost() { enlarged_scale_ = -1; }
+
+ private:
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;   // the picture, 640 x 480
+  SDL_Texture* enlarged_ = nullptr;  // the picture at a whole scale, for sharp scaling
+  int enlarged_scale_ = 0;
+  int refresh_rate_ = 0;
+};
+
+}  // namespace sdl_platform
+
+#endif

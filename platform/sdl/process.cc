@@ -1,0 +1,88 @@
+#include "platform/sdl/process.h"
+
+#include <SDL.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/code_location.h"
+#include "platform/common/fatal_report.h"
+
+namespace sdl_platform {
+
+namespace {
+
+volatile std::sig_atomic_t noted_signal = 0;
+
+extern "C" void note_signal(int signal_number) { noted_signal = signal_number; }
+
+// Where the program's own lines go: standard error, or its copy while
+// QuietLibraries sends descriptor 2 to /dev/null.
+int program_stderr = STDERR_FILENO;
+
+}  // namespace
+
+void reopen_closed_standard_descriptors() {
+  for (int fd = 0; fd <= 2; ++fd)
+    if (fcntl(fd, F_GETFD) == -1 && errno == EBADF) {
+      const int opened = ::open("/dev/null", O_RDWR);
+      if (opened >= 0 && opened != fd) {
+        ::dup2(opened, fd);
+        ::close(opened);
+      }
+    }
+}
+
+void note_termination_signals() {
+  struct sigaction action {};
+  action.sa_handler = note_signal;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGINT, &action, nullptr);
+  sigaction(SIGTERM, &action, nullptr);
+}
+
+int pending_signal() { return noted_signal; }
+
+bool standard_input_redirected() {
+  struct stat status {};
+  if (fstat(STDIN_FILENO, &status) != 0) return false;
+  return S_ISREG(status.st_mode) || S_ISFIFO(status.st_mode) || S_ISSOCK(status.st_mode);
+}
+
+QuietLibraries::QuietLibraries() {
+  std::fflush(stderr);
+  saved_ = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
+  const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+  if (saved_ >= 0 && null >= 0 && ::dup2(null, STDERR_FILENO) >= 0) program_stderr = saved_;
+  if (null >= 0) ::close(null);
+  SDL_LogSetOutputFunction([](void*, int, SDL_LogPriority, const char*) {}, nullptr);
+}
+
+QuietLibraries::~QuietLibraries() {
+  if (saved_ < 0) return;
+  ::dup2(saved_, STDERR_FILENO);
+  ::close(saved_);
+  program_stderr = STDERR_FILENO;
+}
+
+void write_program_error(const std::string& text) {
+  for (std::size_t done = 0; done < text.size();) {
+    const ssize_t wrote = ::write(program_stderr, text.data() + done, text.size() - done);
+    if (wrote <= 0 && errno != EINTR) return;
+    if (wrote > 0) done += static_cast<std::size_t>(wrote);
+  }
+}
+
+void report_display_fault(const char* what, const void* site) {
+  write_program_error(std::string(what) + platform::fatal_report_line(
+                                              platform::call_forbidden,
+                                              platform::code_location(site)));
+  std::_Exit(platform::call_forbidden);
+}
+
+}  // namespace sdl_platform

@@ -1,0 +1,55 @@
+// What the desktop program owes the process it runs in, whatever the window
+// system: standard descriptors that are really open, termination signals
+// noted rather than obeyed at once, the libraries' own lines kept off
+// standard error, and the one way out when the display fails under us.
+#ifndef DIFFRACTION_PLATFORM_SDL_PROCESS_H
+#define DIFFRACTION_PLATFORM_SDL_PROCESS_H
+
+#include <string>
+
+namespace sdl_platform {
+
+// Standard input, output and error closed at the start are opened on
+// /dev/null, before anything else opens a file or a connection: otherwise
+// the display's connection could take descriptor 0, 1 or 2, be read as
+// redirected input, or receive what is written to standard error.
+void reopen_closed_standard_descriptors();
+
+// From now on SIGINT and SIGTERM are only noted; the run's loop ends the
+// process with 128 + the signal's number (see pending_signal).
+void note_termination_signals();
+// The termination signal received and not yet acted on, or 0.
+int pending_signal();
+
+// Standard input replaces the keyboard when it is a file, a pipe or a socket.
+// A terminal or another character device (such as /dev/null, which desktop
+// launchers hand to programs) leaves the keyboard in charge.
+bool standard_input_redirected();
+
+// While one of these lives, the libraries' own lines (English, and not the
+// program's: "XDG_RUNTIME_DIR is invalid", "No plugins found, falling back
+// on no decorations"...) go to /dev/null; write_program_error still reaches
+// standard error.
+class QuietLibraries {
+ public:
+  QuietLibraries();
+  ~QuietLibraries();
+  QuietLibraries(const QuietLibraries&) = delete;
+  QuietLibraries& operator=(const QuietLibraries&) = delete;
+
+ private:
+  int saved_ = -1;
+};
+
+// Writes `text` to standard error, also while QuietLibraries holds.
+void write_program_error(const std::string& text);
+
+// The graphics screen is gone, or the display refused a request: error 5,
+// as when there is none at the start, after the sentence `what`. Nothing of
+// the window can be closed any more, so the process leaves at once. `site`
+// is the code address the report names.
+[[noreturn]] void report_display_fault(const char* what, const void* site);
+
+}  // namespace sdl_platform
+
+#endif

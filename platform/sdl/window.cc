@@ -1,0 +1,92 @@
+#include "platform/sdl/window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+
+#include "platform/common/scaling.h"
+#include "platform/platform.h"
+#include "platform/sdl/presenter.h"
+#include "platform/sdl/window_icon.h"
+#include "platform/sdl/x11_support.h"
+
+namespace sdl_platform {
+
+namespace {
+
+SDL_Rect usable_area() {
+  SDL_Rect usable{0, 0, platform::screen_width, platform::screen_height};
+  SDL_GetDisplayUsableBounds(0, &usable);
+  return usable;
+}
+
+void set_icon(SDL_Window* window) {
+  SDL_Surface* icon =
+      SDL_CreateRGBSurfaceWithFormat(0, icon_size, icon_size, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (icon == nullptr) return;
+  const auto& argb = argb_palette();
+  for (int y = 0; y < icon_size; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<char*>(icon->pixels) + y * icon->pitch);
+    for (int x = 0; x < icon_size; ++x) row[x] = argb[icon_colours[y * icon_size + x] & 0x0F];
+  }
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
+}
+
+}  // namespace
+
+SDL_Window* create_window(const char* title, int& scale) {
+  const SDL_Rect usable = usable_area();
+  scale = std::max(1, std::min(usable.w / platform::screen_width,
+                               usable.h / platform::screen_height));
+  SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        platform::screen_width * scale,
+                                        platform::screen_height * scale,
+                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (window == nullptr) return nullptr;
+  SDL_SetWindowMinimumSize(window, platform::screen_width, platform::screen_height);
+  set_icon(window);
+  return window;
+}
+
+void fit_window_to_screen(SDL_Window* window, int scale, const X11Window& x11) {
+  // The frame is known once the manager has framed the window, which it may
+  // do a little after the window appears.
+  if (!x11_window_manager_running(x11)) return;
+  const SDL_Rect usable = usable_area();
+  int top = 0, left = 0, bottom = 0, right = 0;
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+  bool known = false;
+  while (std::chrono::steady_clock::now() < give_up) {
+    SDL_PumpEvents();
+    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0 &&
+        top + left + bottom + right > 0) {
+      known = true;
+      break;
+    }
+    SDL_Delay(10);
+  }
+  if (!known) return;
+  const int room_w = usable.w - left - right, room_h = usable.h - top - bottom;
+  int width = platform::screen_width * scale, height = platform::screen_height * scale;
+  if (width > room_w || height > room_h) {
+    // The whole multiple does not fit with the frame: the largest 4:3 size
+    // that does, shown sharp all the same.
+    const platform::PictureFit fit = platform::fit_picture(room_w, room_h);
+    width = std::max(fit.width, int{platform::screen_width});
+    height = std::max(fit.height, int{platform::screen_height});
+    SDL_SetWindowSize(window, width, height);
+  }
+  int x = 0, y = 0;
+  SDL_GetWindowPosition(window, &x, &y);
+  if (x - left < usable.x || y - top < usable.y || x + width + right > usable.x + usable.w ||
+      y + height + bottom > usable.y + usable.h) {
+    const int framed_w = width + left + right, framed_h = height + top + bottom;
+    SDL_SetWindowPosition(window, usable.x + std::max(0, (usable.w - framed_w) / 2) + left,
+                          usable.y + std::max(0, (usable.h - framed_h) / 2) + top);
+  }
+}
+
+}  // namespace sdl_platform

@@ -1,0 +1,15 @@
+// The X11 answers for a build without the X library: no window is an X11
+// window.
+#include "platform/sdl/x11_support.h"
+
+namespace sdl_platform {
+
+void install_x11_error_handlers() {}
+void ignore_x11_errors_while_closing() {}
+X11Window x11_window_of(SDL_Window*) { return {}; }
+bool x11_window_manager_running(const X11Window&) { return false; }
+bool x11_direct_rendering(const X11Window&) { return true; }
+bool x11_connection_lost(const X11Window&) { return false; }
+bool is_keyboard_grab_event(const SDL_SysWMmsg*) { return false; }
+
+}  // namespace sdl_platform

@@ -1,0 +1,85 @@
+#include "platform/sdl/x11_support.h"
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <sys/socket.h>
+
+#include "platform/sdl/process.h"
+
+namespace sdl_platform {
+
+namespace {
+
+volatile bool closing = false;
+
+// Called by the X library when the server connection breaks. The report's
+// location is the handler's own: the caller is inside the X library, which
+// is loaded at another address in every run.
+extern "C" int on_connection_lost(Display*) {
+  report_display_fault("La connexion au serveur d'affichage est perdue.",
+                       reinterpret_cast<const void*>(&on_connection_lost));
+}
+
+// Called by the X library for a request the server refused. Xlib's own
+// handler would print an English report and exit with status 1.
+extern "C" int on_request_refused(Display*, XErrorEvent*) {
+  if (closing) return 0;
+  report_display_fault("Le serveur d'affichage a refus\xc3\xa9 une demande du programme.",
+                       reinterpret_cast<const void*>(&on_request_refused));
+}
+
+}  // namespace
+
+void install_x11_error_handlers() {
+  XSetIOErrorHandler(on_connection_lost);
+  XSetErrorHandler(on_request_refused);
+  closing = false;
+}
+
+void ignore_x11_errors_while_closing() { closing = true; }
+
+X11Window x11_window_of(SDL_Window* window) {
+  SDL_SysWMinfo system{};
+  SDL_VERSION(&system.version);
+  if (!SDL_GetWindowWMInfo(window, &system) || system.subsystem != SDL_SYSWM_X11) return {};
+  SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+  return {system.info.x11.display, ConnectionNumber(system.info.x11.display)};
+}
+
+bool x11_window_manager_running(const X11Window& x11) {
+  Display* display = x11.display;
+  if (display == nullptr) return false;
+  const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
+  if (check == None) return false;
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, left = 0;
+  unsigned char* data = nullptr;
+  const bool found = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False,
+                                        XA_WINDOW, &type, &format, &count, &left, &data) ==
+                         Success &&
+                     type == XA_WINDOW && count == 1;
+  if (data) XFree(data);
+  return found;
+}
+
+bool x11_direct_rendering(const X11Window& x11) {
+  int opcode = 0, event = 0, error = 0;
+  return x11.display == nullptr || XQueryExtension(x11.display, "DRI3", &opcode, &event, &error);
+}
+
+bool x11_connection_lost(const X11Window& x11) {
+  if (x11.connection < 0) return false;
+  char byte = 0;
+  return ::recv(x11.connection, &byte, 1, MSG_PEEK | MSG_DONTWAIT) == 0;
+}
+
+bool is_keyboard_grab_event(const SDL_SysWMmsg* message) {
+  if (message == nullptr || message->subsystem != SDL_SYSWM_X11) return false;
+  const int type = message->msg.x11.event.type;
+  return type == FocusIn || type == FocusOut || type == KeymapNotify;
+}
+
+}  // namespace sdl_platform

@@ -1,0 +1,50 @@
+// What the desktop platform does only where its window is an X11 window:
+// the X library's error handlers, the window manager's frame, whether the
+// server hands out direct rendering, the connection watch, and the events
+// that tell a keyboard grab. Built with the X library where it is installed
+// (DIFFRACTION_X11); elsewhere every answer is the one for "not X11".
+#ifndef DIFFRACTION_PLATFORM_SDL_X11_SUPPORT_H
+#define DIFFRACTION_PLATFORM_SDL_X11_SUPPORT_H
+
+struct SDL_Window;
+struct SDL_SysWMmsg;
+struct _XDisplay;
+
+namespace sdl_platform {
+
+// The X library's handlers are process-wide and SDL keeps the ones it finds:
+// installed before SDL starts, they are the ones SDL's own safety net calls
+// during the run and puts back when it shuts down. A lost server or a
+// refused request then ends the run with error 5 (report_display_fault).
+void install_x11_error_handlers();
+// From now until the handlers are installed again, a refused request is
+// ignored: SDL's shutdown sends some to the window it has just destroyed,
+// and the run is over.
+void ignore_x11_errors_while_closing();
+
+// The X11 side of an SDL window; display is nullptr on another window system.
+struct X11Window {
+  _XDisplay* display = nullptr;
+  int connection = -1;  // the connection's socket
+};
+// Also asks SDL for the window system's own events, which
+// is_keyboard_grab_event reads.
+X11Window x11_window_of(SDL_Window* window);
+
+// Whether an X11 window manager that frames windows (EWMH) runs.
+bool x11_window_manager_running(const X11Window& x11);
+// Whether the server hands direct rendering out (DRI3); true off X11, where
+// the question does not arise.
+bool x11_direct_rendering(const X11Window& x11);
+// Whether the server has closed the connection: the X library would not
+// notice while nothing is drawn.
+bool x11_connection_lost(const X11Window& x11);
+
+// Whether a window-system event shows the desktop taking or giving back the
+// keyboard: a window manager's shortcut (Alt+Tab) grabs it, the focus moves
+// for the grab and the key states are sent anew after it.
+bool is_keyboard_grab_event(const SDL_SysWMmsg* message);
+
+}  // namespace sdl_platform
+
+#endif
