@@ -30,8 +30,7 @@ void BM_SumPhasors(benchmark::State& state) {
   const model::OpticalSetup setup = model::compute_optical_setup();
   const double offset = model::column_offset(setup, 80);
   for (auto _ : state) {
-    auto sum = model::sum_phasors(
-        setup, offset, [](double, double) {}, [] { return model::RingVerdict::go_on; });
+    auto sum = model::complete_sum(setup, offset);
     benchmark::DoNotOptimize(sum);
   }
 }

@@ -10,20 +10,13 @@
 #include "platform/memory/memory_platform.h"
 #include "platform/platform.h"
 #include "tests/expected_screen.h"
+#include "tests/screen_pixels.h"
 
 namespace display {
 namespace {
 
-using Pixel = std::pair<int, int>;
-
-// The pixels of `colour` on a screen.
-std::set<Pixel> pixels_of(const platform::Framebuffer& screen, int colour) {
-  std::set<Pixel> found;
-  for (int y = 0; y < screen_height; ++y)
-    for (int x = 0; x < screen_width; ++x)
-      if (screen.at(x, y) == colour) found.insert({x, y});
-  return found;
-}
+using test_support::Pixel;
+using test_support::pixels_of;
 
 // A fresh screen with only what `draw` puts on it.
 template <class Draw>
@@ -37,9 +30,8 @@ platform::Framebuffer draw_alone(Draw draw) {
 
 model::PhasorSum complete_sum(int column) {
   const model::OpticalSetup setup = model::compute_optical_setup();
-  return model::sum_phasors(
-      setup, model::column_offset(setup, static_cast<std::int16_t>(column)),
-      [](double, double) {}, [] { return model::RingVerdict::go_on; });
+  return model::complete_sum(
+      setup, model::column_offset(setup, static_cast<std::int16_t>(column)));
 }
 
 TEST(Plot, AxesAreTwoFullWidthLines) {

@@ -43,9 +43,7 @@ Visit visit(int column, int stop_after_ring = 25) {
 
 PhasorSum complete_sum(int column) {
   const OpticalSetup setup = compute_optical_setup();
-  return sum_phasors(
-      setup, column_offset(setup, static_cast<std::int16_t>(column)),
-      [](double, double) {}, [] { return RingVerdict::go_on; });
+  return complete_sum(setup, column_offset(setup, static_cast<std::int16_t>(column)));
 }
 
 TEST(OpticalSetup, DerivedValuesAreTheExpectedDoubles) {

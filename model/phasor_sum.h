@@ -200,6 +200,13 @@ PhasorSum sum_phasors(const OpticalSetup& setup, double observation_offset,
   return result;
 }
 
+// The sum over every sample, nothing watched and no ring stopping it: the
+// light at one observation point as the complete scan computes it.
+inline PhasorSum complete_sum(const OpticalSetup& setup, double observation_offset) {
+  return sum_phasors(setup, observation_offset, [](double, double) {},
+                     [] { return RingVerdict::go_on; });
+}
+
 }  // namespace model
 
 #endif

@@ -22,8 +22,7 @@ struct Profile {
   double centre = at_offset(0.0);
 
   double at_offset(double offset) const {
-    return sum_phasors(setup, offset, [](double, double) {}, [] { return RingVerdict::go_on; })
-        .intensity;
+    return complete_sum(setup, offset).intensity;
   }
   double operator()(double column) const {
     return at_offset(column / centre_x * setup.half_width) / centre;

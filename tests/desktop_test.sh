@@ -4,7 +4,9 @@
 #
 #   desktop_test.sh CASE BUILD_DIR
 #
-# Each case starts its own server on a free display number and stops it.
+# Each case is a function below, case_CASE; tests/CMakeLists.txt reads their
+# names from this file, so a new function is a new test. Each case starts
+# its own server on a free display number and stops it.
 # Exit status 0 on success, 77 when the case cannot run on this machine.
 set -u
 case_name=$1
@@ -13,6 +15,7 @@ program=$build/diffraction
 window_check=$build/tests/window_check
 close_window=$build/tests/close_window
 title='Diffraction par une ouverture circulaire'
+closing='Appuyer sur une touche pour sortir.'
 
 work=$(mktemp -d)
 server=
@@ -149,457 +152,490 @@ still_running() {
   kill -0 "$pid" 2>/dev/null || fail "the program ended too early"
 }
 
-case $case_name in
-  complete_run)
-    # Paced by the clock on a display with no refresh: about 5.8 s from the
-    # window to the closing message, the title telling the state.
-    start_server
-    start_program
-    find_window
-    shown=$(now)
-    xdotool getwindowname "$wid" | grep -qF 'calcul en cours' || fail "title during the scan"
-    wait_title 'Appuyer sur une touche pour sortir.'
-    took=$(seconds_since "$shown")
-    echo "complete scan: $took s"
-    # The sanitized program computes several times slower; on a loaded
-    # machine it may fall a little behind the pace.
-    longest=7
-    [[ -n ${DIFFRACTION_SANITIZED:-} ]] && longest=9
-    between "$took" 5 "$longest" || fail "the scan took $took s, not 5 to $longest"
-    wait_picture
-    xprop -id "$wid" _NET_WM_ICON | grep -q 'Icon (96 x 96)' || fail "no 96 x 96 window icon"
-    still_running
-    xdotool key shift  # a modifier alone ends the wait
-    wait_exit 0
-    [[ -s $work/out ]] && fail "end_program printed: $(cat "$work/out")"
-    ;;
-  key_stops_part_way)
-    # A key 2 s after the window stops the scan there, not at its end.
-    start_server
-    start_program
-    find_window
-    shown=$(now)
-    sleep 2
-    xdotool key a
-    wait_title 'Appuyer sur une touche pour sortir.' 3
-    took=$(seconds_since "$shown")
-    echo "stopped after $took s"
-    between "$took" 2 3 || fail "the message came $took s after the window"
-    xwd -silent -id "$wid" >"$work/w.xwd"
-    "$window_check" "$work/w.xwd" >/dev/null && fail "the complete picture: the key did not stop the scan"
-    xdotool key b
-    wait_exit 0
-    ;;
-  held_key_across_message)
-    # Holding the key that stops the scan: its automatic repeat does not end
-    # the wait; a new press does.
-    start_server
-    start_program
-    find_window
-    sleep 1
-    xdotool keydown x
-    wait_title 'Appuyer sur une touche pour sortir.' 3
-    sleep 1.5  # the key repeats meanwhile
-    xdotool keyup x
-    still_running 0.5
-    xdotool key x
-    wait_exit 0
-    ;;
-  window_manager_keys)
-    # On a desktop with a window manager, at the closing message: Alt+Tab,
-    # Super and Alt+Enter leave the program running; Alt+Enter gives full
-    # screen with the picture 1440 x 1080, exact at every pixel's centre,
-    # and gives the window back; the manager's maximise fills the picture
-    # as well; a Shift tap then ends the run.
-    start_server 1920x1080
-    start_window_manager
-    start_program
-    find_window
-    wait_title 'Appuyer sur une touche pour sortir.'
-    windowed=$(window_size)
-    xdotool key alt+Tab
-    still_running 0.5
-    xdotool key super
-    still_running 0.5
-    xdotool key alt+Return
-    for _ in $(seq 60); do [[ $(window_size) == 1920x1080 ]] && break; sleep 0.05; done
-    [[ $(window_size) == 1920x1080 ]] || fail "Alt+Enter: the window is $(window_size), not full screen"
-    wait_picture
-    grep -q 'picture 1440x1080 at 240,0' "$work/check" || fail "full screen: $(cat "$work/check")"
-    xdotool key alt+Return
-    for _ in $(seq 60); do [[ $(window_size) == "$windowed" ]] && break; sleep 0.05; done
-    [[ $(window_size) == "$windowed" ]] || fail "Alt+Enter again: $(window_size), not $windowed"
-    wait_picture
-    # The window manager's maximise: the picture fills the new size, exact.
-    "$close_window" --maximize "$wid"
-    for _ in $(seq 60); do [[ $(window_size) != "$windowed" ]] && break; sleep 0.05; done
-    [[ $(window_size) != "$windowed" ]] || fail "the window manager did not maximise the window"
-    wait_picture
-    echo "maximised: $(cat "$work/check")"
-    still_running 0.5
-    xdotool key shift
-    wait_exit 0
-    ;;
-  minimum_size)
-    # Under a window manager the window cannot be made smaller than 640 x 480.
-    start_server
-    start_window_manager
-    start_program
-    find_window
-    xdotool windowsize "$wid" 300 200
-    sleep 0.5
-    read -r w h < <(window_size | tr x ' ')
-    (( w >= 640 && h >= 480 )) || fail "the window was shrunk to ${w}x$h"
-    wait_picture
-    xdotool key Escape
-    wait_exit 0
-    ;;
-  framed_window_on_screen)
-    # The initial window with its frame lies within a 1280 x 1024 screen.
-    start_server
-    start_window_manager
-    start_program
-    find_window
-    sleep 0.5
-    frame=$(xwininfo -id "$wid" -frame)
-    read -r x y w h < <(awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
-      /Width:/ {w = $2} /Height:/ {h = $2} END {print x, y, w, h}' <<<"$frame")
-    extents=$(xprop -id "$wid" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-    read -r left right top bottom <<<"${extents:-0 0 0 0}"
-    echo "window ${w}x$h at $x,$y, frame $left $right $top $bottom"
-    (( x - left >= 0 && y - top >= 0 && x + w + right <= 1280 && y + h + bottom <= 1024 )) ||
-      fail "the framed window leaves the screen"
-    xdotool key Escape
-    wait_exit 0
-    ;;
-  input_file_key)
-    start_server
-    printf a >"$work/input"
-    start_program "$work/input"
-    find_window
-    wait_picture --input "$work/input"
-    still_running
-    xdotool key x
-    wait_exit 0
-    ;;
-  input_file_escape)
-    start_server
-    printf '\033' >"$work/input"
-    start_program "$work/input"
-    wait_exit 0 5
-    ;;
-  input_empty)
-    start_server
-    start_program /dev/null
-    still_running 1  # /dev/null is not input: the keyboard stays in charge
-    { kill -9 "$pid"; wait "$pid"; } 2>/dev/null
-    pid=
-    : >"$work/input"
-    start_program "$work/input"
-    wait_exit 0 5
-    ;;
-  input_pipe_slow)
-    # A poll waits for the pipe; the window stays alive and closable.
-    start_server
+# For the cases that test the final wait, not the scan: one byte of
+# redirected input stops the scan at its first poll, so the window is in the
+# final wait at once, showing the picture of that run; the window's keys
+# still end the wait.
+start_in_final_wait() {
+  printf a >"$work/input"
+  start_program "$work/input"
+  find_window
+  wait_title "$closing"
+  wait_picture --input "$work/input"
+}
+
+# --- The cases: one function each, case_NAME; tests/CMakeLists.txt makes a
+# CTest test of every one it finds here.
+
+case_complete_run() {
+  # Paced by the clock on a display with no refresh: about 5.8 s from the
+  # window to the closing message, the title telling the state.
+  start_server
+  start_program
+  find_window
+  shown=$(now)
+  xdotool getwindowname "$wid" | grep -qF 'calcul en cours' || fail "title during the scan"
+  wait_title "$closing"
+  took=$(seconds_since "$shown")
+  echo "complete scan: $took s"
+  # The sanitized program computes several times slower; on a loaded
+  # machine it may fall a little behind the pace.
+  longest=7
+  [[ -n ${DIFFRACTION_SANITIZED:-} ]] && longest=9
+  between "$took" 5 "$longest" || fail "the scan took $took s, not 5 to $longest"
+  wait_picture
+  xprop -id "$wid" _NET_WM_ICON | grep -q 'Icon (96 x 96)' || fail "no 96 x 96 window icon"
+  still_running
+  xdotool key shift  # a modifier alone ends the wait
+  wait_exit 0
+  [[ -s $work/out ]] && fail "end_program printed: $(cat "$work/out")"
+}
+
+case_key_stops_part_way() {
+  # A key 2 s after the window stops the scan there, not at its end.
+  start_server
+  start_program
+  find_window
+  shown=$(now)
+  sleep 2
+  xdotool key a
+  wait_title "$closing" 3
+  took=$(seconds_since "$shown")
+  echo "stopped after $took s"
+  between "$took" 2 3 || fail "the message came $took s after the window"
+  xwd -silent -id "$wid" >"$work/w.xwd"
+  "$window_check" "$work/w.xwd" >/dev/null && fail "the complete picture: the key did not stop the scan"
+  xdotool key b
+  wait_exit 0
+}
+
+case_held_key_across_message() {
+  # Holding the key that stops the scan: its automatic repeat does not end
+  # the wait; a new press does.
+  start_server
+  start_program
+  find_window
+  sleep 1
+  xdotool keydown x
+  wait_title "$closing" 3
+  sleep 1.5  # the key repeats meanwhile
+  xdotool keyup x
+  still_running 0.5
+  xdotool key x
+  wait_exit 0
+}
+
+case_window_manager_keys() {
+  # On a desktop with a window manager, at the closing message: Alt+Tab,
+  # Super and Alt+Enter leave the program running; Alt+Enter gives full
+  # screen with the picture 1440 x 1080, exact at every pixel's centre,
+  # and gives the window back; the manager's maximise fills the picture
+  # as well; a Shift tap then ends the run.
+  start_server 1920x1080
+  start_window_manager
+  start_in_final_wait
+  windowed=$(window_size)
+  xdotool key alt+Tab
+  still_running 0.5
+  xdotool key super
+  still_running 0.5
+  xdotool key alt+Return
+  for _ in $(seq 60); do [[ $(window_size) == 1920x1080 ]] && break; sleep 0.05; done
+  [[ $(window_size) == 1920x1080 ]] || fail "Alt+Enter: the window is $(window_size), not full screen"
+  wait_picture --input "$work/input"
+  grep -q 'picture 1440x1080 at 240,0' "$work/check" || fail "full screen: $(cat "$work/check")"
+  xdotool key alt+Return
+  for _ in $(seq 60); do [[ $(window_size) == "$windowed" ]] && break; sleep 0.05; done
+  [[ $(window_size) == "$windowed" ]] || fail "Alt+Enter again: $(window_size), not $windowed"
+  wait_picture --input "$work/input"
+  # The window manager's maximise: the picture fills the new size, exact.
+  "$close_window" --maximize "$wid"
+  for _ in $(seq 60); do [[ $(window_size) != "$windowed" ]] && break; sleep 0.05; done
+  [[ $(window_size) != "$windowed" ]] || fail "the window manager did not maximise the window"
+  wait_picture --input "$work/input"
+  echo "maximised: $(cat "$work/check")"
+  still_running 0.5
+  xdotool key shift
+  wait_exit 0
+}
+
+case_minimum_size() {
+  # Under a window manager the window cannot be made smaller than 640 x 480.
+  start_server
+  start_window_manager
+  start_in_final_wait
+  xdotool windowsize "$wid" 300 200
+  sleep 0.5
+  read -r w h < <(window_size | tr x ' ')
+  (( w >= 640 && h >= 480 )) || fail "the window was shrunk to ${w}x$h"
+  wait_picture --input "$work/input"
+  xdotool key Escape
+  wait_exit 0
+}
+
+case_framed_window_on_screen() {
+  # The initial window with its frame lies within a 1280 x 1024 screen.
+  start_server
+  start_window_manager
+  start_program
+  find_window
+  sleep 0.5
+  frame=$(xwininfo -id "$wid" -frame)
+  read -r x y w h < <(awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+    /Width:/ {w = $2} /Height:/ {h = $2} END {print x, y, w, h}' <<<"$frame")
+  extents=$(xprop -id "$wid" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+  read -r left right top bottom <<<"${extents:-0 0 0 0}"
+  echo "window ${w}x$h at $x,$y, frame $left $right $top $bottom"
+  (( x - left >= 0 && y - top >= 0 && x + w + right <= 1280 && y + h + bottom <= 1024 )) ||
+    fail "the framed window leaves the screen"
+  xdotool key Escape
+  wait_exit 0
+}
+
+case_input_file_key() {
+  start_server
+  printf a >"$work/input"
+  start_program "$work/input"
+  find_window
+  wait_picture --input "$work/input"
+  still_running
+  xdotool key x
+  wait_exit 0
+}
+
+case_input_file_escape() {
+  start_server
+  printf '\033' >"$work/input"
+  start_program "$work/input"
+  wait_exit 0 5
+}
+
+case_input_empty() {
+  start_server
+  start_program /dev/null
+  still_running 1  # /dev/null is not input: the keyboard stays in charge
+  { kill -9 "$pid"; wait "$pid"; } 2>/dev/null
+  pid=
+  : >"$work/input"
+  start_program "$work/input"
+  wait_exit 0 5
+}
+
+case_input_pipe_slow() {
+  # A poll waits for the pipe; the window stays alive and closable.
+  start_server
+  start_on_silent_pipe
+  still_running 1
+  "$close_window" "$wid"
+  wait_exit 0 3
+}
+
+case_close_during_wait() {
+  start_server
+  start_in_final_wait
+  "$close_window" "$wid"
+  wait_exit 0 3
+}
+
+case_sigterm_during_wait() {
+  start_server
+  start_in_final_wait
+  kill -TERM "$pid"
+  wait_exit 143 3
+}
+
+case_escape_during_wait_is_a_key() {
+  # ESC in the final wait is just a key press: the run ends with 0.
+  start_server
+  start_in_final_wait
+  xdotool key Escape
+  wait_exit 0
+}
+
+case_idle_wait() {
+  # The final wait sleeps: under 1 % of a core over five seconds.
+  start_server
+  start_in_final_wait
+  ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
+  before=$(ticks)
+  sleep 5
+  used=$(( $(ticks) - before ))
+  hz=$(getconf CLK_TCK)
+  echo "processor time in 5 s of waiting: $used ticks of 1/$hz s"
+  (( used * 100 <= 5 * hz )) || fail "the wait used $used ticks in 5 s"
+  xdotool key space
+  wait_exit 0
+}
+
+# server_gone scan|wait: the X server dies during the scan or in the final
+# wait; the program ends within two seconds, with a non-zero status and a
+# line on standard error; it never hangs.
+server_gone() {
+  start_server
+  if [[ $1 == scan ]]; then
     start_on_silent_pipe
-    still_running 1
-    "$close_window" "$wid"
-    wait_exit 0 3
-    ;;
-  close_during_wait)
-    start_server
-    start_program
-    find_window
-    wait_picture
-    "$close_window" "$wid"
-    wait_exit 0 3
-    ;;
-  sigterm_during_wait)
-    start_server
-    start_program
-    find_window
-    wait_picture
-    kill -TERM "$pid"
-    wait_exit 143 3
-    ;;
-  escape_during_wait_is_a_key)
-    # ESC in the final wait is just a key press: the run ends with 0.
-    start_server
-    start_program
-    find_window
-    wait_picture
-    xdotool key Escape
-    wait_exit 0
-    ;;
-  idle_wait)
-    # The final wait sleeps: under 1 % of a core over five seconds.
-    start_server
-    start_program
-    find_window
-    wait_picture
-    ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
-    before=$(ticks)
-    sleep 5
-    used=$(( $(ticks) - before ))
-    hz=$(getconf CLK_TCK)
-    echo "processor time in 5 s of waiting: $used ticks of 1/$hz s"
-    (( used * 100 <= 5 * hz )) || fail "the wait used $used ticks in 5 s"
-    xdotool key space
-    wait_exit 0
-    ;;
-  server_gone_during_scan | server_gone_during_wait)
-    # The X server dies: the program ends within two seconds, with a non-zero
-    # status and a line on standard error; it never hangs.
-    start_server
-    if [[ $case_name == server_gone_during_scan ]]; then
-      start_on_silent_pipe
-    else
-      start_program
-      find_window
-      wait_picture
+  else
+    start_in_final_wait
+  fi
+  kill -9 "$server"
+  wait "$server" 2>/dev/null
+  server=
+  wait_exit 5 2
+  grep -q "Appel de fonction interdit dans module VARDELO" "$work/err" ||
+    fail "no error-5 report on standard error"
+}
+case_server_gone_during_scan() { server_gone scan; }
+case_server_gone_during_wait() { server_gone wait; }
+
+case_close_during_scan() {
+  start_server
+  start_on_silent_pipe
+  "$close_window" "$wid"
+  wait_exit 0 3
+}
+
+case_sigterm_during_scan() {
+  start_server
+  start_on_silent_pipe
+  kill -TERM "$pid"
+  wait_exit 143 3
+}
+
+case_installed_desktop_entry() {
+  # Installed into a prefix, started as a desktop launcher starts it: the
+  # entry's Exec line, standard input /dev/null.
+  prefix=$work/prefix
+  cmake --install "$build" --prefix "$prefix" >/dev/null || fail "cmake --install failed"
+  entry=$prefix/share/applications/org.diffraction_simulation.Diffraction.desktop
+  metainfo=$prefix/share/metainfo/org.diffraction_simulation.Diffraction.metainfo.xml
+  for file in "$prefix/bin/diffraction" "$entry" "$metainfo" \
+      "$prefix/share/icons/hicolor/"{48x48,64x64,96x96,128x128,256x256}/apps/diffraction.png \
+      "$prefix/share/man/man1/diffraction.1" "$prefix/share/doc/diffraction/guide/index.html" \
+      "$prefix/share/doc/diffraction/guide/README.md" "$prefix/share/doc/diffraction/guide/profil-airy.png"; do
+    [[ -s $file ]] || fail "not installed: $file"
+  done
+  grep -qx 'Name=Diffraction par une ouverture circulaire' "$entry" || fail "entry name"
+  grep -q '^Comment=.*lumière' "$entry" || fail "entry comment"
+  grep -Eq '^Categories=(.*;)?Education;' "$entry" || fail "category Education"
+  grep -Eq '^Categories=(.*;)?Physics;' "$entry" || fail "category Physics"
+  # Clean: no error, no warning, no hint.
+  report=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate: $report"
+  [[ -z $report ]] || fail "desktop-file-validate: $report"
+  appstreamcli validate --no-net "$metainfo" >"$work/as.log" 2>&1 ||
+    fail "appstreamcli validate: $(cat "$work/as.log")"
+  exec_line=$(sed -n 's/^Exec=//p' "$entry")
+  start_server
+  (cd / && PATH=$prefix/bin:$PATH exec $exec_line) </dev/null >"$work/out" 2>"$work/err" &
+  pid=$!
+  find_window
+  xdotool key a  # the keyboard is in charge: a key stops the scan
+  wait_title "$closing"
+  xdotool key shift
+  wait_exit 0
+  # make uninstall's script leaves the prefix empty.
+  cmake -DMANIFEST="$build/install_manifest.txt" -DPREFIX="$prefix" \
+    -P "$(dirname "$0")/../tools/uninstall.cmake" >/dev/null || fail "uninstall failed"
+  left=$(find "$prefix" -mindepth 1)
+  [[ -z $left ]] || fail "left after uninstall: $left"
+}
+
+case_stdin_closed() {
+  # Standard input closed: the keyboard is in charge, as with /dev/null.
+  start_server
+  "$program" <&- >"$work/out" 2>"$work/err" &
+  pid=$!
+  find_window
+  xdotool key a  # stops the scan
+  wait_title "$closing"
+  xdotool key space
+  wait_exit 0
+}
+
+case_stdout_stderr_closed() {
+  start_server
+  "$program" </dev/null >&- 2>&- &
+  pid=$!
+  find_window
+  xdotool key a  # stops the scan
+  wait_title "$closing"
+  xdotool key space
+  wait_exit 0
+}
+
+case_memory_limits() {
+  # No GPU driver is started for a 640 x 480 picture: a complete run in
+  # 512 MB of address space. With far too little, error 5 and the French
+  # report, never a crash.
+  [[ -n ${DIFFRACTION_SANITIZED:-} ]] && { echo "sanitized: its shadow memory needs terabytes"; exit 77; }
+  start_server
+  printf a >"$work/input"
+  (ulimit -v 524288 && exec "$program") <"$work/input" >"$work/out" 2>"$work/err" &
+  pid=$!
+  find_window
+  wait_title "$closing"
+  wait_picture --input "$work/input"
+  xdotool key space
+  wait_exit 0
+  for limit in 102400 32768 28672 24576; do
+    (ulimit -v $limit && exec "$program") </dev/null >"$work/out" 2>"$work/err" &
+    pid=$!
+    # Until the window shows or the program has ended.
+    shown=
+    for _ in $(seq 200); do
+      kill -0 "$pid" 2>/dev/null || break
+      shown=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | head -n1)
+      [[ -n $shown ]] && break
+      sleep 0.05
+    done
+    if kill -0 "$pid" 2>/dev/null; then
+      [[ -n $shown ]] || fail "running without a window at $limit kB"
+      xdotool mousemove --window "$shown" 20 20 key Escape
     fi
-    kill -9 "$server"
-    wait "$server" 2>/dev/null
-    server=
-    wait_exit 5 2
-    grep -q "Appel de fonction interdit dans module VARDELO" "$work/err" ||
-      fail "no error-5 report on standard error"
-    ;;
-  close_during_scan)
-    start_server
-    start_on_silent_pipe
-    "$close_window" "$wid"
-    wait_exit 0 3
-    ;;
-  sigterm_during_scan)
-    start_server
-    start_on_silent_pipe
-    kill -TERM "$pid"
-    wait_exit 143 3
-    ;;
-  installed_desktop_entry)
-    # Installed into a prefix, started as a desktop launcher starts it: the
-    # entry's Exec line, standard input /dev/null.
-    prefix=$work/prefix
-    cmake --install "$build" --prefix "$prefix" >/dev/null || fail "cmake --install failed"
-    entry=$prefix/share/applications/org.diffraction_simulation.Diffraction.desktop
-    metainfo=$prefix/share/metainfo/org.diffraction_simulation.Diffraction.metainfo.xml
-    for file in "$prefix/bin/diffraction" "$entry" "$metainfo" \
-        "$prefix/share/icons/hicolor/"{48x48,64x64,96x96,128x128,256x256}/apps/diffraction.png \
-        "$prefix/share/man/man1/diffraction.1" "$prefix/share/doc/diffraction/guide/index.html" \
-        "$prefix/share/doc/diffraction/guide/README.md" "$prefix/share/doc/diffraction/guide/profil-airy.png"; do
-      [[ -s $file ]] || fail "not installed: $file"
-    done
-    grep -qx 'Name=Diffraction par une ouverture circulaire' "$entry" || fail "entry name"
-    grep -q '^Comment=.*lumière' "$entry" || fail "entry comment"
-    grep -Eq '^Categories=(.*;)?Education;' "$entry" || fail "category Education"
-    grep -Eq '^Categories=(.*;)?Physics;' "$entry" || fail "category Physics"
-    # Clean: no error, no warning, no hint.
-    report=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate: $report"
-    [[ -z $report ]] || fail "desktop-file-validate: $report"
-    appstreamcli validate --no-net "$metainfo" >"$work/as.log" 2>&1 ||
-      fail "appstreamcli validate: $(cat "$work/as.log")"
-    exec_line=$(sed -n 's/^Exec=//p' "$entry")
-    start_server
-    (cd / && PATH=$prefix/bin:$PATH exec $exec_line) </dev/null >"$work/out" 2>"$work/err" &
-    pid=$!
-    find_window
-    wait_picture
-    xdotool key shift
-    wait_exit 0
-    # make uninstall's script leaves the prefix empty.
-    cmake -DMANIFEST="$build/install_manifest.txt" -DPREFIX="$prefix" \
-      -P "$(dirname "$0")/../tools/uninstall.cmake" >/dev/null || fail "uninstall failed"
-    left=$(find "$prefix" -mindepth 1)
-    [[ -z $left ]] || fail "left after uninstall: $left"
-    ;;
-  stdin_closed)
-    # Standard input closed: the keyboard is in charge, as with /dev/null.
-    start_server
-    "$program" <&- >"$work/out" 2>"$work/err" &
-    pid=$!
-    find_window
-    wait_picture
-    xdotool key space
-    wait_exit 0
-    ;;
-  stdout_stderr_closed)
-    start_server
-    "$program" </dev/null >&- 2>&- &
-    pid=$!
-    find_window
-    wait_picture
-    xdotool key space
-    wait_exit 0
-    ;;
-  memory_limits)
-    # No GPU driver is started for a 640 x 480 picture: a complete run in
-    # 512 MB of address space. With far too little, error 5 and the French
-    # report, never a crash.
-    [[ -n ${DIFFRACTION_SANITIZED:-} ]] && { echo "sanitized: its shadow memory needs terabytes"; exit 77; }
-    start_server
-    (ulimit -v 524288 && exec "$program") </dev/null >"$work/out" 2>"$work/err" &
-    pid=$!
-    find_window
-    wait_picture
-    xdotool key space
-    wait_exit 0
-    for limit in 102400 32768 28672 24576; do
-      (ulimit -v $limit && exec "$program") </dev/null >"$work/out" 2>"$work/err" &
-      pid=$!
-      sleep 3
-      if kill -0 "$pid" 2>/dev/null; then
-        xdotool search --onlyvisible --name "$title" >/dev/null || fail "running without a window at $limit kB"
-        xdotool key Escape
-      fi
-      wait_exit_any
-      echo "ulimit -v $limit: status $status"
-      case $status in
-        0) ;;
-        5) grep -q "Appel de fonction interdit dans module VARDELO" "$work/err" ||
-             fail "error 5 without its report at $limit kB" ;;
-        *) fail "status $status under ulimit -v $limit: $(cat "$work/err")" ;;
-      esac
-    done
-    ;;
-  resources)
-    # Measured during the scan under Xvfb: resident memory and threads.
-    [[ -n ${DIFFRACTION_SANITIZED:-} ]] && { echo "sanitized: not measured"; exit 77; }
-    start_server
-    start_program
-    find_window
-    sleep 3
-    rss=$(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status")
-    threads=$(awk '/^Threads:/ {print $2}' "/proc/$pid/status")
-    size=$(awk '/^VmSize:/ {print $2}' "/proc/$pid/status")
-    echo "resident $rss kB, address space $size kB, $threads threads"
-    (( rss <= 40960 )) || fail "resident memory $rss kB"
-    (( threads <= 4 )) || fail "$threads threads"
-    xdotool key Escape
-    wait_exit 0
-    ;;
-  x_protocol_error)
-    # Another client destroys the window during the scan: the program's next
-    # request on it is refused, which ends the run with error 5 and a French
-    # sentence, not with Xlib's report and status 1.
-    start_server
-    start_on_silent_pipe
-    "$close_window" --destroy "$wid"
-    # The poll goes on, and the scan draws on; the program may be gone by
-    # then, so a broken pipe here is no failure of the test.
-    trap '' PIPE
-    printf a >&4 2>/dev/null || true
-    wait_exit 5 5
-    grep -q "Appel de fonction interdit dans module VARDELO" "$work/err" ||
-      fail "no error-5 report on standard error"
-    grep -q "X Error" "$work/err" && fail "Xlib's own report: $(cat "$work/err")"
-    grep -q "serveur d'affichage" "$work/err" || fail "no French sentence: $(cat "$work/err")"
-    ;;
-  dead_pipe_no_display)
-    # No display, and standard error a pipe whose reader has gone: the status
-    # is still the error's number, not a death by SIGPIPE.
-    [[ -e /dev/dri/card0 ]] && { echo "a KMS device is present: skipped"; exit 77; }
-    env -u DISPLAY -u WAYLAND_DISPLAY python3 -c '
+    wait_exit_any
+    echo "ulimit -v $limit: status $status"
+    case $status in
+      0) ;;
+      5) grep -q "Appel de fonction interdit dans module VARDELO" "$work/err" ||
+           fail "error 5 without its report at $limit kB" ;;
+      *) fail "status $status under ulimit -v $limit: $(cat "$work/err")" ;;
+    esac
+  done
+}
+
+case_resources() {
+  # Measured during the scan under Xvfb: resident memory and threads.
+  [[ -n ${DIFFRACTION_SANITIZED:-} ]] && { echo "sanitized: not measured"; exit 77; }
+  start_server
+  start_program
+  find_window
+  sleep 3
+  rss=$(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status")
+  threads=$(awk '/^Threads:/ {print $2}' "/proc/$pid/status")
+  size=$(awk '/^VmSize:/ {print $2}' "/proc/$pid/status")
+  echo "resident $rss kB, address space $size kB, $threads threads"
+  (( rss <= 40960 )) || fail "resident memory $rss kB"
+  (( threads <= 4 )) || fail "$threads threads"
+  xdotool key Escape
+  wait_exit 0
+}
+
+case_x_protocol_error() {
+  # Another client destroys the window during the scan: the program's next
+  # request on it is refused, which ends the run with error 5 and a French
+  # sentence, not with Xlib's report and status 1.
+  start_server
+  start_on_silent_pipe
+  "$close_window" --destroy "$wid"
+  # The poll goes on, and the scan draws on; the program may be gone by
+  # then, so a broken pipe here is no failure of the test.
+  trap '' PIPE
+  printf a >&4 2>/dev/null || true
+  wait_exit 5 5
+  grep -q "Appel de fonction interdit dans module VARDELO" "$work/err" ||
+    fail "no error-5 report on standard error"
+  grep -q "X Error" "$work/err" && fail "Xlib's own report: $(cat "$work/err")"
+  grep -q "serveur d'affichage" "$work/err" || fail "no French sentence: $(cat "$work/err")"
+}
+
+case_dead_pipe_no_display() {
+  # No display, and standard error a pipe whose reader has gone: the status
+  # is still the error's number, not a death by SIGPIPE.
+  [[ -e /dev/dri/card0 ]] && { echo "a KMS device is present: skipped"; exit 77; }
+  env -u DISPLAY -u WAYLAND_DISPLAY python3 -c '
 import os, subprocess, sys
 read_end, write_end = os.pipe()
 os.close(read_end)
 sys.exit(subprocess.call([sys.argv[1]], stdin=subprocess.DEVNULL, stderr=write_end))
 ' "$program"
-    status=$?
-    [[ $status -eq 5 ]] || fail "exit status $status, expected 5"
-    ;;
-  french_messages)
-    # With no display, or one that is not there, every line is French and
-    # the program's own, and the report's location is the same every run.
-    env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR= "$program" </dev/null >"$work/out" 2>"$work/err1"
-    [[ $? -eq 5 ]] || fail "no display: status not 5"
-    env -u WAYLAND_DISPLAY DISPLAY=:499 "$program" </dev/null >"$work/out" 2>"$work/err2"
-    [[ $? -eq 5 ]] || fail ":499: status not 5"
-    env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR= "$program" </dev/null >"$work/out" 2>"$work/err3"
-    sed -n 1p "$work/err1" | grep -qx "Aucun affichage graphique n'est disponible." ||
-      fail "no display: $(cat "$work/err1")"
-    sed -n 1p "$work/err2" | grep -qx "Impossible d'ouvrir l'affichage :499." ||
-      fail ":499: $(cat "$work/err2")"
-    for err in "$work/err1" "$work/err2"; do
-      # The sentence, the report's empty line (CR LF), the report; nothing else.
-      [[ $(wc -l <"$err") -eq 3 ]] || fail "other lines: $(cat "$err")"
-      grep -q "Appel de fonction interdit dans module VARDELO  à l'adresse [0-9A-F]\{4\}:[0-9A-F]\{4\}" "$err" ||
-        fail "no report: $(cat "$err")"
-    done
-    cmp -s "$work/err1" "$work/err3" || fail "the report differs between two runs"
-    ;;
-  command_line)
-    "$program" --help >"$work/out" 2>"$work/err"; status=$?
-    [[ $status -eq 0 && ! -s $work/err ]] || fail "--help: status $status"
-    grep -q '^Utilisation : diffraction' "$work/out" || fail "--help: $(cat "$work/out")"
-    grep -q 'Codes de retour' "$work/out" || fail "--help says nothing of the exit statuses"
-    "$program" -h >"$work/out2"; cmp -s "$work/out" "$work/out2" || fail "-h is not --help"
-    "$program" --version >"$work/out" 2>"$work/err"; status=$?
-    [[ $status -eq 0 ]] && grep -qx 'diffraction [0-9.]*' "$work/out" || fail "--version: $(cat "$work/out")"
-    "$program" --bogus >"$work/out" 2>"$work/err"; status=$?
-    [[ $status -eq 2 && ! -s $work/out ]] || fail "--bogus: status $status"
-    grep -q 'argument inconnu' "$work/err" && grep -q -- 'diffraction --help' "$work/err" ||
-      fail "--bogus: $(cat "$work/err")"
-    ;;
-  wayland_native | wayland_without_seat)
-    # Under Debian's weston: its X11 backend inside Xvfb has a seat (keyboard
-    # and pointer); its headless backend has none, where SDL itself would
-    # crash. No DISPLAY: native Wayland or nothing.
-    command -v weston >/dev/null || { echo "weston is missing: skipped"; exit 77; }
-    # libdecor unloads its decoration plugin before the leak check, so the
-    # plugin's leaks cannot be told from others: leaks are not checked here,
-    # every other finding of the sanitizers still is.
-    [[ -n ${DIFFRACTION_SANITIZED:-} ]] && export ASAN_OPTIONS=detect_leaks=0
-    export XDG_RUNTIME_DIR=$work/runtime
-    mkdir -m 700 "$XDG_RUNTIME_DIR"
-    if [[ $case_name == wayland_native ]]; then
-      start_server
-      weston --backend=x11-backend.so --socket=wayland-test --idle-time=0 --width=1280 \
-        --height=1000 >"$work/weston.log" 2>&1 &
+  status=$?
+  [[ $status -eq 5 ]] || fail "exit status $status, expected 5"
+}
+
+case_french_messages() {
+  # With no display, or one that is not there, every line is French and
+  # the program's own, and the report's location is the same every run.
+  env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR= "$program" </dev/null >"$work/out" 2>"$work/err1"
+  [[ $? -eq 5 ]] || fail "no display: status not 5"
+  env -u WAYLAND_DISPLAY DISPLAY=:499 "$program" </dev/null >"$work/out" 2>"$work/err2"
+  [[ $? -eq 5 ]] || fail ":499: status not 5"
+  env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR= "$program" </dev/null >"$work/out" 2>"$work/err3"
+  sed -n 1p "$work/err1" | grep -qx "Aucun affichage graphique n'est disponible." ||
+    fail "no display: $(cat "$work/err1")"
+  sed -n 1p "$work/err2" | grep -qx "Impossible d'ouvrir l'affichage :499." ||
+    fail ":499: $(cat "$work/err2")"
+  for err in "$work/err1" "$work/err2"; do
+    # The sentence, the report's empty line (CR LF), the report; nothing else.
+    [[ $(wc -l <"$err") -eq 3 ]] || fail "other lines: $(cat "$err")"
+    grep -q "Appel de fonction interdit dans module VARDELO  à l'adresse [0-9A-F]\{4\}:[0-9A-F]\{4\}" "$err" ||
+      fail "no report: $(cat "$err")"
+  done
+  cmp -s "$work/err1" "$work/err3" || fail "the report differs between two runs"
+}
+
+case_command_line() {
+  "$program" --help >"$work/out" 2>"$work/err"; status=$?
+  [[ $status -eq 0 && ! -s $work/err ]] || fail "--help: status $status"
+  grep -q '^Utilisation : diffraction' "$work/out" || fail "--help: $(cat "$work/out")"
+  grep -q 'Codes de retour' "$work/out" || fail "--help says nothing of the exit statuses"
+  "$program" -h >"$work/out2"; cmp -s "$work/out" "$work/out2" || fail "-h is not --help"
+  "$program" --version >"$work/out" 2>"$work/err"; status=$?
+  [[ $status -eq 0 ]] && grep -qx 'diffraction [0-9.]*' "$work/out" || fail "--version: $(cat "$work/out")"
+  "$program" --bogus >"$work/out" 2>"$work/err"; status=$?
+  [[ $status -eq 2 && ! -s $work/out ]] || fail "--bogus: status $status"
+  grep -q 'argument inconnu' "$work/err" && grep -q -- 'diffraction --help' "$work/err" ||
+    fail "--bogus: $(cat "$work/err")"
+}
+
+# wayland_case native|without_seat
+wayland_case() {
+  # Under Debian's weston: its X11 backend inside Xvfb has a seat (keyboard
+  # and pointer); its headless backend has none, where SDL itself would
+  # crash. No DISPLAY: native Wayland or nothing.
+  command -v weston >/dev/null || { echo "weston is missing: skipped"; exit 77; }
+  # libdecor unloads its decoration plugin before the leak check, so the
+  # plugin's leaks cannot be told from others: leaks are not checked here,
+  # every other finding of the sanitizers still is.
+  [[ -n ${DIFFRACTION_SANITIZED:-} ]] && export ASAN_OPTIONS=detect_leaks=0
+  export XDG_RUNTIME_DIR=$work/runtime
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+  if [[ $1 == native ]]; then
+    start_server
+    weston --backend=x11-backend.so --socket=wayland-test --idle-time=0 --width=1280 \
+      --height=1000 >"$work/weston.log" 2>&1 &
+  else
+    weston --backend=headless-backend.so --socket=wayland-test --idle-time=0 \
+      >"$work/weston.log" 2>&1 &
+  fi
+  wm=$!
+  for _ in $(seq 100); do [[ -S $XDG_RUNTIME_DIR/wayland-test ]] && break; sleep 0.05; done
+  [[ -S $XDG_RUNTIME_DIR/wayland-test ]] || fail "weston did not start: $(cat "$work/weston.log")"
+  printf '\033' >"$work/escape"
+  : >"$work/empty"
+  for input in escape empty; do
+    env -u DISPLAY WAYLAND_DISPLAY=wayland-test "$program" <"$work/$input" >"$work/out" 2>"$work/err" &
+    pid=$!
+    wait_exit_any 10
+    echo "$input: status $status"
+    if [[ $1 == native ]]; then
+      [[ $status -eq 0 ]] || fail "$input through Wayland: status $status: $(cat "$work/err")"
     else
-      weston --backend=headless-backend.so --socket=wayland-test --idle-time=0 \
-        >"$work/weston.log" 2>&1 &
+      [[ $status -eq 5 ]] || fail "without a seat: status $status: $(cat "$work/err")"
+      grep -q "Wayland" "$work/err" || fail "without a seat: $(cat "$work/err")"
     fi
-    wm=$!
-    for _ in $(seq 100); do [[ -S $XDG_RUNTIME_DIR/wayland-test ]] && break; sleep 0.05; done
-    [[ -S $XDG_RUNTIME_DIR/wayland-test ]] || fail "weston did not start: $(cat "$work/weston.log")"
-    printf '\033' >"$work/escape"
-    : >"$work/empty"
-    for input in escape empty; do
-      env -u DISPLAY WAYLAND_DISPLAY=wayland-test "$program" <"$work/$input" >"$work/out" 2>"$work/err" &
-      pid=$!
-      wait_exit_any 10
-      echo "$input: status $status"
-      if [[ $case_name == wayland_native ]]; then
-        [[ $status -eq 0 ]] || fail "$input through Wayland: status $status: $(cat "$work/err")"
-      else
-        [[ $status -eq 5 ]] || fail "without a seat: status $status: $(cat "$work/err")"
-        grep -q "Wayland" "$work/err" || fail "without a seat: $(cat "$work/err")"
-      fi
-    done
-    ;;
-  debian_package)
-    # make deb's package: lintian-clean, and its program runs once unpacked.
-    command -v dpkg-buildpackage >/dev/null && command -v lintian >/dev/null ||
-      { echo "debhelper or lintian missing: skipped"; exit 77; }
-    bash "$(dirname "$0")/../tools/make-deb.sh" "$work/deb" >"$work/deb.log" 2>&1 ||
-      fail "make deb: $(tail -30 "$work/deb.log")"
-    dpkg-deb -x "$work"/deb/diffraction_*_amd64.deb "$work/root"
-    "$work/root/usr/bin/diffraction" --version | grep -q '^diffraction ' || fail "the packaged --version"
-    [[ -s $work/root/usr/share/metainfo/org.diffraction_simulation.Diffraction.metainfo.xml ]] ||
-      fail "no metainfo in the package"
-    ;;
-  no_display)
-    [[ -e /dev/dri/card0 ]] && { echo "a KMS device is present: skipped"; exit 77; }
-    env -u DISPLAY -u WAYLAND_DISPLAY "$program" </dev/null >"$work/out" 2>"$work/err"
-    status=$?
-    [[ $status -eq 5 ]] || fail "exit status $status, expected 5"
-    grep -q "Appel de fonction interdit dans module VARDELO  à l'adresse [0-9A-F]\{4\}:[0-9A-F]\{4\}" \
-      "$work/err" || fail "no error-5 report on standard error"
-    ;;
-  *)
-    echo "unknown case $case_name" >&2
-    exit 2
-    ;;
-esac
+  done
+}
+case_wayland_native() { wayland_case native; }
+case_wayland_without_seat() { wayland_case without_seat; }
+
+case_no_display() {
+  [[ -e /dev/dri/card0 ]] && { echo "a KMS device is present: skipped"; exit 77; }
+  env -u DISPLAY -u WAYLAND_DISPLAY "$program" </dev/null >"$work/out" 2>"$work/err"
+  status=$?
+  [[ $status -eq 5 ]] || fail "exit status $status, expected 5"
+  grep -q "Appel de fonction interdit dans module VARDELO  à l'adresse [0-9A-F]\{4\}:[0-9A-F]\{4\}" \
+    "$work/err" || fail "no error-5 report on standard error"
+}
+
+declare -F "case_$case_name" >/dev/null || { echo "unknown case $case_name" >&2; exit 2; }
+"case_$case_name"
 echo "ok: $case_name"

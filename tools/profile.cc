@@ -28,20 +28,18 @@
 
 namespace {
 
-model::PhasorSum complete_sum(const model::OpticalSetup& setup, std::int16_t column) {
-  return model::sum_phasors(
-      setup, model::column_offset(setup, column), [](double, double) {},
-      [] { return model::RingVerdict::go_on; });
+model::PhasorSum column_sum(const model::OpticalSetup& setup, std::int16_t column) {
+  return model::complete_sum(setup, model::column_offset(setup, column));
 }
 
 int write_csv() {
   const model::OpticalSetup setup = model::compute_optical_setup();
-  const double centre_intensity = complete_sum(setup, 0).intensity;
+  const double centre_intensity = column_sum(setup, 0).intensity;
   std::printf("column,distance_mm,sum_sin,sum_cos,amplitude,intensity,"
               "intensity_normalised,airy_1mm\n");
   for (std::int16_t column = 0; column <= model::centre_x; ++column) {
     const double distance = model::column_offset(setup, column);
-    const model::PhasorSum sum = complete_sum(setup, column);
+    const model::PhasorSum sum = column_sum(setup, column);
     std::printf("%d,%.17g,%.17g,%.17g,%.17g,%.17g,%.17g,%.17g\n", column, distance, sum.sum_sin,
                 sum.sum_cos, sum.amplitude, sum.intensity, sum.intensity / centre_intensity,
                 tools::airy_intensity(setup, setup.aperture_diameter / 2, distance));
@@ -53,7 +51,7 @@ int write_csv() {
 // magnified 20 times (the secondary rings are faint) from row 450 upwards.
 int write_plot(const std::string& out) {
   const model::OpticalSetup setup = model::compute_optical_setup();
-  const double centre_intensity = complete_sum(setup, 0).intensity;
+  const double centre_intensity = column_sum(setup, 0).intensity;
   platform::Framebuffer screen;
   constexpr int baseline = 450, top = 60;
   constexpr double magnification = 20.0;
@@ -75,7 +73,7 @@ int write_plot(const std::string& out) {
                       static_cast<float>(row_of(tools::airy_intensity(setup, 0.49, distance))), 10);
   }
   for (std::int16_t column = 0; column <= model::centre_x; ++column) {
-    const int x = x_of(column), y = row_of(complete_sum(setup, column).intensity / centre_intensity);
+    const int x = x_of(column), y = row_of(column_sum(setup, column).intensity / centre_intensity);
     screen.draw_line(x - 1, y, x + 1, y, 15);
     screen.draw_line(x, y - 1, x, y + 1, 15);
   }

@@ -43,9 +43,8 @@ TEST(Profile, HeaderAnd321RowsOfTheModelsDoubles) {
     ASSERT_EQ(row.size(), 8u);
     EXPECT_EQ(std::stoi(row[0]), static_cast<int>(column));
     // 17 significant digits give the doubles back exactly.
-    const model::PhasorSum sum = model::sum_phasors(
-        setup, model::column_offset(setup, static_cast<std::int16_t>(column)),
-        [](double, double) {}, [] { return model::RingVerdict::go_on; });
+    const model::PhasorSum sum = model::complete_sum(
+        setup, model::column_offset(setup, static_cast<std::int16_t>(column)));
     EXPECT_EQ(std::strtod(row[1].c_str(), nullptr),
               model::column_offset(setup, static_cast<std::int16_t>(column)));
     EXPECT_EQ(std::strtod(row[2].c_str(), nullptr), sum.sum_sin);

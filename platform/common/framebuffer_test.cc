@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/common/font.h"
+#include "tests/screen_pixels.h"
 
 namespace platform {
 namespace {
@@ -90,14 +91,7 @@ TEST(PlotPoint, BothFormsOfTheRoundingAgree) {
     }
 }
 
-// The pixels of `colour` on a screen, as (x, y) pairs.
-std::set<std::pair<int, int>> pixels_of(const Framebuffer& screen, int colour) {
-  std::set<std::pair<int, int>> found;
-  for (int y = 0; y < screen_height; ++y)
-    for (int x = 0; x < screen_width; ++x)
-      if (screen.at(x, y) == colour) found.insert({x, y});
-  return found;
-}
+using test_support::pixels_of;
 
 TEST(DrawLine, ExactPixelsOfShortLines) {
   struct Row {

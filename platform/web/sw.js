@@ -4,12 +4,8 @@
 'use strict';
 
 const cacheName = 'diffraction-@DIFFRACTION_WEB_VERSION@';
-const files = [
-  './', 'index.html', 'index.js', 'index.wasm', 'page.js', 'style.css', 'manifest.webmanifest',
-  'icon-192.png', 'icon-512.png', 'guide/', 'guide/index.html', 'guide/guide.css',
-  'guide/complete-run.png', 'guide/premiere-colonne.png', 'guide/arret-colonne-82.png',
-  'guide/profil-airy.png',
-];
+// Every file of the page, listed by the build (platform/web/web.cmake).
+const files = [@DIFFRACTION_WEB_FILES@];
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(cacheName).then((cache) => cache.addAll(files))

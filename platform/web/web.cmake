@@ -36,7 +36,6 @@ target_link_options(diffraction_web PRIVATE
 # Content-Security-Policy), the manifest, the service worker (its cache named
 # after the build), and the icons drawn by the native snapshot tool.
 string(TIMESTAMP DIFFRACTION_WEB_VERSION "%Y%m%d%H%M%S" UTC)
-configure_file(${web_dir}/sw.js ${DIFFRACTION_WEB_OUTPUT}/sw.js @ONLY)
 set(web_files)
 foreach(file page.js style.css manifest.webmanifest)
   add_custom_command(OUTPUT ${DIFFRACTION_WEB_OUTPUT}/${file}
@@ -51,4 +50,19 @@ foreach(size 192 512)
     DEPENDS ${DIFFRACTION_HOST_BUILD}/diffraction-snapshot)
   list(APPEND web_files ${DIFFRACTION_WEB_OUTPUT}/icon-${size}.png)
 endforeach()
+# The service worker keeps every file above, the program's and the guide's.
+set(cached ./ index.html index.js index.wasm)
+foreach(file ${web_files})
+  get_filename_component(name ${file} NAME)
+  list(APPEND cached ${name})
+endforeach()
+list(APPEND cached guide/ guide/index.html guide/guide.css guide/complete-run.png)
+foreach(figure ${DIFFRACTION_GUIDE_FIGURES})
+  get_filename_component(name ${figure} NAME)
+  list(APPEND cached guide/${name})
+endforeach()
+list(TRANSFORM cached PREPEND "'")
+list(TRANSFORM cached APPEND "'")
+list(JOIN cached ", " DIFFRACTION_WEB_FILES)
+configure_file(${web_dir}/sw.js ${DIFFRACTION_WEB_OUTPUT}/sw.js @ONLY)
 add_custom_target(diffraction_web_files ALL DEPENDS ${web_files})

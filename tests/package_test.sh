@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# make deb's package, for this machine's architecture: lintian-clean, and its
+# program runs once unpacked.
+#
+#   package_test.sh
+#
+# Exit status 0 on success, 77 when Debian's packaging tools are missing.
+set -u
+command -v dpkg-buildpackage >/dev/null && command -v lintian >/dev/null ||
+  { echo "debhelper or lintian missing: skipped"; exit 77; }
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL (debian package): $*" >&2; exit 1; }
+
+bash "$(dirname "$0")/../tools/make-deb.sh" "$work/deb" >"$work/deb.log" 2>&1 ||
+  fail "make deb: $(tail -30 "$work/deb.log")"
+deb=$work/deb/diffraction_*_$(dpkg --print-architecture).deb
+# shellcheck disable=SC2086 # the version is whatever the package says
+dpkg-deb -x $deb "$work/root" || fail "no package for $(dpkg --print-architecture)"
+"$work/root/usr/bin/diffraction" --version | grep -q '^diffraction ' || fail "the packaged --version"
+[[ -s $work/root/usr/share/metainfo/org.diffraction_simulation.Diffraction.metainfo.xml ]] ||
+  fail "no metainfo in the package"
+echo "ok: debian package"
