@@ -9,7 +9,8 @@ namespace model {
 
 OpticalSetup compute_optical_setup() {
   OpticalSetup s;
-  // Computed, not written as a literal, as the set-up has always done.
+  // Computed from the arc tangent, not written as a literal: the double the
+  // set-up's formulas are defined with.
   s.pi = real(arc_tangent(1.0) * 4.0);
   s.screen_distance = 100000.0;
   s.aperture_diameter = 1.0;

@@ -4,8 +4,11 @@
 //
 // These are free functions; which implementation stands behind them is chosen
 // when the program is linked: the SDL window and keyboard for the desktop
-// program, an in-memory screen with a scripted keyboard for the tests and
-// benchmarks. Nothing here names a platform type.
+// program (platform/sdl), a canvas and the page's keys and taps in a web
+// browser (platform/web), an in-memory screen with a scripted keyboard for
+// the tests, the benchmarks and the tools (platform/memory). The drawing and
+// text operations are the same on all of them (platform/common/drawing.cc).
+// Nothing here names a platform type.
 #ifndef DIFFRACTION_PLATFORM_PLATFORM_H
 #define DIFFRACTION_PLATFORM_PLATFORM_H
 
@@ -46,9 +49,14 @@ void move_text_cursor(int row, int column);
 // the right, then moves the cursor to column 1 of the next row.
 void print_line(const char* text);
 
-// Keyboard. Never waits: the oldest waiting key as 0, 1 or 2 bytes, or the
-// empty text when none is waiting. When standard input is redirected, the
-// next byte of it instead; its end ends the run as end_program does.
+// Keyboard: the oldest waiting key as 0, 1 or 2 bytes, or the empty text
+// when none is waiting; it never waits for a key. A poll that finds the
+// screen changed since the last one is where the picture is shown: on the
+// real screens it first waits for that step's time (platform/common/pace.h),
+// returning early when a key is pressed meanwhile; other polls return at
+// once. When standard input is redirected (desktop only), the next byte of
+// it instead, waited for as long as it takes; its end ends the run as
+// end_program does.
 KeyText poll_key();
 // Blocks until the next key press (a modifier alone included); keys already
 // waiting when it starts do not end it, and it takes nothing out of the queue.

@@ -3,7 +3,10 @@
 // the in-memory platform (written by diffraction-snapshot --raw).
 //
 //   DIFFRACTION_WEB_DIR=build-web DIFFRACTION_SNAPSHOT=build/diffraction-snapshot node --test
-import {after, before, test} from 'node:test';
+//
+// Each test has a browser context of its own, so they run a few at a time
+// (see the end of the file): most of their time is the paced scan.
+import {after, before, describe, it} from 'node:test';
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
@@ -44,6 +47,10 @@ const policy = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'";
 let server;
 let browser;
 let origin;
+
+// The tests, in order; run together at the end.
+const cases = [];
+const test = (name, body) => cases.push([name, body]);
 
 before(async () => {
   server = http.createServer((request, response) => {
@@ -359,4 +366,10 @@ test('every failure says so in French', async () => {
   await page.waitForFunction(() => !document.getElementById('problem').hidden);
   assert.match(await page.locator('#problem').textContent(), /python3 -m http\.server/);
   await context.close();
+});
+
+// Four at a time: enough to overlap the scans' waits, few enough that two
+// cores keep the page's pace.
+describe('the web page', {concurrency: 4}, () => {
+  for (const [name, body] of cases) it(name, body);
 });
