@@ -439,27 +439,29 @@ case_installed_desktop_entry() {
   [[ -z $left ]] || fail "left after uninstall: $left"
 }
 
+# keyboard_in_charge: the program started just before runs from the
+# window's keys: one stops the scan, the next ends the run.
+keyboard_in_charge() {
+  find_window
+  xdotool key a
+  wait_title "$closing"
+  xdotool key space
+  wait_exit 0
+}
+
 case_stdin_closed() {
   # Standard input closed: the keyboard is in charge, as with /dev/null.
   start_server
   "$program" <&- >"$work/out" 2>"$work/err" &
   pid=$!
-  find_window
-  xdotool key a  # stops the scan
-  wait_title "$closing"
-  xdotool key space
-  wait_exit 0
+  keyboard_in_charge
 }
 
 case_stdout_stderr_closed() {
   start_server
   "$program" </dev/null >&- 2>&- &
   pid=$!
-  find_window
-  xdotool key a  # stops the scan
-  wait_title "$closing"
-  xdotool key space
-  wait_exit 0
+  keyboard_in_charge
 }
 
 case_memory_limits() {

@@ -20,6 +20,8 @@ namespace sdl_platform {
 // The 16 colours as SDL's ARGB8888 pixels.
 const std::array<std::uint32_t, 16>& argb_palette();
 
+// One a window; it owns the renderer and its textures until destroy() or
+// its end.
 class Presenter {
  public:
   Presenter() = default;

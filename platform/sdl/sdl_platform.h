@@ -42,11 +42,9 @@ enum class EventMeaning {
   full_screen,  // the full-screen shortcut
 };
 
+// Owns the window: not copyable (nor is its Presenter).
 class SdlPlatform {
  public:
-  SdlPlatform() = default;
-  SdlPlatform(const SdlPlatform&) = delete;
-  SdlPlatform& operator=(const SdlPlatform&) = delete;
   ~SdlPlatform() { close(); }
 
   // Opens the window, cleared. False, with the reason in failure() (a French
