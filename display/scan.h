@@ -21,6 +21,17 @@ namespace display {
 inline constexpr int message_colour = 7;
 using platform::closing_message;
 
+// How far the scan has come, for the views that follow it (the chain of
+// phasors): the column last plotted and the rings it was summed over, or
+// column 0 and its rings so far while they are summed; `over` once the
+// closing message is shown. The picture never depends on it.
+struct ScanProgress {
+  int column = -1;  // none before the first ring is summed
+  int rings = 0;
+  bool over = false;
+};
+const ScanProgress& scan_progress();
+
 // The program's entry point. Never returns: the run ends through the
 // platform's end_program (or a fatal-error report).
 [[noreturn]] void run_program();

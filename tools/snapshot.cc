@@ -5,6 +5,7 @@
 //   diffraction-snapshot --icon OUT.png [SIZE]
 //   diffraction-snapshot --icon-source OUT.cc
 //   diffraction-snapshot --raw OUT.bin [--key-at N] [--esc-at N]
+//   diffraction-snapshot --phaseurs COLUMN OUT.png [--ordre-calcul]
 //
 // --key-at N makes the letter a available from keyboard poll N, --esc-at N
 // the same with ESC (1-based: poll N follows ring (N-1) mod 25 + 1 of column
@@ -12,6 +13,8 @@
 // the middle of the complete run's picture, SIZE pixels square (96 by default);
 // --icon-source the same as a C++ table for the window. --raw writes the final
 // screen as 640 x 480 bytes of colour numbers, row by row, for comparisons.
+// --phaseurs draws the chain of phasors of a column (0 to 320), in the order
+// of the phases, or with --ordre-calcul in the order the program sums them.
 #include <algorithm>
 #include <vector>
 #include <cstdint>
@@ -20,6 +23,7 @@
 #include <cstring>
 #include <string>
 
+#include "display/chain_view.h"
 #include "display/scan.h"
 #include "platform/memory/memory_platform.h"
 #include "platform/sdl/window_icon.h"
@@ -31,7 +35,8 @@ int usage() {
   std::fprintf(stderr, "usage: diffraction-snapshot OUT.png [--key-at N] [--esc-at N]\n"
                        "       diffraction-snapshot --icon OUT.png [SIZE]\n"
                        "       diffraction-snapshot --icon-source OUT.cc\n"
-                       "       diffraction-snapshot --raw OUT.bin [--key-at N] [--esc-at N]\n");
+                       "       diffraction-snapshot --raw OUT.bin [--key-at N] [--esc-at N]\n"
+                       "       diffraction-snapshot --phaseurs COLUMN OUT.png [--ordre-calcul]\n");
   return 2;
 }
 
@@ -108,6 +113,18 @@ int main(int argc, char** argv) {
     if (argc == 4 && (!parse_poll(argv[3], size) || size > 1024)) return usage();
     return write_icon(argv[2], memory_platform::run(script, display::run_program).screen,
                       static_cast<int>(size));
+  }
+  if ((argc == 4 || argc == 5) && !std::strcmp(argv[1], "--phaseurs")) {
+    long column = 0;
+    char* end = nullptr;
+    column = std::strtol(argv[2], &end, 10);
+    if (end == argv[2] || *end != '\0' || column < 0 || column > model::centre_x) return usage();
+    if (argc == 5 && std::strcmp(argv[4], "--ordre-calcul") != 0) return usage();
+    const model::OpticalSetup setup = model::compute_optical_setup();
+    platform::Framebuffer view;
+    display::draw_chain(view, setup, static_cast<int>(column), setup.ring_count,
+                        argc == 5 ? display::ChainOrder::by_visit : display::ChainOrder::by_phase);
+    return write_png(argv[3], view) ? 0 : 1;
   }
   if (argc == 3 && !std::strcmp(argv[1], "--icon-source"))
     return write_icon_source(argv[2], memory_platform::run(script, display::run_program).screen);
