@@ -89,6 +89,29 @@ Chain chain_of(const model::OpticalSetup& setup, int column, int rings, ChainOrd
 
 }  // namespace
 
+ChainLayout layout_chain(const model::OpticalSetup& setup, int column, int rings,
+                         ChainOrder order) {
+  const Chain chain = chain_of(setup, column, rings, order);
+  std::vector<double> xs{0.0}, ys{0.0};
+  for (const model::Phasor& p : chain.phasors) {
+    xs.push_back(xs.back() + p.cos);
+    ys.push_back(ys.back() + p.sin);
+  }
+  const auto [min_x, max_x] = std::minmax_element(xs.begin(), xs.end());
+  const auto [min_y, max_y] = std::minmax_element(ys.begin(), ys.end());
+  const double width = std::max(*max_x - *min_x, 1.0), height = std::max(*max_y - *min_y, 1.0);
+  ChainLayout layout;
+  layout.scale =
+      std::min((area_right - area_left) / width, (area_bottom - area_top) / height);
+  const double mid_x = (*min_x + *max_x) / 2, mid_y = (*min_y + *max_y) / 2;
+  for (std::size_t i = 0; i < xs.size(); ++i) {
+    layout.x.push_back((area_left + area_right) / 2 + (xs[i] - mid_x) * layout.scale);
+    // Upwards on the view, as on paper.
+    layout.y.push_back((area_top + area_bottom) / 2 - (ys[i] - mid_y) * layout.scale);
+  }
+  return layout;
+}
+
 void draw_chain(platform::Framebuffer& view, const model::OpticalSetup& setup, int column,
                 int rings, ChainOrder order) {
   view.clear(0);
@@ -108,31 +131,21 @@ void draw_chain(platform::Framebuffer& view, const model::OpticalSetup& setup, i
   view.print_line("Amplitude (fl\xc3\xa8" "che blanche)" + std::string(nbsp) + ": " +
                   french(chain.amplitude, 1) + " sur " + std::to_string(chain.phasors.size()));
 
-  // The chain's points, head to tail from the origin, and their box.
-  std::vector<double> xs{0.0}, ys{0.0};
-  for (const model::Phasor& p : chain.phasors) {
-    xs.push_back(xs.back() + p.cos);
-    ys.push_back(ys.back() + p.sin);
-  }
-  const auto [min_x, max_x] = std::minmax_element(xs.begin(), xs.end());
-  const auto [min_y, max_y] = std::minmax_element(ys.begin(), ys.end());
-  const double width = std::max(*max_x - *min_x, 1.0), height = std::max(*max_y - *min_y, 1.0);
-  const double scale = std::min((area_right - area_left) / width, (area_bottom - area_top) / height);
-  const double mid_x = (*min_x + *max_x) / 2, mid_y = (*min_y + *max_y) / 2;
-  auto screen_x = [&](double x) { return (area_left + area_right) / 2 + (x - mid_x) * scale; };
-  // Upwards on the view, as on paper.
-  auto screen_y = [&](double y) { return (area_top + area_bottom) / 2 - (y - mid_y) * scale; };
+  const ChainLayout layout = layout_chain(setup, column, rings, order);
+  const std::vector<double>& xs = layout.x;
+  const std::vector<double>& ys = layout.y;
+  const double scale = layout.scale;
 
   // The resultant under the chain (on the axis the two coincide), its head
   // over it where it is long enough to carry one, and the chain's start
   // marked.
-  const double x0 = screen_x(0), y0 = screen_y(0);
-  const double x1 = screen_x(xs.back()), y1 = screen_y(ys.back());
+  const double x0 = xs.front(), y0 = ys.front();
+  const double x1 = xs.back(), y1 = ys.back();
   view.draw_line(pixel(x0), pixel(y0), pixel(x1), pixel(y1), resultant_colour);
   const double radius = setup.aperture_diameter / 2;
   for (std::size_t i = 0; i < chain.phasors.size(); ++i)
-    view.draw_line(pixel(screen_x(xs[i])), pixel(screen_y(ys[i])), pixel(screen_x(xs[i + 1])),
-                   pixel(screen_y(ys[i + 1])), band_colour(chain.phasors[i].sample_x, radius));
+    view.draw_line(pixel(xs[i]), pixel(ys[i]), pixel(xs[i + 1]), pixel(ys[i + 1]),
+                   band_colour(chain.phasors[i].sample_x, radius));
 
   const double length = std::hypot(x1 - x0, y1 - y0);
   if (length >= 12) {

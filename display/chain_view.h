@@ -14,6 +14,7 @@
 #define DIFFRACTION_DISPLAY_CHAIN_VIEW_H
 
 #include <string>
+#include <vector>
 
 #include "model/optical_setup.h"
 #include "platform/common/framebuffer.h"
@@ -25,6 +26,16 @@ enum class ChainOrder {
   by_phase,  // as the construction is taught
   by_visit,  // as the program sums them, ring by ring: a row of small loops
 };
+
+// The chain of `column` over its first `rings` rings as drawn: its points,
+// head to tail from the start, in view pixels (x rightwards, y downwards),
+// fitted to the view's area, and the phasors' length in view pixels.
+struct ChainLayout {
+  std::vector<double> x, y;
+  double scale = 0;
+};
+ChainLayout layout_chain(const model::OpticalSetup& setup, int column, int rings,
+                         ChainOrder order = ChainOrder::by_phase);
 
 // Draws the chain of `column` (0 to 320) over its first `rings` rings on
 // `view`, cleared first.

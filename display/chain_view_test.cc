@@ -1,0 +1,116 @@
+#include "display/chain_view.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "display/scan.h"
+#include "platform/memory/memory_platform.h"
+#include "tools/png_writer.h"
+
+namespace display {
+namespace {
+
+std::string contents(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The guide's figures of the chain are the view as drawn, byte for byte.
+TEST(ChainView, TheGuidesFiguresAreTheViewsOwn) {
+  const model::OpticalSetup setup = model::compute_optical_setup();
+  for (const int column : {0, 40, 82, 109}) {
+    SCOPED_TRACE(column);
+    platform::Framebuffer view;
+    draw_chain(view, setup, column, setup.ring_count);
+    const auto out = std::filesystem::temp_directory_path() /
+                     ("diffraction-chain-" + std::to_string(::getpid()) + ".png");
+    ASSERT_TRUE(write_png(out.string(), view));
+    const std::string written = contents(out);
+    std::filesystem::remove(out);
+    const std::string name = "docs/guide/phaseurs-colonne-" + std::to_string(column) + ".png";
+    const std::string expected = contents(std::filesystem::path(DIFFRACTION_SOURCE_DIR) / name);
+    ASSERT_FALSE(expected.empty()) << name;
+    EXPECT_TRUE(written == expected) << name << " is not the view: rewrite it with "
+                                     << "build/diffraction-snapshot --phaseurs " << column << " "
+                                     << name;
+  }
+}
+
+// Straight on the axis, closed at the first dark ring, open at the first
+// bright ring; the resultant is the plotted amplitude at the chain's scale.
+TEST(ChainView, TheChainClosesAtTheFirstDarkRing) {
+  const model::OpticalSetup setup = model::compute_optical_setup();
+  struct Row {
+    int column;
+    double least_gap, most_gap;  // view pixels from the start to the end
+  };
+  const Row rows[] = {{0, 590, 610}, {40, 300, 400}, {82, 0, 6}, {109, 150, 300}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.column);
+    const ChainLayout layout = layout_chain(setup, row.column, setup.ring_count);
+    ASSERT_EQ(layout.x.size(), 944u);
+    const double gap =
+        std::hypot(layout.x.back() - layout.x.front(), layout.y.back() - layout.y.front());
+    EXPECT_GE(gap, row.least_gap);
+    EXPECT_LE(gap, row.most_gap);
+    const model::PhasorSum sum = model::complete_sum(
+        setup, model::column_offset(setup, static_cast<std::int16_t>(row.column)));
+    EXPECT_NEAR(gap / layout.scale, sum.amplitude, 1e-6);
+  }
+}
+
+TEST(ChainView, InWordsForScreenReaders) {
+  const model::OpticalSetup setup = model::compute_optical_setup();
+  struct Row {
+    int column;
+    const char* text;
+  };
+  const Row rows[] = {
+      {0, "Colonne 0, 0,0\u00a0mm\u00a0: la cha\u00eene est presque droite, amplitude 943,0 sur 943"},
+      {40, "Colonne 40, 33,5\u00a0mm\u00a0: la cha\u00eene se courbe en arc, amplitude 584,8 sur 943"},
+      {82, "Colonne 82, 68,8\u00a0mm\u00a0: la cha\u00eene se referme presque, amplitude 3,0 sur 943"},
+      {109, "Colonne 109, 91,4\u00a0mm\u00a0: la cha\u00eene s'enroule sur 1,6 tour, amplitude 124,4 sur 943"},
+  };
+  for (const Row& row : rows) EXPECT_EQ(describe_chain(setup, row.column, 25), row.text);
+}
+
+// During the scan the view shows the column last summed (column 0 ring by
+// ring); after a stop, any column summed, chosen by pointing either side of
+// the axis, and never one beyond.
+TEST(ChainView, FollowsTheScanThenThePointing) {
+  struct Row {
+    long key_at;  // the poll that stops the scan
+    int column, rings;
+  };
+  const Row rows[] = {{5, 0, 5}, {2075, 82, 25}, {2060, 82, 10}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.key_at);
+    memory_platform::Script script;
+    script.keys = {memory_platform::character_at(row.key_at, 'a'),
+                   memory_platform::character_at(row.key_at + 1, 'b')};
+    memory_platform::run(script, run_program);
+    EXPECT_EQ(scan_progress().column, row.column);
+    EXPECT_EQ(scan_progress().rings, row.rings);
+    ChainView chain;
+    platform::Framebuffer view, drawn;
+    ASSERT_TRUE(chain.update(view));
+    EXPECT_FALSE(chain.update(view)) << "drawn again with nothing changed";
+    draw_chain(drawn, model::compute_optical_setup(), row.column, row.rings);
+    EXPECT_TRUE(view == drawn);
+    ASSERT_TRUE(chain.takes_pointing());
+    chain.point_at(model::centre_x - 3, 100);
+    EXPECT_EQ(chain.column(), std::min(3, row.column));
+    chain.point_at(model::centre_x + 200, 400);
+    EXPECT_EQ(chain.column(), row.column);
+  }
+}
+
+}  // namespace
+}  // namespace display
