@@ -88,10 +88,12 @@ now() { date +%s.%N; }
 seconds_since() { echo "$(now) - $1" | bc; }
 between() { (( $(echo "$1 >= $2 && $1 <= $3" | bc) )); }
 
-# start_program [STDIN]: the program in the background, standard input from
-# STDIN (a terminal-less /dev/null by default).
+# start_program [STDIN [ARGUMENT...]]: the program in the background,
+# standard input from STDIN (a terminal-less /dev/null by default).
 start_program() {
-  "$program" <"${1:-/dev/null}" >"$work/out" 2>"$work/err" &
+  local input=${1:-/dev/null}
+  shift $(( $# > 0 ? 1 : 0 ))
+  "$program" "$@" <"$input" >"$work/out" 2>"$work/err" &
   pid=$!
 }
 
@@ -270,6 +272,40 @@ case_minimum_size() {
   (( w >= 640 && h >= 480 )) || fail "the window was shrunk to ${w}x$h"
   wait_picture --input "$work/input"
   xdotool key Escape
+  wait_exit 0
+}
+
+case_phasors_view() {
+  # With --phaseurs: the picture on the left, exact at every program pixel's
+  # centre, and the chain of the column last summed on the right, also exact;
+  # after the scan, the pointer over a column (either side of the axis)
+  # shows that column's chain; a key still ends the run.
+  start_server
+  start_program /dev/null --phaseurs
+  find_window
+  [[ $(window_size) == 1280x480 ]] || fail "the window is $(window_size), not 1280x480"
+  wait_title "$closing"
+  wait_picture --chain 320 25
+  xdotool mousemove --window "$wid" $((320 - 82)) 100
+  wait_picture --chain 82 25
+  xdotool mousemove --window "$wid" $((320 + 109)) 400 click 1
+  wait_picture --chain 109 25
+  still_running 0.3  # pointing never ends the run
+  xdotool key shift
+  wait_exit 0
+}
+
+case_phasors_click_stops_scan() {
+  # With the view, a click during the scan stops it, as a key does.
+  start_server
+  start_program /dev/null --phaseurs
+  find_window
+  sleep 1
+  xdotool click 1
+  wait_title "$closing" 3
+  xwd -silent -id "$wid" >"$work/w.xwd"
+  "$window_check" "$work/w.xwd" --chain 320 25 >/dev/null && fail "the complete run: the click did not stop the scan"
+  xdotool key space
   wait_exit 0
 }
 

@@ -1,10 +1,12 @@
 // Compares a window dump (xwd format) of the desktop program with the final
 // screen of the same run on the in-memory platform, pixel for pixel.
 //
-//   window_check DUMP.xwd [--png OUT.png] [--input FILE]
+//   window_check DUMP.xwd [--png OUT.png] [--input FILE] [--chain COLUMN RINGS]
 //
 // FILE is the redirected input the program was given, for the picture of a
-// run it stopped.
+// run it stopped. With --chain the window holds the chain of phasors beside
+// the picture: the picture is looked for in the left half, and the right
+// half must show the chain of COLUMN over RINGS rings.
 //
 // The picture is looked for where the program puts it, in the largest 4:3
 // area of the window; each program pixel is read at its centre there, which
@@ -13,12 +15,14 @@
 // differs, 1 otherwise, 2 on a bad dump.
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "display/chain_view.h"
 #include "display/scan.h"
 #include "platform/common/scaling.h"
 #include "platform/memory/memory_platform.h"
@@ -65,15 +69,43 @@ bool read_dump(const std::string& path, Dump& dump) {
   return true;
 }
 
+// The program pixels a dump shows where `fit` puts them, each read at its
+// centre; -1 for a colour outside the palette.
+std::vector<int> shown_pixels(const Dump& dump, const platform::PictureFit& fit) {
+  std::vector<int> colours;
+  for (int y = 0; y < platform::screen_height; ++y)
+    for (int x = 0; x < platform::screen_width; ++x) {
+      const long column = fit.x + (2L * x + 1) * fit.width / (2L * platform::screen_width);
+      const long row = fit.y + (2L * y + 1) * fit.height / (2L * platform::screen_height);
+      const platform::Rgb& rgb = dump.pixels[static_cast<std::size_t>(row * dump.width + column)];
+      int colour = -1;
+      for (int c = 0; c < 16; ++c)
+        if (platform::palette()[static_cast<std::size_t>(c)] == rgb) colour = c;
+      colours.push_back(colour);
+    }
+  return colours;
+}
+
+long differing(const std::vector<int>& shown, const platform::Framebuffer& expected) {
+  long count = 0;
+  for (int y = 0; y < platform::screen_height; ++y)
+    for (int x = 0; x < platform::screen_width; ++x)
+      if (shown[static_cast<std::size_t>(y * platform::screen_width + x)] != expected.at(x, y))
+        ++count;
+  return count;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: window_check DUMP.xwd [--png OUT] [--input FILE]\n");
+    std::fprintf(stderr, "usage: window_check DUMP.xwd [--png OUT] [--input FILE] "
+                         "[--chain COLUMN RINGS]\n");
     return 2;
   }
   std::string png;
   memory_platform::Script script;
+  int chain_column = -1, chain_rings = 0;
   for (int i = 2; i + 1 < argc; i += 2) {
     const std::string option = argv[i];
     if (option == "--png") {
@@ -81,6 +113,10 @@ int main(int argc, char** argv) {
     } else if (option == "--input") {
       std::ifstream in(argv[i + 1], std::ios::binary);
       script.redirected_input = std::string((std::istreambuf_iterator<char>(in)), {});
+    } else if (option == "--chain" && i + 2 < argc) {
+      chain_column = std::atoi(argv[i + 1]);
+      chain_rings = std::atoi(argv[i + 2]);
+      ++i;
     }
   }
   Dump dump;
@@ -88,31 +124,36 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "window_check: %s is not a 32-bit xwd dump\n", argv[1]);
     return 2;
   }
-  const platform::PictureFit fit = platform::fit_picture(dump.width, dump.height);
+  const platform::PaneFit panes = platform::fit_panes(dump.width, dump.height);
+  const platform::PictureFit fit =
+      chain_column >= 0 ? panes.picture : platform::fit_picture(dump.width, dump.height);
   if (fit.width < platform::screen_width) {
-    std::fprintf(stderr, "window_check: %dx%d is smaller than 640x480\n", dump.width,
+    std::fprintf(stderr, "window_check: %dx%d is too small for the picture\n", dump.width,
                  dump.height);
     return 2;
   }
   const auto expected = memory_platform::run(script, display::run_program).screen;
-  long differing = 0;
-  platform::Framebuffer shown;
-  for (int y = 0; y < platform::screen_height; ++y)
-    for (int x = 0; x < platform::screen_width; ++x) {
-      // The centre of the program pixel, in dump pixels.
-      const long column = fit.x + (2L * x + 1) * fit.width / (2L * platform::screen_width);
-      const long row = fit.y + (2L * y + 1) * fit.height / (2L * platform::screen_height);
-      const std::size_t at = static_cast<std::size_t>(row * dump.width + column);
-      const platform::Rgb& rgb = dump.pixels[at];
-      int colour = -1;
-      for (int c = 0; c < 16; ++c)
-        if (platform::palette()[static_cast<std::size_t>(c)] == rgb) colour = c;
-      if (colour != expected.at(x, y)) ++differing;
-      // A colour outside the palette shows as bright magenta.
-      shown.draw_line(x, y, x, y, colour < 0 ? 13 : colour);
-    }
-  if (!png.empty()) write_png(png, shown);
-  std::printf("%ld differing pixels, picture %dx%d at %d,%d in %dx%d\n", differing, fit.width,
+  const std::vector<int> shown = shown_pixels(dump, fit);
+  const long off = differing(shown, expected);
+  if (!png.empty()) {
+    platform::Framebuffer picture;
+    for (int y = 0; y < platform::screen_height; ++y)
+      for (int x = 0; x < platform::screen_width; ++x) {
+        // A colour outside the palette shows as bright magenta.
+        const int colour = shown[static_cast<std::size_t>(y * platform::screen_width + x)];
+        picture.draw_line(x, y, x, y, colour < 0 ? 13 : colour);
+      }
+    write_png(png, picture);
+  }
+  std::printf("%ld differing pixels, picture %dx%d at %d,%d in %dx%d\n", off, fit.width,
               fit.height, fit.x, fit.y, dump.width, dump.height);
-  return differing == 0 ? 0 : 1;
+  long chain_off = 0;
+  if (chain_column >= 0) {
+    platform::Framebuffer chain;
+    display::draw_chain(chain, model::compute_optical_setup(), chain_column, chain_rings);
+    chain_off = differing(shown_pixels(dump, panes.view), chain);
+    std::printf("%ld differing pixels in the chain of column %d (%d rings), at %d,%d\n",
+                chain_off, chain_column, chain_rings, panes.view.x, panes.view.y);
+  }
+  return off == 0 && chain_off == 0 ? 0 : 1;
 }

@@ -56,6 +56,29 @@ constexpr PictureFit fit_picture(int width, int height) {
   return fit;
 }
 
+// With a view beside the picture (the chain of phasors): the output split
+// into a left and a right half, the picture fitted to the left one and the
+// view, also 640 x 480, to the right one, each by the rule above.
+struct PaneFit {
+  PictureFit picture, view;
+};
+constexpr PaneFit fit_panes(int width, int height) {
+  const int half = width / 2;
+  PaneFit fit{fit_picture(half, height), fit_picture(width - half, height)};
+  fit.view.x += half;
+  return fit;
+}
+
+// The program pixel (x, y) under the output point (output_x, output_y) of a
+// picture fitted as `fit` says; false when the point is off the picture.
+constexpr bool pixel_under(const PictureFit& fit, double output_x, double output_y, int& x,
+                           int& y) {
+  if (fit.width <= 0 || fit.height <= 0 || output_x < fit.x || output_y < fit.y) return false;
+  x = static_cast<int>((output_x - fit.x) * screen_width / fit.width);
+  y = static_cast<int>((output_y - fit.y) * screen_height / fit.height);
+  return x < screen_width && y < screen_height;
+}
+
 }  // namespace platform
 
 #endif

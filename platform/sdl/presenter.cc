@@ -54,6 +54,20 @@ const std::array<std::uint32_t, 16>& argb_palette() {
   return colours;
 }
 
+bool Presenter::create_pane(Pane& pane) {
+  pane.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                   platform::screen_width, platform::screen_height);
+  if (pane.texture == nullptr) return false;
+  SDL_SetTextureScaleMode(pane.texture, SDL_ScaleModeNearest);
+  return true;
+}
+
+void Presenter::destroy_pane(Pane& pane) {
+  if (pane.enlarged) SDL_DestroyTexture(std::exchange(pane.enlarged, nullptr));
+  if (pane.texture) SDL_DestroyTexture(std::exchange(pane.texture, nullptr));
+  pane.enlarged_scale = 0;
+}
+
 bool Presenter::create(SDL_Window* window, bool direct_rendering) {
   SDL_DisplayMode mode{};
   const int refresh = SDL_GetCurrentDisplayMode(0, &mode) == 0 ? mode.refresh_rate : 0;
@@ -77,74 +91,91 @@ bool Presenter::create(SDL_Window* window, bool direct_rendering) {
   choices[count++] = {software, SDL_RENDERER_SOFTWARE, false};
   choices[count++] = {software, SDL_RENDERER_SOFTWARE, true};
   choices[count++] = {-1, 0, true};  // whatever SDL has
-  for (int i = 0; i < count && texture_ == nullptr; ++i) {
+  for (int i = 0; i < count && renderer_ == nullptr; ++i) {
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, choices[i].flags & SDL_RENDERER_PRESENTVSYNC ? "1" : "0");
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, choices[i].surface_on_opengl ? "1" : "0");
     renderer_ = SDL_CreateRenderer(window, choices[i].driver, choices[i].flags);
     if (renderer_ == nullptr) continue;
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                 platform::screen_width, platform::screen_height);
-    if (texture_ == nullptr || !SDL_RenderTargetSupported(renderer_)) {
+    if (!SDL_RenderTargetSupported(renderer_) || !create_pane(picture_) || !create_pane(view_)) {
       destroy();
       continue;
     }
-    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
     SDL_RendererInfo info{};
     const bool vsync = SDL_GetRendererInfo(renderer_, &info) == 0 &&
                        (info.flags & SDL_RENDERER_PRESENTVSYNC);
     refresh_rate_ = vsync ? refresh : 0;
   }
-  return texture_ != nullptr;
+  return renderer_ != nullptr;
 }
 
 void Presenter::destroy() {
-  if (enlarged_) SDL_DestroyTexture(std::exchange(enlarged_, nullptr));
-  if (texture_) SDL_DestroyTexture(std::exchange(texture_, nullptr));
+  destroy_pane(picture_);
+  destroy_pane(view_);
   if (renderer_) SDL_DestroyRenderer(std::exchange(renderer_, nullptr));
-  enlarged_scale_ = 0;
 }
 
-void Presenter::show(const platform::Framebuffer& screen) {
-  if (texture_ == nullptr) return;
+void Presenter::targets_lost() {
+  picture_.enlarged_scale = -1;
+  view_.enlarged_scale = -1;
+}
+
+void Presenter::output_size(int& width, int& height) const {
+  width = height = 0;
+  if (renderer_) SDL_GetRendererOutputSize(renderer_, &width, &height);
+}
+
+void Presenter::show(const platform::Framebuffer& screen, const platform::Framebuffer* view) {
+  if (renderer_ == nullptr) return;
+  // Output pixels, so high-DPI displays stay sharp.
+  int width = 0, height = 0;
+  output_size(width, height);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  if (view == nullptr) {
+    show_pane(picture_, screen, platform::fit_picture(width, height));
+  } else {
+    const platform::PaneFit fit = platform::fit_panes(width, height);
+    show_pane(picture_, screen, fit.picture);
+    show_pane(view_, *view, fit.view);
+  }
+  SDL_RenderPresent(renderer_);
+}
+
+void Presenter::show_pane(Pane& pane, const platform::Framebuffer& picture,
+                          const platform::PictureFit& fit) {
   const auto& argb = argb_palette();
   void* pixels = nullptr;
   int pitch = 0;
-  if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
-    const auto& source = screen.pixels();
+  if (SDL_LockTexture(pane.texture, nullptr, &pixels, &pitch) == 0) {
+    const auto& source = picture.pixels();
     for (int y = 0; y < platform::screen_height; ++y) {
       auto* row = reinterpret_cast<std::uint32_t*>(static_cast<char*>(pixels) + y * pitch);
       const std::uint8_t* from = &source[static_cast<std::size_t>(y * platform::screen_width)];
       for (int x = 0; x < platform::screen_width; ++x) row[x] = argb[from[x]];
     }
-    SDL_UnlockTexture(texture_);
+    SDL_UnlockTexture(pane.texture);
   }
-  // Output pixels, so high-DPI displays stay sharp.
-  int width = 0, height = 0;
-  SDL_GetRendererOutputSize(renderer_, &width, &height);
-  const platform::PictureFit fit = platform::fit_picture(width, height);
   const SDL_Rect target{fit.x, fit.y, fit.width, fit.height};
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  SDL_Texture* shown = texture_;
+  SDL_Texture* shown = pane.texture;
   if (fit.linear) {
     // Enlarged by a whole number with nearest pixels, then once, linearly,
     // to the area.
-    if (enlarged_scale_ != fit.whole_scale) {
-      if (enlarged_) SDL_DestroyTexture(enlarged_);
-      enlarged_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                    platform::screen_width * fit.whole_scale,
-                                    platform::screen_height * fit.whole_scale);
-      enlarged_scale_ = enlarged_ ? fit.whole_scale : 0;
-      if (enlarged_) SDL_SetTextureScaleMode(enlarged_, SDL_ScaleModeLinear);
+    if (pane.enlarged_scale != fit.whole_scale) {
+      if (pane.enlarged) SDL_DestroyTexture(pane.enlarged);
+      pane.enlarged = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                        SDL_TEXTUREACCESS_TARGET,
+                                        platform::screen_width * fit.whole_scale,
+                                        platform::screen_height * fit.whole_scale);
+      pane.enlarged_scale = pane.enlarged ? fit.whole_scale : 0;
+      if (pane.enlarged) SDL_SetTextureScaleMode(pane.enlarged, SDL_ScaleModeLinear);
     }
-    if (enlarged_ && SDL_SetRenderTarget(renderer_, enlarged_) == 0) {
-      SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    if (pane.enlarged && SDL_SetRenderTarget(renderer_, pane.enlarged) == 0) {
+      SDL_RenderCopy(renderer_, pane.texture, nullptr, nullptr);
       SDL_SetRenderTarget(renderer_, nullptr);
-      shown = enlarged_;
+      shown = pane.enlarged;
     }
   }
   SDL_RenderCopy(renderer_, shown, nullptr, &target);
-  SDL_RenderPresent(renderer_);
 }
 
 }  // namespace sdl_platform

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "platform/common/framebuffer.h"
+#include "platform/common/scaling.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -40,17 +41,29 @@ class Presenter {
   // frame is taken at any time.
   int refresh_rate() const { return refresh_rate_; }
 
-  // Shows `screen` (its whole picture) in the window.
-  void show(const platform::Framebuffer& screen);
-  // The window system dropped the renderer's targets: the enlarged stage is
-  // made anew at the next show.
-  void targets_lost() { enlarged_scale_ = -1; }
+  // Shows `screen` (its whole picture) in the window, or with `view` beside
+  // it, each in its half (fit_panes).
+  void show(const platform::Framebuffer& screen, const platform::Framebuffer* view = nullptr);
+  // The window system dropped the renderer's targets: the enlarged stages
+  // are made anew at the next show.
+  void targets_lost();
+
+  // The output's size in pixels (the window's, times the display's scale).
+  void output_size(int& width, int& height) const;
 
  private:
+  // One 640 x 480 picture and its enlarged stage for sharp scaling.
+  struct Pane {
+    SDL_Texture* texture = nullptr;
+    SDL_Texture* enlarged = nullptr;
+    int enlarged_scale = 0;
+  };
+  bool create_pane(Pane& pane);
+  void destroy_pane(Pane& pane);
+  void show_pane(Pane& pane, const platform::Framebuffer& picture, const platform::PictureFit& fit);
+
   SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;   // the picture, 640 x 480
-  SDL_Texture* enlarged_ = nullptr;  // the picture at a whole scale, for sharp scaling
-  int enlarged_scale_ = 0;
+  Pane picture_, view_;
   int refresh_rate_ = 0;
 };
 

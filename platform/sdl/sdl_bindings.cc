@@ -11,14 +11,20 @@
 #include "platform/common/fatal_report.h"
 #include "platform/common/screen_access.h"
 #include "platform/platform.h"
-#include "platform/sdl/sdl_platform.h"
+#include "platform/sdl/desktop.h"
+
+namespace sdl_platform {
+
+SdlPlatform& desktop() {
+  static SdlPlatform platform;
+  return platform;
+}
+
+}  // namespace sdl_platform
 
 namespace {
 
-sdl_platform::SdlPlatform& desktop() {
-  static sdl_platform::SdlPlatform platform;
-  return platform;
-}
+using sdl_platform::desktop;
 
 // The report's prompt on a terminal: a short pause, keys typed ahead
 // discarded, then one key, not echoed.

@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "platform/common/fatal_report.h"
+#include "platform/common/scaling.h"
 #include "platform/messages.h"
 #include "platform/sdl/process.h"
 #include "platform/sdl/sdl_keys.h"
@@ -55,14 +56,15 @@ bool SdlPlatform::open() {
     return false;
   }
   int scale = 1;
-  window_ = create_window(scanning_title.c_str(), scale);
+  const int panes = side_view_ ? 2 : 1;
+  window_ = create_window(scanning_title.c_str(), panes, scale);
   if (window_ == nullptr) {
     failure_ = "La fen\xc3\xaatre du programme ne peut pas s'ouvrir.";
     SDL_Quit();
     return false;
   }
   x11_ = x11_window_of(window_);
-  fit_window_to_screen(window_, scale, x11_);
+  fit_window_to_screen(window_, panes, scale, x11_);
   if (!presenter_.create(window_, x11_direct_rendering(x11_))) {
     failure_ = "Le programme ne peut pas dessiner dans sa fen\xc3\xaatre.";
     close();
@@ -102,7 +104,8 @@ void SdlPlatform::check_signals() {
 void SdlPlatform::present() {
   window_needs_showing_ = false;
   screen_.take_changed();
-  presenter_.show(screen_);
+  if (side_view_) side_view_->update(view_);
+  presenter_.show(screen_, side_view_ ? &view_ : nullptr);
   pacer_.shown(std::chrono::steady_clock::now());
 }
 
@@ -155,6 +158,13 @@ EventMeaning SdlPlatform::interpret(const SDL_Event& event) {
     case SDL_TEXTINPUT:
       take_key_event(event, keys_, typing_);
       return EventMeaning::nothing;
+    case SDL_MOUSEMOTION:
+      // A touch moves the pointer too (SDL gives touches as mouse events).
+      pointed(event.motion.x, event.motion.y, false);
+      return EventMeaning::nothing;
+    case SDL_MOUSEBUTTONDOWN:
+      pointed(event.button.x, event.button.y, true);
+      return EventMeaning::nothing;
     case SDL_SYSWMEVENT:
       // SDL turns the keys let go during a keyboard grab into releases: a
       // modifier held across it is no tap.
@@ -187,6 +197,26 @@ bool SdlPlatform::pump() {
   while (SDL_PollEvent(&event)) ended = act(interpret(event)) || ended;
   check_signals();
   return ended;
+}
+
+void SdlPlatform::pointed(int x, int y, bool press) {
+  if (side_view_ == nullptr) return;
+  if (!side_view_->takes_pointing()) {
+    if (press) keys_.push_character(' ');  // stops the scan
+    return;
+  }
+  // Window points to output pixels, then to the picture's program pixel.
+  int window_w = 0, window_h = 0, output_w = 0, output_h = 0;
+  SDL_GetWindowSize(window_, &window_w, &window_h);
+  presenter_.output_size(output_w, output_h);
+  if (window_w <= 0 || window_h <= 0) return;
+  const double output_x = (x + 0.5) * output_w / window_w, output_y = (y + 0.5) * output_h / window_h;
+  int column = 0, row = 0;
+  if (platform::pixel_under(platform::fit_panes(output_w, output_h).picture, output_x, output_y,
+                            column, row)) {
+    side_view_->point_at(column, row);
+    if (side_view_->update(view_)) window_needs_showing_ = true;
+  }
 }
 
 void SdlPlatform::toggle_full_screen() {

@@ -13,6 +13,13 @@
 // on the meaning (ends the wait, the run, or toggles full screen). Showing
 // never reads events, and nothing ends the process from inside an event.
 //
+// With a side view (set_side_view), the window holds the picture on the
+// left and the view on the right, each fitted to its half; the view is
+// brought up to date each time the picture is shown. Pointing at the picture
+// (the mouse moving over it, a click, a touch, a drag) goes to the view when
+// it takes pointing (after the scan); during the scan a click or a touch
+// stops it, as a key other than ESC does.
+//
 // Not supported: a display that can only show offscreen or dummy drivers
 // (there is nothing to watch, so opening fails), several windows.
 #ifndef DIFFRACTION_PLATFORM_SDL_SDL_PLATFORM_H
@@ -25,6 +32,7 @@
 #include "platform/common/framebuffer.h"
 #include "platform/common/key_queue.h"
 #include "platform/common/pace.h"
+#include "platform/common/side_view.h"
 #include "platform/key_text.h"
 #include "platform/sdl/presenter.h"
 #include "platform/sdl/x11_support.h"
@@ -46,6 +54,9 @@ enum class EventMeaning {
 class SdlPlatform {
  public:
   ~SdlPlatform() { close(); }
+
+  // Before open: shows `view` beside the picture for the whole run.
+  void set_side_view(platform::SideView* view) { side_view_ = view; }
 
   // Opens the window, cleared. False, with the reason in failure() (a French
   // sentence), when no display can show it.
@@ -77,6 +88,8 @@ class SdlPlatform {
   // Handles every waiting event; true when one ended the final wait.
   bool pump();
   void toggle_full_screen();
+  // The pointer at window point (x, y), pressing or not.
+  void pointed(int x, int y, bool press);
   // Ends the process on a termination signal or a lost display.
   void check_signals();
   platform::KeyText read_input_byte();
@@ -89,6 +102,8 @@ class SdlPlatform {
   std::string failure_;
   platform::Framebuffer screen_;
   bool window_needs_showing_ = true;
+  platform::SideView* side_view_ = nullptr;
+  platform::Framebuffer view_;
 
   platform::KeyQueue keys_;
   // Whether the last key press types a character: its text input follows.

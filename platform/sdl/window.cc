@@ -37,21 +37,20 @@ void set_icon(SDL_Window* window) {
 
 }  // namespace
 
-SDL_Window* create_window(const char* title, int& scale) {
+SDL_Window* create_window(const char* title, int panes, int& scale) {
   const SDL_Rect usable = usable_area();
-  scale = std::max(1, std::min(usable.w / platform::screen_width,
-                               usable.h / platform::screen_height));
+  const int width = platform::screen_width * panes;
+  scale = std::max(1, std::min(usable.w / width, usable.h / platform::screen_height));
   SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        platform::screen_width * scale,
-                                        platform::screen_height * scale,
+                                        width * scale, platform::screen_height * scale,
                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window == nullptr) return nullptr;
-  SDL_SetWindowMinimumSize(window, platform::screen_width, platform::screen_height);
+  SDL_SetWindowMinimumSize(window, width, platform::screen_height);
   set_icon(window);
   return window;
 }
 
-void fit_window_to_screen(SDL_Window* window, int scale, const X11Window& x11) {
+void fit_window_to_screen(SDL_Window* window, int panes, int scale, const X11Window& x11) {
   // The frame is known once the manager has framed the window, which it may
   // do a little after the window appears.
   if (!x11_window_manager_running(x11)) return;
@@ -70,12 +69,12 @@ void fit_window_to_screen(SDL_Window* window, int scale, const X11Window& x11) {
   }
   if (!known) return;
   const int room_w = usable.w - left - right, room_h = usable.h - top - bottom;
-  int width = platform::screen_width * scale, height = platform::screen_height * scale;
+  int width = platform::screen_width * panes * scale, height = platform::screen_height * scale;
   if (width > room_w || height > room_h) {
-    // The whole multiple does not fit with the frame: the largest 4:3 size
-    // that does, shown sharp all the same.
-    const platform::PictureFit fit = platform::fit_picture(room_w, room_h);
-    width = std::max(fit.width, int{platform::screen_width});
+    // The whole multiple does not fit with the frame: the largest size of
+    // the panes' shape that does, shown sharp all the same.
+    const platform::PictureFit fit = platform::fit_picture(room_w / panes, room_h);
+    width = std::max(fit.width, int{platform::screen_width}) * panes;
     height = std::max(fit.height, int{platform::screen_height});
     SDL_SetWindowSize(window, width, height);
   }
