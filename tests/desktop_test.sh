@@ -459,7 +459,9 @@ case_installed_desktop_entry() {
   [[ -z $report ]] || fail "desktop-file-validate: $report"
   appstreamcli validate --no-net "$metainfo" >"$work/as.log" 2>&1 ||
     fail "appstreamcli validate: $(cat "$work/as.log")"
-  exec_line=$(sed -n 's/^Exec=//p' "$entry")
+  # The entry's own Exec line (its actions have theirs).
+  exec_line=$(awk '/^\[/ {main = $0 == "[Desktop Entry]"} main && /^Exec=/ {print substr($0, 6)}' "$entry")
+  grep -qx 'Exec=diffraction --phaseurs' "$entry" || fail "no action with the chain of phasors"
   start_server
   (cd / && PATH=$prefix/bin:$PATH exec $exec_line) </dev/null >"$work/out" 2>"$work/err" &
   pid=$!

@@ -25,3 +25,14 @@ Module.onExit = (status) => { Module.diffraction.exitStatus = status; };
 Module.diffraction.picture = function() {
   return new Uint8ClampedArray(HEAPU8.buffer, Module._diffraction_picture(), 640 * 480 * 4);
 };
+
+// The chain of phasors beside the picture: its state as
+// [column shown, last column summed, whether the user may choose], and its
+// text for screen readers.
+Module.diffraction.chainState = function() {
+  const at = Module._diffraction_chain_state() >> 2;
+  return Array.from(HEAP32.subarray(at, at + 3));
+};
+Module.diffraction.chainText = function() {
+  return UTF8ToString(Module._diffraction_chain_text());
+};

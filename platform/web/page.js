@@ -32,9 +32,9 @@
   // The program's view of the page (Module.diffraction): its state, the
   // canvas, and the calls its platform makes.
   const d = {
-    state: 'starting', polls: 0, exitStatus: null, keyWaiter: null,
+    state: 'starting', polls: 0, chainOn: false, exitStatus: null, keyWaiter: null,
     fit: null, canvas: null, context: null, band: null, bandContext: null,
-    enlarged: null, enlargedContext: null, frameTimes: [], stateTimes: {},
+    enlarged: null, enlargedContext: null, frameTimes: [], chainTimes: [], stateTimes: {},
 
     // `message`, when given, is what the live region says; otherwise the
     // state's own text.
@@ -56,6 +56,7 @@
       d.enlargedContext = d.enlarged.getContext('2d', {alpha: false});
       d.refit();
       d.setState('scanning');
+      if (d.chainOn) Module._diffraction_chain_show(1);
       d.startRun();
       return true;
     },
@@ -128,6 +129,33 @@
       c.drawImage(d.enlarged, 0, s0, 640 * k, s1 - s0, f.x, y0, f.w, y1 - y0);
     },
 
+    // The chain of phasors changed; `bytes` is its picture, RGBA.
+    showChain(bytes) {
+      const start = performance.now();
+      const canvas = document.getElementById('chain');
+      canvas.getContext('2d', {alpha: false}).putImageData(new ImageData(bytes, 640, 480), 0, 0);
+      d.updateChainControls();
+      d.chainTimes.push(performance.now() - start);
+    },
+
+    // The slider and the text follow the view: during the scan the column
+    // summed, after it the one chosen.
+    updateChainControls() {
+      const [column, last, canChoose] = d.chainState();
+      const slider = document.getElementById('chain-column');
+      slider.max = String(last);
+      slider.value = String(column);
+      slider.disabled = !canChoose;
+      const text = d.chainText();
+      const where = text.split('\u00a0: ')[0];
+      slider.setAttribute('aria-valuetext', where);
+      document.getElementById('chain-where').textContent = where;
+      const words = document.getElementById('chain-text');
+      words.textContent = text;
+      // Heard when the user chooses, not at every step of the scan.
+      words.setAttribute('aria-live', canChoose ? 'polite' : 'off');
+    },
+
     end(status, keepPicture, report) {
       if (d.context && !keepPicture) {
         d.context.fillStyle = '#000';
@@ -140,6 +168,9 @@
       }
       d.exitStatus = status;
       d.setState('ended');
+      // The program has ended: nothing more to choose.
+      document.getElementById('chain-column').disabled = true;
+      document.getElementById('chain-toggle').disabled = true;
       const restart = document.getElementById('restart');
       restart.hidden = false;
       restart.focus();
@@ -229,8 +260,14 @@
     }
   }
 
+  // The chain's controls keep their keys (a slider's arrows, a button's
+  // Enter); they are not the program's.
+  const chainControl = (target) => target instanceof Element &&
+      target.closest('#chain-panel, #chain-toggle') !== null;
+
   window.addEventListener('keydown', (event) => {
     if (d.state === 'ended' || d.state === 'failed') return;  // the buttons' turn
+    if (chainControl(event.target)) return;
     if (event.altKey && (event.code === 'Enter' || event.code === 'NumpadEnter')) {
       event.preventDefault();
       if (Module._diffraction_cancel_tap) Module._diffraction_cancel_tap();
@@ -263,15 +300,44 @@
     if (running() && Module._diffraction_cancel_tap) Module._diffraction_cancel_tap();
   });
 
-  // A tap or a click on the page, but on its buttons and links, is a key.
+  // After the scan, with the chain shown, pointing at the picture chooses
+  // the column under it (true); the program decides.
+  function pointAtPicture(event) {
+    if (!d.chainOn || d.state !== 'waiting' || event.target.id !== 'screen') return false;
+    const box = d.canvas.getBoundingClientRect();
+    const x = Math.floor((event.clientX - box.left) * d.canvas.width / box.width);
+    const y = Math.floor((event.clientY - box.top) * d.canvas.height / box.height);
+    return Module._diffraction_point(x, y, d.canvas.width, d.canvas.height) !== 0;
+  }
+
+  // A tap or a click on the page, but on its buttons, links and the chain's
+  // controls, is a key.
   document.addEventListener('click', (event) => {
-    if (event.target.closest('button, a, #legend')) return;
+    if (event.target.closest('button, a, #legend, #chain-panel')) return;
+    if (pointAtPicture(event)) return;
     if (running()) wake(Module._diffraction_tap() !== 0);
   });
+  document.addEventListener('pointermove', (event) => {
+    // A mouse over the picture, or a finger dragged on it.
+    if (event.pointerType === 'mouse' || event.buttons !== 0) pointAtPicture(event);
+  });
+
+  function toggleChain() {
+    d.chainOn = !d.chainOn;
+    const button = document.getElementById('chain-toggle');
+    button.setAttribute('aria-pressed', String(d.chainOn));
+    document.getElementById('chain-panel').hidden = !d.chainOn;
+    document.body.classList.toggle('with-chain', d.chainOn);
+    if (running()) Module._diffraction_chain_show(d.chainOn ? 1 : 0);
+  }
 
   function setUpPage() {
     document.getElementById('restart').addEventListener('click', () => window.location.reload());
     document.getElementById('full-screen').addEventListener('click', toggleFullScreen);
+    document.getElementById('chain-toggle').addEventListener('click', toggleChain);
+    document.getElementById('chain-column').addEventListener('input', (event) => {
+      if (d.state === 'waiting') Module._diffraction_chain_choose(Number(event.target.value));
+    });
     // Re-fitted whenever the box, the zoom or the device pixel ratio changes.
     new ResizeObserver(() => d.refit()).observe(document.getElementById('screen'));
     const watchRatio = () => {

@@ -12,7 +12,8 @@ endif()
 add_custom_command(TARGET diffraction_guide POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${DIFFRACTION_GUIDE_DIR} ${DIFFRACTION_WEB_OUTPUT}/guide)
 
-add_executable(diffraction_web platform/web/main.cc platform/web/web_platform.cc)
+add_executable(diffraction_web platform/web/main.cc platform/web/web_platform.cc
+  platform/web/chain_bridge.cc)
 target_link_libraries(diffraction_web PRIVATE diffraction_core diffraction_platform_common)
 set(web_dir ${CMAKE_CURRENT_SOURCE_DIR}/platform/web)
 set_target_properties(diffraction_web PROPERTIES
@@ -28,7 +29,7 @@ target_link_options(diffraction_web PRIVATE
   -sEXIT_RUNTIME=1
   -sENVIRONMENT=web
   -sMINIFY_HTML=0
-  "SHELL:-sEXPORTED_FUNCTIONS=_main,_diffraction_key_down,_diffraction_key_up,_diffraction_tap,_diffraction_cancel_tap,_diffraction_fit,_diffraction_picture"
+  "SHELL:-sEXPORTED_FUNCTIONS=_main,_diffraction_key_down,_diffraction_key_up,_diffraction_tap,_diffraction_cancel_tap,_diffraction_fit,_diffraction_picture,_diffraction_point,_diffraction_chain_show,_diffraction_chain_choose,_diffraction_chain_state,_diffraction_chain_text"
   "SHELL:--pre-js ${web_dir}/bridge.js"
   "SHELL:--shell-file ${web_dir}/shell.html")
 

@@ -26,6 +26,7 @@
 #include "platform/common/scaling.h"
 #include "platform/messages.h"
 #include "platform/platform.h"
+#include "platform/web/web_platform.h"
 
 namespace {
 
@@ -44,6 +45,11 @@ Clock::time_point last_yield{};
 // The picture as RGBA bytes for the canvas, converted here row by row where
 // it changed, and read by the page in place.
 std::array<std::uint32_t, platform::screen_width * platform::screen_height> rgba;
+
+// The view beside the picture, when the page shows one, and its RGBA.
+platform::SideView* side_view = nullptr;
+platform::Framebuffer view;
+std::array<std::uint32_t, platform::screen_width * platform::screen_height> view_rgba;
 
 // 0 when the page has no canvas to draw on.
 EM_JS(int, web_open_screen, (), { return Module.diffraction.openScreen() ? 1 : 0; });
@@ -72,23 +78,43 @@ EM_JS(void, web_wait_key_press, (const char* message), {
 
 EM_JS(void, web_count_poll, (), { ++Module.diffraction.polls; });
 
+// The view beside the picture, RGBA at `pixels`, changed.
+EM_JS(void, web_show_view, (const std::uint32_t* pixels), {
+  Module.diffraction.showChain(new Uint8ClampedArray(HEAPU8.buffer, pixels, 640 * 480 * 4));
+});
+
 // The end of the run: the canvas blank (unless a report is to stay on it),
 // the offer to start again, the exit status for whoever watches the page.
 EM_JS(void, web_end, (int status, int keep_picture, const char* report), {
   Module.diffraction.end(status, keep_picture !== 0, report ? UTF8ToString(report).trim() : "");
 });
 
-// Hands the rows that changed since the last time to the page.
-void show() {
-  static const std::array<std::uint32_t, 16> colours = [] {
-    std::array<std::uint32_t, 16> table{};
+// The 16 colours as little-endian RGBA bytes, as ImageData holds them.
+const std::array<std::uint32_t, 16>& rgba_colours() {
+  static const std::array<std::uint32_t, 16> table = [] {
+    std::array<std::uint32_t, 16> colours{};
     for (std::size_t i = 0; i < 16; ++i) {
       const platform::Rgb& c = platform::palette()[i];
-      // Little-endian RGBA bytes, as ImageData holds them.
-      table[i] = 0xFF000000u | std::uint32_t{c.blue} << 16 | std::uint32_t{c.green} << 8 | c.red;
+      colours[i] = 0xFF000000u | std::uint32_t{c.blue} << 16 | std::uint32_t{c.green} << 8 | c.red;
     }
-    return table;
+    return colours;
   }();
+  return table;
+}
+
+void show_side_view() {
+  if (side_view == nullptr || !side_view->update(view)) return;
+  const auto& colours = rgba_colours();
+  const auto& pixels = view.pixels();
+  for (std::size_t i = 0; i < pixels.size(); ++i) view_rgba[i] = colours[pixels[i]];
+  web_show_view(view_rgba.data());
+}
+
+// Hands the rows that changed since the last time to the page, and the view
+// beside it.
+void show() {
+  const auto& colours = rgba_colours();
+  show_side_view();
   screen.take_changed();
   const auto& pixels = screen.pixels();
   // The changed rows, in bands: a few rows each during the scan.
@@ -168,8 +194,33 @@ extern "C" EMSCRIPTEN_KEEPALIVE const int* diffraction_fit(int width, int height
   return out;
 }
 
+// The page points at canvas pixel (x, y) of a canvas `width` x `height`:
+// after the scan, with a view that takes pointing, the view's choice (1);
+// otherwise 0, and the page takes it as a tap.
+extern "C" EMSCRIPTEN_KEEPALIVE int diffraction_point(int x, int y, int width, int height) {
+  if (side_view == nullptr || !side_view->takes_pointing()) return 0;
+  int column = 0, row = 0;
+  if (platform::pixel_under(platform::fit_picture(width, height), x + 0.5, y + 0.5, column, row)) {
+    side_view->point_at(column, row);
+    show_side_view();
+  }
+  return 1;
+}
+
 // The whole picture as RGBA, for the page to draw it anew after a re-fit.
 extern "C" EMSCRIPTEN_KEEPALIVE const std::uint32_t* diffraction_picture() { return rgba.data(); }
+
+namespace web_platform {
+
+void set_side_view(platform::SideView* shown) {
+  side_view = shown;
+  view = platform::Framebuffer{};
+  if (side_view) show_side_view();
+}
+
+void refresh_side_view() { show_side_view(); }
+
+}  // namespace web_platform
 
 namespace platform {
 
