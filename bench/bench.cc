@@ -5,6 +5,8 @@
 //                    the marks, the profile points, 8,025 polls, the message
 //   BM_PhaseTrigFloor  the sine and cosine of every phase of a scan, and
 //                    nothing else: the floor of any exact computation
+//   BM_ChainView     the chain of phasors of one column drawn on its view:
+//                    what showing it costs a step of the scan
 //   BM_PollKeyIdle   a desktop keyboard poll with nothing to do
 #include <benchmark/benchmark.h>
 
@@ -12,6 +14,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "display/chain_view.h"
 #include "display/scan.h"
 #include "model/phasor_sum.h"
 #include "platform/memory/memory_platform.h"
@@ -35,6 +38,17 @@ void BM_SumPhasors(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SumPhasors)->Unit(benchmark::kMicrosecond);
+
+void BM_ChainView(benchmark::State& state) {
+  const model::OpticalSetup setup = model::compute_optical_setup();
+  platform::Framebuffer view;
+  const int column = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    display::draw_chain(view, setup, column, setup.ring_count);
+    benchmark::DoNotOptimize(view.pixels().data());
+  }
+}
+BENCHMARK(BM_ChainView)->Arg(0)->Arg(82)->Arg(320)->Unit(benchmark::kMicrosecond);
 
 void BM_CompleteRun(benchmark::State& state) {
   // A key pressed during the wait ends the run.

@@ -25,21 +25,33 @@ std::string contents(const std::filesystem::path& path) {
 // The guide's figures of the chain are the view as drawn, byte for byte.
 TEST(ChainView, TheGuidesFiguresAreTheViewsOwn) {
   const model::OpticalSetup setup = model::compute_optical_setup();
-  for (const int column : {0, 40, 82, 109}) {
-    SCOPED_TRACE(column);
+  struct Row {
+    int column;
+    ChainOrder order;
+    const char* name;
+  };
+  const Row rows[] = {
+      {0, ChainOrder::by_phase, "phaseurs-colonne-0.png"},
+      {40, ChainOrder::by_phase, "phaseurs-colonne-40.png"},
+      {82, ChainOrder::by_phase, "phaseurs-colonne-82.png"},
+      {109, ChainOrder::by_phase, "phaseurs-colonne-109.png"},
+      {82, ChainOrder::by_visit, "phaseurs-colonne-82-calcul.png"},
+  };
+  for (const auto& [column, order, file] : rows) {
+    SCOPED_TRACE(file);
     platform::Framebuffer view;
-    draw_chain(view, setup, column, setup.ring_count);
+    draw_chain(view, setup, column, setup.ring_count, order);
     const auto out = std::filesystem::temp_directory_path() /
                      ("diffraction-chain-" + std::to_string(::getpid()) + ".png");
     ASSERT_TRUE(write_png(out.string(), view));
     const std::string written = contents(out);
     std::filesystem::remove(out);
-    const std::string name = "docs/guide/phaseurs-colonne-" + std::to_string(column) + ".png";
+    const std::string name = std::string("docs/guide/") + file;
     const std::string expected = contents(std::filesystem::path(DIFFRACTION_SOURCE_DIR) / name);
     ASSERT_FALSE(expected.empty()) << name;
     EXPECT_TRUE(written == expected) << name << " is not the view: rewrite it with "
                                      << "build/diffraction-snapshot --phaseurs " << column << " "
-                                     << name;
+                                     << name << (order == ChainOrder::by_visit ? " --ordre-calcul" : "");
   }
 }
 
