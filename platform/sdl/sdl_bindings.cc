@@ -53,7 +53,10 @@ void prompt_at_terminal() {
 
 namespace platform {
 
-void set_graphics_mode(std::int16_t mode) {
+// Never inlined: the report names the code that asked for the mode, and an
+// inlined copy's return address could lie outside the program (in the C
+// library, loaded at another address in every run).
+[[gnu::noinline]] void set_graphics_mode(std::int16_t mode) {
   const void* site = __builtin_return_address(0);
   if (mode != graphics_mode_640x480 || !desktop().open()) {
     if (!desktop().failure().empty())
