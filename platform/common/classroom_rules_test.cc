@@ -111,6 +111,35 @@ TEST(FitPicture, LargestFourThirdsAreaSharpBetweenWholeScales) {
   }
 }
 
+// The window's first size: the largest exact one in the room the frame
+// leaves, a whole multiple where that is nearly as large.
+TEST(WindowSize, TheLargestExactSizeOrAWholeMultiple) {
+  struct Row {
+    const char* screen;
+    int width, height, panes;
+    WindowSize size;
+  };
+  const Row rows[] = {
+      {"1280 x 800 laptop", 1278, 775, 1, {1033, 775}},
+      {"1920 x 1080 projector", 1918, 1055, 1, {1280, 960}},
+      {"1024 x 768", 1022, 743, 1, {990, 743}},
+      {"800 x 600", 798, 575, 1, {766, 575}},
+      {"too close to 640 to stay exact", 700, 525, 1, {640, 480}},
+      {"smaller than the picture", 600, 400, 1, {640, 480}},
+      {"with the chain, 1280 x 1024", 1278, 1000, 2, {1280, 480}},
+      {"with the chain, 2560 x 1440", 2558, 1400, 2, {2558, 959}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.screen);
+    const WindowSize size = window_size(row.width, row.height, row.panes);
+    EXPECT_EQ(size.width, row.size.width);
+    EXPECT_EQ(size.height, row.size.height);
+    const PictureFit fit = row.panes == 2 ? fit_panes(size.width, size.height).picture
+                                          : fit_picture(size.width, size.height);
+    EXPECT_TRUE(exact_at_centres(fit));
+  }
+}
+
 TEST(FinalWait, WhichKeyEventsEndTheWait) {
   struct Event {
     enum { press, repeat, press_with_super, release, focus_moved } kind;

@@ -69,6 +69,34 @@ constexpr PaneFit fit_panes(int width, int height) {
   return fit;
 }
 
+// Whether a picture fitted as `fit` keeps every program pixel's exact colour
+// at its centre: at a whole scale, or where the whole-number stage reaches
+// k >= r / (r - 1) (not between 640 and about 731 pixels wide, where that
+// would take more than 8).
+constexpr bool exact_at_centres(const PictureFit& fit) {
+  return !fit.linear || (fit.width >= screen_width &&
+                         fit.whole_scale * (fit.width - screen_width) >= fit.width);
+}
+
+// The size a window opens at, for `panes` pictures side by side (1, or 2
+// with a view beside the picture), in an area of `width` x `height` pixels
+// (the screen's work area less the window's frame): the largest of the
+// pictures' shape that fits and keeps them exact at every program pixel's
+// centre, or the largest whole multiple where that is nearly as large (at
+// least 90 % of the width: pixel-perfect then costs little room). Never
+// smaller than 640 x 480 a pane.
+struct WindowSize {
+  int width = 0, height = 0;
+};
+constexpr WindowSize window_size(int width, int height, int panes) {
+  const PictureFit fit = fit_picture(width / panes, height);
+  const int whole = fit.width / screen_width > 1 ? fit.width / screen_width : 1;
+  if (fit.width <= screen_width || whole * screen_width * 10 >= fit.width * 9 ||
+      !exact_at_centres(fit))
+    return {whole * screen_width * panes, whole * screen_height};
+  return {fit.width * panes, fit.height};
+}
+
 // The program pixel (x, y) under the output point (output_x, output_y) of a
 // picture fitted as `fit` says; false when the point is off the picture.
 constexpr bool pixel_under(const PictureFit& fit, double output_x, double output_y, int& x,

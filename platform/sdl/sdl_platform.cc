@@ -55,16 +55,16 @@ bool SdlPlatform::open() {
     SDL_Quit();
     return false;
   }
-  int scale = 1;
   const int panes = side_view_ ? 2 : 1;
-  window_ = create_window(scanning_title.c_str(), panes, scale);
+  window_ = create_window(scanning_title.c_str(), panes);
   if (window_ == nullptr) {
     failure_ = "La fen\xc3\xaatre du programme ne peut pas s'ouvrir.";
     SDL_Quit();
     return false;
   }
   x11_ = x11_window_of(window_);
-  fit_window_to_screen(window_, panes, scale, x11_);
+  set_title(scanning_title);
+  fit_window_to_screen(window_, panes, x11_);
   if (!presenter_.create(window_, x11_direct_rendering(x11_))) {
     failure_ = "Le programme ne peut pas dessiner dans sa fen\xc3\xaatre.";
     close();
@@ -160,11 +160,9 @@ EventMeaning SdlPlatform::interpret(const SDL_Event& event) {
       return EventMeaning::nothing;
     case SDL_MOUSEMOTION:
       // A touch moves the pointer too (SDL gives touches as mouse events).
-      pointed(event.motion.x, event.motion.y, false);
-      return EventMeaning::nothing;
+      return pointed(event.motion.x, event.motion.y, false);
     case SDL_MOUSEBUTTONDOWN:
-      pointed(event.button.x, event.button.y, true);
-      return EventMeaning::nothing;
+      return pointed(event.button.x, event.button.y, true);
     case SDL_SYSWMEVENT:
       // SDL turns the keys let go during a keyboard grab into releases: a
       // modifier held across it is no tap.
@@ -199,24 +197,41 @@ bool SdlPlatform::pump() {
   return ended;
 }
 
-void SdlPlatform::pointed(int x, int y, bool press) {
-  if (side_view_ == nullptr) return;
-  if (!side_view_->takes_pointing()) {
-    if (press) keys_.push_character(' ');  // stops the scan
-    return;
-  }
-  // Window points to output pixels, then to the picture's program pixel.
+bool SdlPlatform::picture_pixel_under(int x, int y, int& column, int& row) const {
+  // Window points to output pixels (more of them on a high-density screen).
   int window_w = 0, window_h = 0, output_w = 0, output_h = 0;
   SDL_GetWindowSize(window_, &window_w, &window_h);
   presenter_.output_size(output_w, output_h);
-  if (window_w <= 0 || window_h <= 0) return;
-  const double output_x = (x + 0.5) * output_w / window_w, output_y = (y + 0.5) * output_h / window_h;
+  if (window_w <= 0 || window_h <= 0) return false;
+  const double output_x = (x + 0.5) * output_w / window_w;
+  const double output_y = (y + 0.5) * output_h / window_h;
+  const platform::PictureFit fit = side_view_ ? platform::fit_panes(output_w, output_h).picture
+                                              : platform::fit_picture(output_w, output_h);
+  return platform::pixel_under(fit, output_x, output_y, column, row);
+}
+
+EventMeaning SdlPlatform::pointed(int x, int y, bool press) {
   int column = 0, row = 0;
-  if (platform::pixel_under(platform::fit_panes(output_w, output_h).picture, output_x, output_y,
-                            column, row)) {
-    side_view_->point_at(column, row);
-    if (side_view_->update(view_)) window_needs_showing_ = true;
+  const bool on_picture = picture_pixel_under(x, y, column, row);
+  if (side_view_ && side_view_->takes_pointing()) {
+    if (on_picture) {
+      side_view_->point_at(column, row);
+      if (side_view_->update(view_)) window_needs_showing_ = true;
+    }
+    return EventMeaning::nothing;
   }
+  // Elsewhere a click or a touch on the picture is a key, for those who
+  // drive the computer from an interactive whiteboard: at the message it
+  // ends the run, during the scan it stops it (a key other than ESC).
+  if (!press || !on_picture) return EventMeaning::nothing;
+  if (waiting_) return EventMeaning::ends_wait;
+  keys_.push_character(' ');
+  return EventMeaning::nothing;
+}
+
+void SdlPlatform::set_title(const std::string& title) {
+  SDL_SetWindowTitle(window_, title.c_str());
+  x11_set_title(x11_, title.c_str());
 }
 
 void SdlPlatform::toggle_full_screen() {
@@ -276,7 +291,7 @@ void SdlPlatform::wait_for_key() {
   // The closing message, shown at once.
   frame_pending_ = false;
   present();
-  SDL_SetWindowTitle(window_, waiting_title.c_str());
+  set_title(waiting_title);
   pump();  // presses already waiting happened before the wait
   waiting_ = true;
   final_wait_ = platform::FinalWait{};

@@ -13,12 +13,14 @@
 // on the meaning (ends the wait, the run, or toggles full screen). Showing
 // never reads events, and nothing ends the process from inside an event.
 //
-// With a side view (set_side_view), the window holds the picture on the
-// left and the view on the right, each fitted to its half; the view is
-// brought up to date each time the picture is shown. Pointing at the picture
-// (the mouse moving over it, a click, a touch, a drag) goes to the view when
-// it takes pointing (after the scan); during the scan a click or a touch
-// stops it, as a key other than ESC does.
+// A click or a touch on the picture acts as a key (interactive whiteboards
+// drive the computer as a mouse): during the scan it stops it, as a key
+// other than ESC does; at the message it ends the run. With a side view
+// (set_side_view), the window holds the picture on the left and the view on
+// the right, each fitted to its half; the view is brought up to date each
+// time the picture is shown, and after the scan pointing at the picture
+// (the mouse moving over it, a click, a touch, a drag) goes to the view
+// instead and never ends the run.
 //
 // Not supported: a display that can only show offscreen or dummy drivers
 // (there is nothing to watch, so opening fails), several windows.
@@ -89,7 +91,10 @@ class SdlPlatform {
   bool pump();
   void toggle_full_screen();
   // The pointer at window point (x, y), pressing or not.
-  void pointed(int x, int y, bool press);
+  EventMeaning pointed(int x, int y, bool press);
+  // The picture's program pixel under window point (x, y); false off it.
+  bool picture_pixel_under(int x, int y, int& column, int& row) const;
+  void set_title(const std::string& title);
   // Ends the process on a termination signal or a lost display.
   void check_signals();
   platform::KeyText read_input_byte();

@@ -37,20 +37,19 @@ void set_icon(SDL_Window* window) {
 
 }  // namespace
 
-SDL_Window* create_window(const char* title, int panes, int& scale) {
+SDL_Window* create_window(const char* title, int panes) {
   const SDL_Rect usable = usable_area();
-  const int width = platform::screen_width * panes;
-  scale = std::max(1, std::min(usable.w / width, usable.h / platform::screen_height));
+  const platform::WindowSize size = platform::window_size(usable.w, usable.h, panes);
   SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        width * scale, platform::screen_height * scale,
+                                        size.width, size.height,
                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window == nullptr) return nullptr;
-  SDL_SetWindowMinimumSize(window, width, platform::screen_height);
+  SDL_SetWindowMinimumSize(window, platform::screen_width * panes, platform::screen_height);
   set_icon(window);
   return window;
 }
 
-void fit_window_to_screen(SDL_Window* window, int panes, int scale, const X11Window& x11) {
+void fit_window_to_screen(SDL_Window* window, int panes, const X11Window& x11) {
   // The frame is known once the manager has framed the window, which it may
   // do a little after the window appears.
   if (!x11_window_manager_running(x11)) return;
@@ -68,16 +67,13 @@ void fit_window_to_screen(SDL_Window* window, int panes, int scale, const X11Win
     SDL_Delay(10);
   }
   if (!known) return;
-  const int room_w = usable.w - left - right, room_h = usable.h - top - bottom;
-  int width = platform::screen_width * panes * scale, height = platform::screen_height * scale;
-  if (width > room_w || height > room_h) {
-    // The whole multiple does not fit with the frame: the largest size of
-    // the panes' shape that does, shown sharp all the same.
-    const platform::PictureFit fit = platform::fit_picture(room_w / panes, room_h);
-    width = std::max(fit.width, int{platform::screen_width}) * panes;
-    height = std::max(fit.height, int{platform::screen_height});
-    SDL_SetWindowSize(window, width, height);
-  }
+  // The size for the room the frame leaves.
+  const platform::WindowSize size =
+      platform::window_size(usable.w - left - right, usable.h - top - bottom, panes);
+  const int width = size.width, height = size.height;
+  int shown_w = 0, shown_h = 0;
+  SDL_GetWindowSize(window, &shown_w, &shown_h);
+  if (shown_w != width || shown_h != height) SDL_SetWindowSize(window, width, height);
   int x = 0, y = 0;
   SDL_GetWindowPosition(window, &x, &y);
   if (x - left < usable.x || y - top < usable.y || x + width + right > usable.x + usable.w ||

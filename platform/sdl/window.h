@@ -10,18 +10,17 @@ namespace sdl_platform {
 struct X11Window;
 
 // A resizable window titled `title` for `panes` pictures of 640 x 480 side
-// by side (1, or 2 with a view beside the picture), at the largest whole
-// multiple that fits the display's usable area (never smaller than one),
-// with the program's icon. `scale` receives that multiple. nullptr when the
-// window system refuses it.
-SDL_Window* create_window(const char* title, int panes, int& scale);
+// by side (1, or 2 with a view beside the picture), at the size
+// platform::window_size gives for the display's usable area, with the
+// program's icon. nullptr when the window system refuses it.
+SDL_Window* create_window(const char* title, int panes);
 
-// Once an X11 window manager has framed the window, makes the framed window
-// fit the usable area: the largest 4:3 size that does where the whole
-// multiple `scale` does not, centred where the frame would leave the screen.
+// Once an X11 window manager has framed the window, sizes it for the room
+// the frame leaves in the usable area (platform::window_size), centred where
+// the frame would leave the screen.
 // Wayland compositors place windows themselves, and with no window manager
 // there is no frame: nothing to do.
-void fit_window_to_screen(SDL_Window* window, int panes, int scale, const X11Window& x11);
+void fit_window_to_screen(SDL_Window* window, int panes, const X11Window& x11);
 
 }  // namespace sdl_platform
 

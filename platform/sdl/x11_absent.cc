@@ -10,6 +10,7 @@ X11Window x11_window_of(SDL_Window*) { return {}; }
 bool x11_window_manager_running(const X11Window&) { return false; }
 bool x11_direct_rendering(const X11Window&) { return true; }
 bool x11_connection_lost(const X11Window&) { return false; }
+void x11_set_title(const X11Window&, const char*) {}
 bool is_keyboard_grab_event(const SDL_SysWMmsg*) { return false; }
 
 }  // namespace sdl_platform

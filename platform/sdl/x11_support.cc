@@ -6,6 +6,8 @@
 #include <X11/Xlib.h>
 #include <sys/socket.h>
 
+#include <cstring>
+
 #include "platform/sdl/process.h"
 
 namespace sdl_platform {
@@ -45,7 +47,8 @@ X11Window x11_window_of(SDL_Window* window) {
   SDL_VERSION(&system.version);
   if (!SDL_GetWindowWMInfo(window, &system) || system.subsystem != SDL_SYSWM_X11) return {};
   SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
-  return {system.info.x11.display, ConnectionNumber(system.info.x11.display)};
+  return {system.info.x11.display, ConnectionNumber(system.info.x11.display),
+          system.info.x11.window};
 }
 
 bool x11_window_manager_running(const X11Window& x11) {
@@ -74,6 +77,17 @@ bool x11_connection_lost(const X11Window& x11) {
   if (x11.connection < 0) return false;
   char byte = 0;
   return ::recv(x11.connection, &byte, 1, MSG_PEEK | MSG_DONTWAIT) == 0;
+}
+
+void x11_set_title(const X11Window& x11, const char* utf8) {
+  if (x11.display == nullptr) return;
+  const Atom utf8_string = XInternAtom(x11.display, "UTF8_STRING", False);
+  const auto* text = reinterpret_cast<const unsigned char*>(utf8);
+  const int length = static_cast<int>(std::strlen(utf8));
+  for (const char* name : {"WM_NAME", "_NET_WM_NAME", "WM_ICON_NAME", "_NET_WM_ICON_NAME"})
+    XChangeProperty(x11.display, x11.window, XInternAtom(x11.display, name, False), utf8_string, 8,
+                    PropModeReplace, text, length);
+  XFlush(x11.display);
 }
 
 bool is_keyboard_grab_event(const SDL_SysWMmsg* message) {

@@ -25,7 +25,8 @@ void ignore_x11_errors_while_closing();
 // The X11 side of an SDL window; display is nullptr on another window system.
 struct X11Window {
   _XDisplay* display = nullptr;
-  int connection = -1;  // the connection's socket
+  int connection = -1;      // the connection's socket
+  unsigned long window = 0;  // the X window
 };
 // Also asks SDL for the window system's own events, which
 // is_keyboard_grab_event reads.
@@ -39,6 +40,13 @@ bool x11_direct_rendering(const X11Window& x11);
 // Whether the server has closed the connection: the X library would not
 // notice while nothing is drawn.
 bool x11_connection_lost(const X11Window& x11);
+
+// Titles the window `utf8` for the window manager, in every locale: SDL
+// 2.26 sets _NET_WM_NAME only where the locale is UTF-8 and WM_NAME as a
+// Latin-1 string whatever the text is, so that a title outside Latin-1 (the
+// em dash) is garbled in the C locale. Both are set here in UTF-8, as the
+// window managers read them. Nothing off X11.
+void x11_set_title(const X11Window& x11, const char* utf8);
 
 // Whether a window-system event shows the desktop taking or giving back the
 // keyboard: a window manager's shortcut (Alt+Tab) grabs it, the focus moves
