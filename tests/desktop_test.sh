@@ -309,6 +309,75 @@ case_phasors_click_stops_scan() {
   wait_exit 0
 }
 
+case_title_in_every_locale() {
+  # The title the window manager shows, em dash and accents included, in a
+  # UTF-8 locale and in the C locale: _NET_WM_NAME and WM_NAME, as decoded.
+  start_server
+  start_window_manager
+  printf a >"$work/input"
+  for locale in C.UTF-8 C; do
+    LANG=$locale LC_ALL=$locale "$program" <"$work/input" >"$work/out" 2>"$work/err" &
+    pid=$!
+    find_window
+    wait_title "$closing"
+    for property in _NET_WM_NAME WM_NAME; do
+      shown=$(LC_ALL=C.UTF-8 xprop -id "$wid" "$property")
+      [[ $shown == "$property(UTF8_STRING) = \"$title — $closing\"" ]] ||
+        fail "LANG=$locale: $shown"
+    done
+    xdotool key space
+    wait_exit 0
+  done
+}
+
+case_click_is_a_key() {
+  # An interactive whiteboard is a mouse: a click on the picture stops the
+  # scan; at the message, a click ends the run.
+  start_server
+  start_program
+  find_window
+  sleep 1
+  xdotool mousemove --window "$wid" 640 300 click 1
+  wait_title "$closing" 3
+  xwd -silent -id "$wid" >"$work/w.xwd"
+  "$window_check" "$work/w.xwd" >/dev/null && fail "the complete picture: the click did not stop the scan"
+  still_running 0.3
+  xdotool click 1
+  wait_exit 0
+}
+
+case_laptop_window() {
+  # On a 1280 x 800 laptop screen the first window is the largest exact size
+  # that fits with the frame, about 1000 x 750, exact at every centre.
+  start_server 1280x800
+  start_window_manager
+  start_in_final_wait
+  sleep 0.3  # the frame's size is known a moment after the window shows
+  read -r w h < <(window_size | tr x ' ')
+  echo "window ${w}x$h"
+  (( w >= 980 && w <= 1060 && h >= 735 && h <= 795 )) || fail "the window is ${w}x$h"
+  wait_picture --input "$work/input"
+  xdotool key space
+  wait_exit 0
+}
+
+case_full_screen_option() {
+  # --plein-ecran and -f open in full screen; Alt+Enter gives a window back.
+  start_server 1920x1080
+  start_window_manager
+  for option in --plein-ecran -f; do
+    start_program /dev/null "$option"
+    find_window
+    for _ in $(seq 60); do [[ $(window_size) == 1920x1080 ]] && break; sleep 0.05; done
+    [[ $(window_size) == 1920x1080 ]] || fail "$option: the window is $(window_size)"
+    xdotool key alt+Return
+    for _ in $(seq 60); do [[ $(window_size) != 1920x1080 ]] && break; sleep 0.05; done
+    [[ $(window_size) != 1920x1080 ]] || fail "$option: Alt+Enter left full screen on"
+    xdotool key Escape
+    wait_exit 0
+  done
+}
+
 case_framed_window_on_screen() {
   # The initial window with its frame lies within a 1280 x 1024 screen.
   start_server
@@ -439,33 +508,51 @@ case_sigterm_during_scan() {
 
 case_installed_desktop_entry() {
   # Installed into a prefix, started as a desktop launcher starts it: the
-  # entry's Exec line, standard input /dev/null.
+  # entry's Exec line, standard input /dev/null. The entry, the metainfo, the
+  # icons and the window's class are one id.
   prefix=$work/prefix
   cmake --install "$build" --prefix "$prefix" >/dev/null || fail "cmake --install failed"
-  entry=$prefix/share/applications/org.diffraction_simulation.Diffraction.desktop
-  metainfo=$prefix/share/metainfo/org.diffraction_simulation.Diffraction.metainfo.xml
+  id=org.diffraction_simulation.diffraction
+  entry=$prefix/share/applications/$id.desktop
+  metainfo=$prefix/share/metainfo/$id.metainfo.xml
   for file in "$prefix/bin/diffraction" "$entry" "$metainfo" \
-      "$prefix/share/icons/hicolor/"{48x48,64x64,96x96,128x128,256x256}/apps/diffraction.png \
-      "$prefix/share/man/man1/diffraction.1" "$prefix/share/doc/diffraction/guide/index.html" \
+      "$prefix/share/icons/hicolor/"{16x16,22x22,24x24,32x32,48x48,64x64,96x96,128x128,256x256}/apps/$id.png \
+      "$prefix/share/icons/hicolor/scalable/apps/$id.svg" \
+      "$prefix/share/man/man1/diffraction.1" "$prefix/share/man/fr/man1/diffraction.1" \
+      "$prefix/share/doc/diffraction/guide/index.html" \
       "$prefix/share/doc/diffraction/guide/README.md" "$prefix/share/doc/diffraction/guide/profil-airy.png"; do
     [[ -s $file ]] || fail "not installed: $file"
   done
-  grep -qx 'Name=Diffraction par une ouverture circulaire' "$entry" || fail "entry name"
-  grep -q '^Comment=.*lumière' "$entry" || fail "entry comment"
+  grep -qx 'Name\[fr\]=Diffraction par une ouverture circulaire' "$entry" || fail "entry name"
+  grep -qx 'Name=Diffraction by a circular aperture' "$entry" || fail "entry's English name"
+  grep -q '^Comment\[fr\]=.*lumière' "$entry" || fail "entry comment"
+  grep -q '^Keywords=.*physics;' "$entry" || fail "no English keyword physics"
   grep -Eq '^Categories=(.*;)?Education;' "$entry" || fail "category Education"
   grep -Eq '^Categories=(.*;)?Physics;' "$entry" || fail "category Physics"
-  # Clean: no error, no warning, no hint.
+  grep -qx "Icon=$id" "$entry" || fail "the icon is not named after the id"
+  grep -qx "StartupWMClass=$id" "$entry" || fail "no StartupWMClass"
+  grep -q "<id>$id</id>" "$metainfo" || fail "the metainfo's id"
+  grep -qx 'Exec=diffraction --plein-ecran' "$entry" || fail "no full-screen action"
+  grep -Eqx 'Exec=xdg-open /.*/doc/diffraction/guide/index.html' "$entry" || fail "no guide action"
+  # Clean: no error, no warning, no hint; AppStream's pedantic check too.
   report=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate: $report"
   [[ -z $report ]] || fail "desktop-file-validate: $report"
-  appstreamcli validate --no-net "$metainfo" >"$work/as.log" 2>&1 ||
+  appstreamcli validate --pedantic --no-net "$metainfo" >"$work/as.log" 2>&1 ||
     fail "appstreamcli validate: $(cat "$work/as.log")"
-  # The entry's own Exec line (its actions have theirs).
+  grep -q '^[EWIP]:' "$work/as.log" && fail "appstreamcli validate --pedantic: $(cat "$work/as.log")"
+  # Both manual pages render at 80 columns without a warning.
+  for page in man1/diffraction.1 fr/man1/diffraction.1; do
+    warnings=$(LANG=C.UTF-8 MANWIDTH=80 man -l "$prefix/share/man/$page" 2>&1 >/dev/null)
+    [[ -z $warnings ]] || fail "man $page: $warnings"
+  done
   exec_line=$(awk '/^\[/ {main = $0 == "[Desktop Entry]"} main && /^Exec=/ {print substr($0, 6)}' "$entry")
   grep -qx 'Exec=diffraction --phaseurs' "$entry" || fail "no action with the chain of phasors"
   start_server
   (cd / && PATH=$prefix/bin:$PATH exec $exec_line) </dev/null >"$work/out" 2>"$work/err" &
   pid=$!
   find_window
+  [[ $(xprop -id "$wid" WM_CLASS) == "WM_CLASS(STRING) = \"$id\", \"$id\"" ]] ||
+    fail "the window's class: $(xprop -id "$wid" WM_CLASS)"
   xdotool key a  # the keyboard is in charge: a key stops the scan
   wait_title "$closing"
   xdotool key shift
@@ -613,17 +700,29 @@ case_french_messages() {
 }
 
 case_command_line() {
+  nbsp=$'\u00a0'
   "$program" --help >"$work/out" 2>"$work/err"; status=$?
   [[ $status -eq 0 && ! -s $work/err ]] || fail "--help: status $status"
-  grep -q '^Utilisation : diffraction' "$work/out" || fail "--help: $(cat "$work/out")"
+  grep -q "^Utilisation$nbsp: diffraction" "$work/out" || fail "--help: $(cat "$work/out")"
   grep -q 'Codes de retour' "$work/out" || fail "--help says nothing of the exit statuses"
+  grep -Eq "^Guide de l'enseignant$nbsp: /.*/doc/diffraction/guide/index.html\$" "$work/out" ||
+    fail "--help does not give the installed guide's place"
+  while IFS= read -r line; do
+    (( $(LC_ALL=C.UTF-8 bash -c 'printf %s "${#1}"' _ "$line") <= 80 )) ||
+      fail "--help wider than 80 columns: $line"
+  done <"$work/out"
   "$program" -h >"$work/out2"; cmp -s "$work/out" "$work/out2" || fail "-h is not --help"
   "$program" --version >"$work/out" 2>"$work/err"; status=$?
   [[ $status -eq 0 ]] && grep -qx 'diffraction [0-9.]*' "$work/out" || fail "--version: $(cat "$work/out")"
-  "$program" --bogus >"$work/out" 2>"$work/err"; status=$?
-  [[ $status -eq 2 && ! -s $work/out ]] || fail "--bogus: status $status"
-  grep -q 'argument inconnu' "$work/err" && grep -q -- 'diffraction --help' "$work/err" ||
-    fail "--bogus: $(cat "$work/err")"
+  # An unknown argument is named, wherever it stands.
+  for arguments in "--bogus" "--help extra" "extra --phaseurs"; do
+    # shellcheck disable=SC2086 # the arguments split as a shell would
+    "$program" $arguments >"$work/out" 2>"$work/err"; status=$?
+    [[ $status -eq 2 && ! -s $work/out ]] || fail "$arguments: status $status"
+    grep -q "argument inconnu" "$work/err" && grep -q -- 'diffraction --help' "$work/err" ||
+      fail "$arguments: $(cat "$work/err")"
+  done
+  grep -q "«"$'\u202f'"extra"$'\u202f'"»" "$work/err" || fail "the wrong argument named: $(cat "$work/err")"
 }
 
 # wayland_case native|without_seat

@@ -18,6 +18,6 @@ deb=$work/deb/diffraction_*_$(dpkg --print-architecture).deb
 # shellcheck disable=SC2086 # the version is whatever the package says
 dpkg-deb -x $deb "$work/root" || fail "no package for $(dpkg --print-architecture)"
 "$work/root/usr/bin/diffraction" --version | grep -q '^diffraction ' || fail "the packaged --version"
-[[ -s $work/root/usr/share/metainfo/org.diffraction_simulation.Diffraction.metainfo.xml ]] ||
+[[ -s $work/root/usr/share/metainfo/org.diffraction_simulation.diffraction.metainfo.xml ]] ||
   fail "no metainfo in the package"
 echo "ok: debian package"

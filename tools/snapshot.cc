@@ -3,6 +3,7 @@
 //
 //   diffraction-snapshot OUT.png [--key-at N] [--esc-at N]
 //   diffraction-snapshot --icon OUT.png [SIZE]
+//   diffraction-snapshot --icon-svg OUT.svg
 //   diffraction-snapshot --icon-source OUT.cc
 //   diffraction-snapshot --raw OUT.bin [--key-at N] [--esc-at N]
 //   diffraction-snapshot --phaseurs COLUMN OUT.png [--ordre-calcul]
@@ -10,12 +11,14 @@
 // --key-at N makes the letter a available from keyboard poll N, --esc-at N
 // the same with ESC (1-based: poll N follows ring (N-1) mod 25 + 1 of column
 // (N-1) div 25). Prints how the run ended. --icon writes the program's icon:
-// the middle of the complete run's picture, SIZE pixels square (96 by default);
+// the middle of the complete run's picture, SIZE pixels square (96 by default;
+// below 48, a drawing of its own, simplified); --icon-svg the same in vectors;
 // --icon-source the same as a C++ table for the window. --raw writes the final
 // screen as 640 x 480 bytes of colour numbers, row by row, for comparisons.
 // --phaseurs draws the chain of phasors of a column (0 to 320), in the order
 // of the phases, or with --ordre-calcul in the order the program sums them.
 #include <algorithm>
+#include <cmath>
 #include <vector>
 #include <cstdint>
 #include <cstdio>
@@ -24,7 +27,9 @@
 #include <string>
 
 #include "display/chain_view.h"
+#include "display/plot.h"
 #include "display/scan.h"
+#include "model/phasor_sum.h"
 #include "platform/memory/memory_platform.h"
 #include "platform/sdl/window_icon.h"
 #include "tools/png_writer.h"
@@ -34,6 +39,7 @@ namespace {
 int usage() {
   std::fprintf(stderr, "usage: diffraction-snapshot OUT.png [--key-at N] [--esc-at N]\n"
                        "       diffraction-snapshot --icon OUT.png [SIZE]\n"
+                       "       diffraction-snapshot --icon-svg OUT.svg\n"
                        "       diffraction-snapshot --icon-source OUT.cc\n"
                        "       diffraction-snapshot --raw OUT.bin [--key-at N] [--esc-at N]\n"
                        "       diffraction-snapshot --phaseurs COLUMN OUT.png [--ordre-calcul]\n");
@@ -71,8 +77,98 @@ std::vector<std::uint8_t> draw_icon(const platform::Framebuffer& screen, int siz
   return icon;
 }
 
+// The icon below 48 pixels, drawn for its size: the picture's blocks would
+// blur into a blob there. The same design, simplified: the amplitude curve
+// in white over the aperture, a light-blue half disc, on the grey axis.
+constexpr int small_icon_limit = 48;
+
+std::vector<std::uint8_t> draw_small_icon(int size) {
+  const model::OpticalSetup setup = model::compute_optical_setup();
+  std::vector<std::uint8_t> icon(static_cast<std::size_t>(size * size), 0);
+  auto set = [&](int x, int y, int colour) {
+    if (x >= 0 && x < size && y >= 0 && y < size)
+      icon[static_cast<std::size_t>(y * size + x)] = static_cast<std::uint8_t>(colour);
+  };
+  // The icon shows the picture's columns 80 to 559 and rows 0 to 479, as
+  // the larger ones do: `scale` picture pixels an icon pixel.
+  const double scale = 480.0 / size;
+  const double axis = 240 / scale;
+  const double radius = setup.aperture_diameter / 2 * display::aperture_scale / scale;
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      const double dx = x + 0.5 - size / 2.0, dy = y + 0.5 - axis;
+      if (dy > 0 && dx * dx + dy * dy <= radius * radius) set(x, y, display::sample_colour);
+    }
+  for (int x = 0; x < size; ++x) set(x, static_cast<int>(axis), display::axis_colour);
+  // The curve, each icon column joined to the next.
+  int last_row = -1;
+  for (int x = 0; x < size; ++x) {
+    const double picture_column = std::fabs((x + 0.5) * scale - 240);
+    const auto column = static_cast<std::int16_t>(std::lround(picture_column));
+    const double amplitude =
+        model::complete_sum(setup, model::column_offset(setup, column)).amplitude;
+    const int row = static_cast<int>(std::lround(
+        (display::centre_y - amplitude * display::amplitude_scale) / scale));
+    const int from = last_row < 0 ? row : std::min(row, last_row + (row > last_row ? 1 : 0));
+    const int to = last_row < 0 ? row : std::max(row, last_row - (row < last_row ? 1 : 0));
+    for (int y = from; y <= to; ++y) set(x, std::min(y, static_cast<int>(axis)), display::curve_colour);
+    last_row = row;
+  }
+  return icon;
+}
+
 int write_icon(const std::string& out, const platform::Framebuffer& screen, int size) {
-  return write_png(out, draw_icon(screen, size).data(), size, size) ? 0 : 1;
+  const std::vector<std::uint8_t> icon =
+      size < small_icon_limit ? draw_small_icon(size) : draw_icon(screen, size);
+  return write_png(out, icon.data(), size, size) ? 0 : 1;
+}
+
+// The icon as SVG, for any size: the same design as the picture's middle
+// (columns 80 to 559), in vectors: the axes, the 943 sample marks, the
+// amplitude and intensity curves of the complete run.
+int write_icon_svg(const std::string& out) {
+  const model::OpticalSetup setup = model::compute_optical_setup();
+  std::FILE* file = std::fopen(out.c_str(), "w");
+  if (!file) {
+    std::perror(out.c_str());
+    return 1;
+  }
+  auto colour = [](int index) {
+    const platform::Rgb& c = platform::palette()[static_cast<std::size_t>(index)];
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", c.red, c.green, c.blue);
+    return std::string(text);
+  };
+  std::fprintf(file,
+               "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"80 0 480 480\" "
+               "width=\"480\" height=\"480\">\n"
+               "<!-- Drawn by the snapshot tool from the program's own sums; do not edit. -->\n"
+               "<rect x=\"80\" y=\"0\" width=\"480\" height=\"480\" fill=\"#000000\"/>\n"
+               "<path d=\"M80 240.5H560M80 470.5H560\" stroke=\"%s\" stroke-width=\"2\"/>\n"
+               "<g fill=\"%s\">\n",
+               colour(display::axis_colour).c_str(), colour(display::sample_colour).c_str());
+  const auto& samples = setup.samples;
+  for (std::size_t i = 0; i < samples.sample_x.size(); ++i)
+    std::fprintf(file, "<circle cx=\"%.2f\" cy=\"%.2f\" r=\"2.2\"/>\n",
+                 display::centre_x + samples.sample_x[i] * display::aperture_scale + 0.5,
+                 display::centre_y + samples.sample_y[i] * display::aperture_scale + 0.5);
+  std::fprintf(file, "</g>\n");
+  for (const bool intensity : {false, true}) {
+    std::string path;
+    for (int x = 80; x < 560; ++x) {
+      const auto column = static_cast<std::int16_t>(std::abs(x - display::centre_x));
+      const model::PhasorSum sum = model::complete_sum(setup, model::column_offset(setup, column));
+      const double row = intensity ? display::intensity_baseline - sum.intensity * display::intensity_scale
+                                   : display::centre_y - sum.amplitude * display::amplitude_scale;
+      char point[48];
+      std::snprintf(point, sizeof point, "%s%d %.2f", path.empty() ? "M" : "L", x, row + 0.5);
+      path += point;
+    }
+    std::fprintf(file, "<path d=\"%s\" fill=\"none\" stroke=\"%s\" stroke-width=\"3\"/>\n",
+                 path.c_str(), colour(display::curve_colour).c_str());
+  }
+  std::fprintf(file, "</svg>\n");
+  return std::fclose(file) == 0 ? 0 : 1;
 }
 
 // The icon's colour numbers as C++, for the desktop program's window.
@@ -126,6 +222,7 @@ int main(int argc, char** argv) {
                         argc == 5 ? display::ChainOrder::by_visit : display::ChainOrder::by_phase);
     return write_png(argv[3], view) ? 0 : 1;
   }
+  if (argc == 3 && !std::strcmp(argv[1], "--icon-svg")) return write_icon_svg(argv[2]);
   if (argc == 3 && !std::strcmp(argv[1], "--icon-source"))
     return write_icon_source(argv[2], memory_platform::run(script, display::run_program).screen);
   for (int i = 1; i < argc; ++i) {

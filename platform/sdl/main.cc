@@ -1,7 +1,7 @@
 // The desktop program: the whole run, after the command line's conventions.
 // With no argument the program runs; --phaseurs shows the chain of phasors
-// beside the picture; --help and --version explain; anything else is refused
-// rather than silently ignored.
+// beside the picture; --plein-ecran starts in full screen; --help and
+// --version explain; anything else is refused rather than silently ignored.
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -13,42 +13,45 @@
 namespace {
 
 constexpr char usage[] =
-    "Utilisation : diffraction [--phaseurs] [--help | --version]\n"
+    "Utilisation\u00a0: diffraction [--phaseurs] [--plein-ecran] [--help | --version]\n"
     "\n"
-    "Simule la diffraction d'une lumi\xc3\xa8re monochromatique (0,00055 mm) par une ouverture\n"
-    "circulaire de 1 mm, observ\xc3\xa9" "e \xc3\xa0 100 000 mm : colonne par colonne, le programme\n"
-    "additionne les phaseurs de 943 points de l'ouverture et trace l'amplitude et\n"
-    "l'intensit\xc3\xa9 de la lumi\xc3\xa8re sur l'\xc3\xa9" "cran. Le balayage dure environ 6 secondes.\n"
+    "Simule la diffraction d'une lumière monochromatique (0,00055\u00a0mm) par une\n"
+    "ouverture circulaire de 1\u00a0mm de diamètre, observée à 100\u00a0000\u00a0mm\u00a0: colonne par\n"
+    "colonne, le programme additionne les phaseurs de 943 points de l'ouverture et\n"
+    "trace l'amplitude et l'intensité de la lumière sur l'écran d'observation. Le\n"
+    "balayage dure environ 6\u00a0secondes.\n"
     "\n"
-    "  --phaseurs     montre aussi, \xc3\xa0 droite, la somme des phaseurs d'une colonne :\n"
-    "                 pendant le balayage, celle qui vient d'\xc3\xaatre calcul\xc3\xa9" "e, puis\n"
-    "                 celle que l'on montre sur la figure (souris ou toucher)\n"
+    "  --phaseurs        montre aussi à droite la somme des phaseurs d'une colonne\u00a0:\n"
+    "                    pendant le balayage, celle qui vient d'être calculée, puis\n"
+    "                    celle que l'on montre sur la figure (souris ou toucher)\n"
+    "  -f, --plein-ecran commence en plein écran (pour un projecteur)\n"
     "\n"
-    "Touches :\n"
-    "  \xc3\x89" "chap          termine le programme imm\xc3\xa9" "diatement\n"
-    "  autre touche   arr\xc3\xaate le balayage apr\xc3\xa8s la colonne en cours\n"
-    "  Alt+Entr\xc3\xa9" "e     plein \xc3\xa9" "cran, ou retour \xc3\xa0 la fen\xc3\xaatre\n"
-    "Au message \xc2\xab Appuyer sur une touche pour sortir. \xc2\xbb, une touche termine\n"
-    "(Maj, Ctrl ou Alt seule si elle est press\xc3\xa9" "e et rel\xc3\xa2" "ch\xc3\xa9" "e seule).\n"
+    "Touches\u00a0:\n"
+    "  Échap          termine le programme immédiatement\n"
+    "  autre touche   arrête le balayage après la colonne en cours\n"
+    "  Alt+Entrée     plein écran, ou retour à la fenêtre\n"
+    "Un clic ou un toucher sur la figure agit comme une touche.\n"
+    "Au message «\u202fAppuyer sur une touche pour sortir.\u202f», une touche termine le\n"
+    "programme (Maj, Ctrl ou Alt seule quand on l'appuie et la relâche seule).\n"
     "\n"
-    "Entr\xc3\xa9" "e standard : si c'est un fichier, un tube ou une socket, chaque lecture du\n"
-    "clavier en lit un octet (27 est \xc3\x89" "chap), et sa fin termine le programme.\n"
+    "Entrée standard\u00a0: si c'est un fichier, un tube ou une socket, chaque lecture\n"
+    "du clavier en lit un octet (27 est Échap), et sa fin termine le programme.\n"
     "\n"
-    "Codes de retour :\n"
-    "  0         fin normale, \xc3\x89" "chap, fin de l'entr\xc3\xa9" "e, fen\xc3\xaatre ferm\xc3\xa9" "e\n"
+    "Codes de retour\u00a0:\n"
+    "  0         fin normale, Échap, fin de l'entrée, fenêtre fermée\n"
     "  2         argument inconnu\n"
     "  5         aucun affichage, ou affichage perdu\n"
-    "  6, 11     faute arithm\xc3\xa9tique (ne se produit pas avec ce montage)\n"
+    "  6, 11     erreur arithmétique (ne se produit pas avec ce montage)\n"
     "  130, 143  interrompu par SIGINT ou SIGTERM\n"
     "\n"
-    "Guide de l'enseignant : share/doc/diffraction/guide/ dans le dossier d'installation.\n";
+    "Guide de l'enseignant\u00a0: " DIFFRACTION_GUIDE_PAGE "\n";
 
 }  // namespace
 
 int main(int argc, char** argv) {
   // A write to a closed pipe (diffraction --help | head -1) fails quietly.
   std::signal(SIGPIPE, SIG_IGN);
-  bool help = false, version = false, phasors = false;
+  bool help = false, version = false, phasors = false, full_screen = false;
   for (int i = 1; i < argc; ++i) {
     if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h")) {
       help = true;
@@ -56,10 +59,12 @@ int main(int argc, char** argv) {
       version = true;
     } else if (!std::strcmp(argv[i], "--phaseurs")) {
       phasors = true;
+    } else if (!std::strcmp(argv[i], "--plein-ecran") || !std::strcmp(argv[i], "-f")) {
+      full_screen = true;
     } else {
       std::fprintf(stderr,
-                   "diffraction : argument inconnu \xc2\xab %s \xc2\xbb.\n"
-                   "Pour en savoir plus : diffraction --help\n",
+                   "diffraction\u00a0: argument inconnu \u00ab\u202f%s\u202f\u00bb.\n"
+                   "Pour en savoir plus\u00a0: diffraction --help\n",
                    argv[i]);
       return 2;
     }
@@ -74,5 +79,6 @@ int main(int argc, char** argv) {
   }
   static display::ChainView chain;
   if (phasors) sdl_platform::desktop().set_side_view(&chain);
+  if (full_screen) sdl_platform::desktop().start_full_screen();
   display::run_program();
 }

@@ -17,6 +17,13 @@ add_custom_command(
   DEPENDS diffraction-snapshot
   COMMENT "Drawing the window's icon")
 
+# The program's one id: the desktop entry's and the metainfo's name, the
+# icon's, the window's class on X11 and its app id on Wayland, so that
+# desktops match the running window with its launcher.
+set(DIFFRACTION_APP_ID org.diffraction_simulation.diffraction)
+include(GNUInstallDirs)
+set(DIFFRACTION_GUIDE_PAGE ${CMAKE_INSTALL_FULL_DOCDIR}/guide/index.html)
+
 add_library(diffraction_platform_sdl STATIC
   platform/sdl/process.cc
   platform/sdl/video_driver.cc
@@ -26,6 +33,7 @@ add_library(diffraction_platform_sdl STATIC
   ${DIFFRACTION_ICON_SOURCE})
 target_link_libraries(diffraction_platform_sdl PUBLIC diffraction_platform_common diffraction_sdl_keys
                       SDL2::SDL2)
+target_compile_definitions(diffraction_platform_sdl PRIVATE DIFFRACTION_APP_ID="${DIFFRACTION_APP_ID}")
 
 # X11 specifics (error handlers, the window manager's frame, direct
 # rendering, the connection watch) where the X library is installed.
@@ -51,16 +59,16 @@ endif()
 
 add_executable(diffraction platform/sdl/main.cc platform/sdl/sdl_bindings.cc)
 target_link_libraries(diffraction PRIVATE diffraction_core diffraction_platform_sdl)
-target_compile_definitions(diffraction PRIVATE DIFFRACTION_VERSION="${PROJECT_VERSION}")
+target_compile_definitions(diffraction PRIVATE DIFFRACTION_VERSION="${PROJECT_VERSION}"
+                           DIFFRACTION_GUIDE_PAGE="${DIFFRACTION_GUIDE_PAGE}")
 
 # Installation: the program, its desktop entry and AppStream metainfo, its
-# icons in the sizes desktops ask for (drawn from the program's own picture)
-# and its manual page. The guide installs itself (docs/guide/guide.cmake).
-include(GNUInstallDirs)
-set(DIFFRACTION_APP_ID org.diffraction_simulation.Diffraction)
+# icons in the sizes desktops ask for (drawn from the program's own picture,
+# the small ones drawn for their size, and in vectors) and its manual pages,
+# English and French. The guide installs itself (docs/guide/guide.cmake).
 set(icon_files)
-foreach(size 48 64 96 128 256)
-  set(icon ${CMAKE_CURRENT_BINARY_DIR}/icons/${size}/diffraction.png)
+foreach(size 16 22 24 32 48 64 96 128 256)
+  set(icon ${CMAKE_CURRENT_BINARY_DIR}/icons/${size}/${DIFFRACTION_APP_ID}.png)
   add_custom_command(
     OUTPUT ${icon}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/icons/${size}
@@ -70,9 +78,23 @@ foreach(size 48 64 96 128 256)
   list(APPEND icon_files ${icon})
   install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
+set(icon ${CMAKE_CURRENT_BINARY_DIR}/icons/scalable/${DIFFRACTION_APP_ID}.svg)
+add_custom_command(
+  OUTPUT ${icon}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/icons/scalable
+  COMMAND diffraction-snapshot --icon-svg ${icon}
+  DEPENDS diffraction-snapshot
+  COMMENT "Drawing the scalable icon")
+list(APPEND icon_files ${icon})
+install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 add_custom_target(diffraction_icon ALL DEPENDS ${icon_files})
 
+# The entry's action « Guide de l'enseignant » opens the installed guide.
+configure_file(data/${DIFFRACTION_APP_ID}.desktop ${CMAKE_CURRENT_BINARY_DIR}/${DIFFRACTION_APP_ID}.desktop
+               @ONLY)
 install(TARGETS diffraction RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES data/${DIFFRACTION_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${DIFFRACTION_APP_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES data/${DIFFRACTION_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES data/diffraction.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES data/diffraction.fr.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/fr/man1 RENAME diffraction.1)

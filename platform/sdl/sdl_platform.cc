@@ -41,6 +41,9 @@ const std::string waiting_title =
 
 bool SdlPlatform::open() {
   reopen_closed_standard_descriptors();
+  // The window's class (X11) and app id (Wayland): the desktop entry's name.
+  setenv("SDL_VIDEO_X11_WMCLASS", DIFFRACTION_APP_ID, 1);
+  setenv("SDL_VIDEO_WAYLAND_WMCLASS", DIFFRACTION_APP_ID, 1);
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   install_x11_error_handlers();
   const QuietLibraries quiet;
@@ -65,6 +68,7 @@ bool SdlPlatform::open() {
   x11_ = x11_window_of(window_);
   set_title(scanning_title);
   fit_window_to_screen(window_, panes, x11_);
+  if (start_full_screen_) toggle_full_screen();
   if (!presenter_.create(window_, x11_direct_rendering(x11_))) {
     failure_ = "Le programme ne peut pas dessiner dans sa fen\xc3\xaatre.";
     close();

@@ -59,6 +59,8 @@ class SdlPlatform {
 
   // Before open: shows `view` beside the picture for the whole run.
   void set_side_view(platform::SideView* view) { side_view_ = view; }
+  // Before open: the window opens in the desktop's full screen.
+  void start_full_screen() { start_full_screen_ = true; }
 
   // Opens the window, cleared. False, with the reason in failure() (a French
   // sentence), when no display can show it.
@@ -108,6 +110,7 @@ class SdlPlatform {
   platform::Framebuffer screen_;
   bool window_needs_showing_ = true;
   platform::SideView* side_view_ = nullptr;
+  bool start_full_screen_ = false;
   platform::Framebuffer view_;
 
   platform::KeyQueue keys_;
