@@ -68,9 +68,17 @@ web-build:
 	NODE_PATH=$${NODE_PATH:-/usr/share/nodejs} cmake --build $(BUILD_DIR)/web -j $(JOBS)
 
 # The default prefix, /usr/local, needs root (sudo make install); for one
-# user: make install PREFIX=$$HOME/.local
-install: build
+# user: make install PREFIX=$$HOME/.local. Root only copies what the user's
+# `make build` built: a build as root would leave files in $(BUILD_DIR) that
+# the user could no longer overwrite. The install's list of files is handed
+# back to the build tree's owner, for the next install or make uninstall.
+install:
+	@if [ "$$(id -u)" != 0 ]; then $(MAKE) --no-print-directory build; \
+	elif [ ! -x $(BUILD_DIR)/diffraction ]; then \
+	  echo "Construisez d'abord le programme, sans sudo : make build" >&2; exit 1; fi
 	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+	@if [ "$$(id -u)" = 0 ]; then \
+	  chown --reference=$(BUILD_DIR) $(BUILD_DIR)/install_manifest.txt; fi
 
 # Removes what the last install put in PREFIX (the same PREFIX as for it).
 uninstall:

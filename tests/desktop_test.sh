@@ -762,6 +762,13 @@ wayland_case() {
       grep -q "Wayland" "$work/err" || fail "without a seat: $(cat "$work/err")"
     fi
   done
+  # The window's app id, as sent to the compositor, is the desktop entry's.
+  if [[ $1 == native ]] && command -v strace >/dev/null; then
+    env -u DISPLAY WAYLAND_DISPLAY=wayland-test strace -f -qq -e trace=sendmsg -s 4096 \
+      -o "$work/trace" "$program" <"$work/escape" >"$work/out" 2>"$work/err"
+    grep -q 'org\.diffraction_simulation\.diffraction' "$work/trace" ||
+      fail "the Wayland app id is not the desktop entry's"
+  fi
 }
 case_wayland_native() { wayland_case native; }
 case_wayland_without_seat() { wayland_case without_seat; }

@@ -20,4 +20,13 @@ dpkg-deb -x $deb "$work/root" || fail "no package for $(dpkg --print-architectur
 "$work/root/usr/bin/diffraction" --version | grep -q '^diffraction ' || fail "the packaged --version"
 [[ -s $work/root/usr/share/metainfo/org.diffraction_simulation.diffraction.metainfo.xml ]] ||
   fail "no metainfo in the package"
+# Nothing from lintian, even its informational and pedantic tags.
+# shellcheck disable=SC2086
+tags=$(lintian -I --pedantic $deb 2>/dev/null)
+[[ -z $tags ]] || fail "lintian -I --pedantic: $tags"
+id=org.diffraction_simulation.diffraction
+grep -qx 'Exec=xdg-open /usr/share/doc/diffraction/guide/index.html' \
+  "$work/root/usr/share/applications/$id.desktop" || fail "the guide action does not open the packaged guide"
+[[ -s $work/root/usr/share/doc-base/diffraction.diffraction-guide ]] || fail "the guide is not registered with doc-base"
+[[ -s $work/root/usr/share/man/fr/man1/diffraction.1.gz ]] || fail "no French manual page"
 echo "ok: debian package"
