@@ -770,6 +770,72 @@ wayland_case() {
       fail "the Wayland app id is not the desktop entry's"
   fi
 }
+case_write_failures() {
+  # Every tool says in French what it could not write and where, ends with
+  # status 1, and leaves no partial file. Each row: the command line, where
+  # its output goes (a file, /dev/full, a closed standard output), and what
+  # the message must name.
+  local snapshot=$build/diffraction-snapshot profile=$build/diffraction-profile
+  local rows=(
+    "$program --help|stdout:/dev/full|sortie standard|plus de place"
+    "$program --version|stdout:closed|sortie standard|fichier est ferm"
+    "$profile|stdout:/dev/full|sortie standard|plus de place"
+    "$profile|stdout:closed|sortie standard|fichier est ferm"
+    "$profile --plot /dev/full|file|/dev/full|plus de place"
+    "$snapshot /dev/full|file|/dev/full|plus de place"
+    "$snapshot $work/missing/picture.png|file|missing/picture.png|dossier n'existe pas"
+    "$snapshot --raw /dev/full|file|/dev/full|plus de place"
+  )
+  for row in "${rows[@]}"; do
+    IFS='|' read -r command output where cause <<<"$row"
+    # shellcheck disable=SC2086 # the command line splits as a shell would
+    case $output in
+      stdout:closed) $command >&- 2>"$work/err" ;;
+      stdout:*) $command >"${output#stdout:}" 2>"$work/err" ;;
+      *) $command >/dev/null 2>"$work/err" ;;
+    esac
+    status=$?
+    [[ $status -eq 1 ]] || fail "$command ($output): status $status"
+    grep -q "impossible d'écrire.*$where.*$cause" "$work/err" ||
+      fail "$command ($output): $(cat "$work/err")"
+    grep -qi "usage\|error\|cannot" "$work/err" && fail "$command: English: $(cat "$work/err")"
+  done
+  # A disk that fills up in the middle of a file: nothing left behind.
+  mkdir "$work/small"
+  if mount -t tmpfs -o size=16k tmpfs "$work/small" 2>/dev/null; then
+    "$snapshot" --raw "$work/small/screen.bin" >/dev/null 2>"$work/err"; status=$?
+    left=$(ls -A "$work/small")
+    umount "$work/small"
+    [[ $status -eq 1 ]] || fail "a full disk: status $status"
+    grep -q "plus de place" "$work/err" || fail "a full disk: $(cat "$work/err")"
+    [[ -z $left ]] || fail "a full disk left: $left"
+  else
+    echo "no tmpfs to fill here: the full disk's row is not run"
+  fi
+}
+
+case_hostile_arguments() {
+  # An unknown argument is echoed on one short line, quoted: no control
+  # character reaches the terminal, no invalid UTF-8, nothing megabytes long.
+  local rows=(
+    $'\e]0;PWNED\a\e[2J'
+    "$(head -c 100000 /dev/zero | tr '\0' x)"
+    $'caf\xe9'
+    $'a\nb'
+    $'\xc2\x9b2J'
+  )
+  for argument in "${rows[@]}"; do
+    "$program" "$argument" >"$work/out" 2>"$work/err"; status=$?
+    [[ $status -eq 2 && ! -s $work/out ]] || fail "status $status"
+    [[ $(wc -l <"$work/err") -eq 2 ]] || fail "more than the two lines: $(cat -v "$work/err")"
+    (( $(head -n1 "$work/err" | wc -c) <= 200 )) || fail "a line of $(head -n1 "$work/err" | wc -c) bytes"
+    LC_ALL=C grep -q $'[\x01-\x08\x0b-\x1f\x7f]' "$work/err" && fail "a control character: $(cat -v "$work/err")"
+    iconv -f UTF-8 -t UTF-8 "$work/err" >/dev/null 2>&1 || fail "not UTF-8: $(cat -v "$work/err")"
+  done
+  "$program" --help --version >"$work/out" 2>&1; status=$?
+  [[ $status -eq 0 ]] && grep -q '^Utilisation' "$work/out" || fail "--help --version: $(cat "$work/out")"
+}
+
 case_wayland_native() { wayland_case native; }
 case_wayland_without_seat() { wayland_case without_seat; }
 

@@ -2,29 +2,35 @@
 
 #include <png.h>
 
-#include <cstdio>
+#include <cerrno>
 #include <cstddef>
-#include <memory>
+#include <cstdio>
 #include <vector>
 
-bool write_png(const std::string& path, const std::uint8_t* pixels, int width, int height) {
-  std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), std::fclose);
-  if (!file) {
-    std::perror(path.c_str());
-    return false;
-  }
+#include "tools/file_writer.h"
+
+namespace {
+
+// libpng's own complaints are English: a failure is said by write_file,
+// from errno, and libpng's warnings (none for what is written here) are
+// dropped.
+[[noreturn]] void on_png_error(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void on_png_warning(png_structp, png_const_charp) {}
+
+bool fill_png(std::FILE* file, const std::uint8_t* pixels, int width, int height) {
   // Everything with a destructor exists before setjmp: a libpng error jumps
   // back there, and a jump must not leave the scope of such an object.
   // Four bits a pixel, the left pixel in the high half of each byte.
   std::vector<png_byte> row(static_cast<std::size_t>(width + 1) / 2);
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_structp png =
+      png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, on_png_error, on_png_warning);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   if (!info || setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);
-    std::fprintf(stderr, "%s: cannot write the PNG\n", path.c_str());
+    if (errno == 0) errno = EIO;
     return false;
   }
-  png_init_io(png, file.get());
+  png_init_io(png, file);
   png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 4,
                PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
@@ -45,5 +51,13 @@ bool write_png(const std::string& path, const std::uint8_t* pixels, int width, i
   }
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
-  return std::fflush(file.get()) == 0;
+  return true;
+}
+
+}  // namespace
+
+bool write_png(const std::string& path, const std::uint8_t* pixels, int width, int height) {
+  return tools::write_file(path, [&](std::FILE* file) {
+    return fill_png(file, pixels, width, height);
+  });
 }

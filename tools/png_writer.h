@@ -7,8 +7,9 @@
 
 #include "platform/common/framebuffer.h"
 
-// `pixels` holds width x height colour numbers, row by row. False, with a
-// message on standard error, when the file cannot be written.
+// `pixels` holds width x height colour numbers, row by row. Written whole or
+// not at all (tools::write_file): false, with a French sentence on standard
+// error, when the file cannot be written.
 bool write_png(const std::string& path, const std::uint8_t* pixels, int width, int height);
 
 inline bool write_png(const std::string& path, const platform::Framebuffer& screen) {

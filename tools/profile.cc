@@ -24,6 +24,7 @@
 #include "platform/memory/memory_platform.h"
 #include "platform/platform.h"
 #include "tools/airy.h"
+#include "tools/file_writer.h"
 #include "tools/png_writer.h"
 
 namespace {
@@ -44,7 +45,7 @@ int write_csv() {
                 sum.sum_cos, sum.amplitude, sum.intensity, sum.intensity / centre_intensity,
                 tools::airy_intensity(setup, setup.aperture_diameter / 2, distance));
   }
-  return std::fflush(stdout) == 0 ? 0 : 1;
+  return tools::finish_standard_output() ? 0 : tools::write_failed;
 }
 
 // The plot: columns 0 to 320 across x 0 to 639, the normalised intensity
@@ -97,15 +98,16 @@ int write_plot(const std::string& out) {
   screen.print_line("(le pic central sort du cadre)");
   screen.move_text_cursor(30, 1);
   screen.print_line("colonne de l'\xc3\xa9" "cran (1 colonne = 0,8385 mm), de l'axe au bord");
-  return write_png(out, screen) ? 0 : 1;
+  return write_png(out, screen) ? 0 : tools::write_failed;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  tools::set_program_name("diffraction-profile");
   const bool plot = argc == 3 && std::strcmp(argv[1], "--plot") == 0;
   if (argc != 1 && !plot) {
-    std::fprintf(stderr, "usage: diffraction-profile [--plot OUT.png]\n");
+    tools::complain("arguments incorrects. Utilisation\u00a0: diffraction-profile [--plot SORTIE.png]");
     return 2;
   }
   // On the in-memory platform, so that an arithmetic fault is reported as

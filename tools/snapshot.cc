@@ -32,17 +32,19 @@
 #include "model/phasor_sum.h"
 #include "platform/memory/memory_platform.h"
 #include "platform/sdl/window_icon.h"
+#include "tools/file_writer.h"
 #include "tools/png_writer.h"
 
 namespace {
 
 int usage() {
-  std::fprintf(stderr, "usage: diffraction-snapshot OUT.png [--key-at N] [--esc-at N]\n"
-                       "       diffraction-snapshot --icon OUT.png [SIZE]\n"
-                       "       diffraction-snapshot --icon-svg OUT.svg\n"
-                       "       diffraction-snapshot --icon-source OUT.cc\n"
-                       "       diffraction-snapshot --raw OUT.bin [--key-at N] [--esc-at N]\n"
-                       "       diffraction-snapshot --phaseurs COLUMN OUT.png [--ordre-calcul]\n");
+  tools::complain("arguments incorrects. Utilisation\u00a0:\n"
+                  "  diffraction-snapshot SORTIE.png [--key-at N] [--esc-at N]\n"
+                  "  diffraction-snapshot --icon SORTIE.png [TAILLE]\n"
+                  "  diffraction-snapshot --icon-svg SORTIE.svg\n"
+                  "  diffraction-snapshot --icon-source SORTIE.cc\n"
+                  "  diffraction-snapshot --raw SORTIE.bin [--key-at N] [--esc-at N]\n"
+                  "  diffraction-snapshot --phaseurs COLONNE SORTIE.png [--ordre-calcul]");
   return 2;
 }
 
@@ -120,7 +122,7 @@ std::vector<std::uint8_t> draw_small_icon(int size) {
 int write_icon(const std::string& out, const platform::Framebuffer& screen, int size) {
   const std::vector<std::uint8_t> icon =
       size < small_icon_limit ? draw_small_icon(size) : draw_icon(screen, size);
-  return write_png(out, icon.data(), size, size) ? 0 : 1;
+  return write_png(out, icon.data(), size, size) ? 0 : tools::write_failed;
 }
 
 // The icon as SVG, for any size: the same design as the picture's middle
@@ -128,65 +130,57 @@ int write_icon(const std::string& out, const platform::Framebuffer& screen, int 
 // amplitude and intensity curves of the complete run.
 int write_icon_svg(const std::string& out) {
   const model::OpticalSetup setup = model::compute_optical_setup();
-  std::FILE* file = std::fopen(out.c_str(), "w");
-  if (!file) {
-    std::perror(out.c_str());
-    return 1;
-  }
-  auto colour = [](int index) {
-    const platform::Rgb& c = platform::palette()[static_cast<std::size_t>(index)];
-    char text[8];
-    std::snprintf(text, sizeof text, "#%02x%02x%02x", c.red, c.green, c.blue);
-    return std::string(text);
-  };
-  std::fprintf(file,
-               "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"80 0 480 480\" "
-               "width=\"480\" height=\"480\">\n"
-               "<!-- Drawn by the snapshot tool from the program's own sums; do not edit. -->\n"
-               "<rect x=\"80\" y=\"0\" width=\"480\" height=\"480\" fill=\"#000000\"/>\n"
-               "<path d=\"M80 240.5H560M80 470.5H560\" stroke=\"%s\" stroke-width=\"2\"/>\n"
-               "<g fill=\"%s\">\n",
-               colour(display::axis_colour).c_str(), colour(display::sample_colour).c_str());
-  const auto& samples = setup.samples;
-  for (std::size_t i = 0; i < samples.sample_x.size(); ++i)
-    std::fprintf(file, "<circle cx=\"%.2f\" cy=\"%.2f\" r=\"2.2\"/>\n",
-                 display::centre_x + samples.sample_x[i] * display::aperture_scale + 0.5,
-                 display::centre_y + samples.sample_y[i] * display::aperture_scale + 0.5);
-  std::fprintf(file, "</g>\n");
-  for (const bool intensity : {false, true}) {
-    std::string path;
-    for (int x = 80; x < 560; ++x) {
-      const auto column = static_cast<std::int16_t>(std::abs(x - display::centre_x));
-      const model::PhasorSum sum = model::complete_sum(setup, model::column_offset(setup, column));
-      const double row = intensity ? display::intensity_baseline - sum.intensity * display::intensity_scale
-                                   : display::centre_y - sum.amplitude * display::amplitude_scale;
-      char point[48];
-      std::snprintf(point, sizeof point, "%s%d %.2f", path.empty() ? "M" : "L", x, row + 0.5);
-      path += point;
+  return tools::write_file(out, [&](std::FILE* file) {
+    auto colour = [](int index) {
+      const platform::Rgb& c = platform::palette()[static_cast<std::size_t>(index)];
+      char text[8];
+      std::snprintf(text, sizeof text, "#%02x%02x%02x", c.red, c.green, c.blue);
+      return std::string(text);
+    };
+    std::fprintf(file,
+                 "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"80 0 480 480\" "
+                 "width=\"480\" height=\"480\">\n"
+                 "<!-- Drawn by the snapshot tool from the program's own sums; do not edit. -->\n"
+                 "<rect x=\"80\" y=\"0\" width=\"480\" height=\"480\" fill=\"#000000\"/>\n"
+                 "<path d=\"M80 240.5H560M80 470.5H560\" stroke=\"%s\" stroke-width=\"2\"/>\n"
+                 "<g fill=\"%s\">\n",
+                 colour(display::axis_colour).c_str(), colour(display::sample_colour).c_str());
+    const auto& samples = setup.samples;
+    for (std::size_t i = 0; i < samples.sample_x.size(); ++i)
+      std::fprintf(file, "<circle cx=\"%.2f\" cy=\"%.2f\" r=\"2.2\"/>\n",
+                   display::centre_x + samples.sample_x[i] * display::aperture_scale + 0.5,
+                   display::centre_y + samples.sample_y[i] * display::aperture_scale + 0.5);
+    std::fprintf(file, "</g>\n");
+    for (const bool intensity : {false, true}) {
+      std::string path;
+      for (int x = 80; x < 560; ++x) {
+        const auto column = static_cast<std::int16_t>(std::abs(x - display::centre_x));
+        const model::PhasorSum sum = model::complete_sum(setup, model::column_offset(setup, column));
+        const double row = intensity ? display::intensity_baseline - sum.intensity * display::intensity_scale
+                                     : display::centre_y - sum.amplitude * display::amplitude_scale;
+        char point[48];
+        std::snprintf(point, sizeof point, "%s%d %.2f", path.empty() ? "M" : "L", x, row + 0.5);
+        path += point;
+      }
+      std::fprintf(file, "<path d=\"%s\" fill=\"none\" stroke=\"%s\" stroke-width=\"3\"/>\n",
+                   path.c_str(), colour(display::curve_colour).c_str());
     }
-    std::fprintf(file, "<path d=\"%s\" fill=\"none\" stroke=\"%s\" stroke-width=\"3\"/>\n",
-                 path.c_str(), colour(display::curve_colour).c_str());
-  }
-  std::fprintf(file, "</svg>\n");
-  return std::fclose(file) == 0 ? 0 : 1;
+    return std::fprintf(file, "</svg>\n") > 0;
+  }) ? 0 : tools::write_failed;
 }
 
 // The icon's colour numbers as C++, for the desktop program's window.
 int write_icon_source(const std::string& out, const platform::Framebuffer& screen) {
   const std::vector<std::uint8_t> icon = draw_icon(screen, icon_size);
-  std::FILE* file = std::fopen(out.c_str(), "w");
-  if (!file) {
-    std::perror(out.c_str());
-    return 1;
-  }
-  std::fprintf(file, "// Drawn by diffraction-snapshot --icon-source; do not edit.\n"
-                     "#include \"platform/sdl/window_icon.h\"\n\n"
-                     "const std::uint8_t sdl_platform::icon_colours[%d] = {\n",
-               icon_size * icon_size);
-  for (std::size_t i = 0; i < icon.size(); ++i)
-    std::fprintf(file, "%d,%s", icon[i], i % 32 == 31 ? "\n" : "");
-  std::fprintf(file, "};\n");
-  return std::fclose(file) == 0 ? 0 : 1;
+  return tools::write_file(out, [&](std::FILE* file) {
+    std::fprintf(file, "// Drawn by diffraction-snapshot --icon-source; do not edit.\n"
+                       "#include \"platform/sdl/window_icon.h\"\n\n"
+                       "const std::uint8_t sdl_platform::icon_colours[%d] = {\n",
+                 icon_size * icon_size);
+    for (std::size_t i = 0; i < icon.size(); ++i)
+      std::fprintf(file, "%d,%s", icon[i], i % 32 == 31 ? "\n" : "");
+    return std::fprintf(file, "};\n") > 0;
+  }) ? 0 : tools::write_failed;
 }
 
 const char* ending_name(memory_platform::Ending ending) {
@@ -201,6 +195,7 @@ const char* ending_name(memory_platform::Ending ending) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  tools::set_program_name("diffraction-snapshot");
   std::string out;
   bool raw = false;
   memory_platform::Script script;
@@ -220,7 +215,7 @@ int main(int argc, char** argv) {
     platform::Framebuffer view;
     display::draw_chain(view, setup, static_cast<int>(column), setup.ring_count,
                         argc == 5 ? display::ChainOrder::by_visit : display::ChainOrder::by_phase);
-    return write_png(argv[3], view) ? 0 : 1;
+    return write_png(argv[3], view) ? 0 : tools::write_failed;
   }
   if (argc == 3 && !std::strcmp(argv[1], "--icon-svg")) return write_icon_svg(argv[2]);
   if (argc == 3 && !std::strcmp(argv[1], "--icon-source"))
@@ -247,19 +242,17 @@ int main(int argc, char** argv) {
   // A run that ends in the final wait has shown everything it will show.
   const auto result = memory_platform::run(script, display::run_program);
   if (raw) {
-    FILE* file = std::fopen(out.c_str(), "wb");
     const auto& pixels = result.screen.pixels();
-    if (!file || std::fwrite(pixels.data(), 1, pixels.size(), file) != pixels.size() ||
-        std::fclose(file) != 0) {
-      std::perror(out.c_str());
-      return 1;
-    }
+    if (!tools::write_file(out, [&](std::FILE* file) {
+          return std::fwrite(pixels.data(), 1, pixels.size(), file) == pixels.size();
+        }))
+      return tools::write_failed;
   } else if (!write_png(out, result.screen)) {
-    return 1;
+    return tools::write_failed;
   }
   std::printf("ended: %s, status %d, polls %ld, points %ld, message %s\n",
               ending_name(result.ending), result.exit_status, result.polls,
               result.plotted_points, result.waited ? "shown" : "not shown");
   if (!result.report.empty()) std::printf("report: %s", result.report.c_str());
-  return 0;
+  return tools::finish_standard_output() ? 0 : tools::write_failed;
 }

@@ -27,4 +27,72 @@ char32_t next_code_point(std::string_view& text) {
   return code;
 }
 
+namespace {
+
+// The length of the well-formed UTF-8 sequence at the front of `text`, and
+// its code point; 0 when it is not one (a stray or missing continuation
+// byte, an overlong form, a surrogate, beyond U+10FFFF).
+std::size_t valid_sequence(std::string_view text, char32_t& code) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(0);
+  std::size_t length = 0;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2, code = lead & 0x1F;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3, code = lead & 0x0F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4, code = lead & 0x07;
+  } else {
+    return 0;
+  }
+  if (text.size() < length) return 0;
+  for (std::size_t i = 1; i < length; ++i) {
+    if ((byte(i) & 0xC0) != 0x80) return 0;
+    code = code << 6 | (byte(i) & 0x3F);
+  }
+  const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (code < least[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
+  return length;
+}
+
+}  // namespace
+
+std::string quoted_for_terminal(std::string_view text, std::size_t most) {
+  std::string out;
+  std::size_t shown = 0;
+  auto escape = [&out](unsigned value) {
+    static const char digits[] = "0123456789ABCDEF";
+    out += "\\x";
+    out += digits[(value >> 4) & 0x0F];
+    out += digits[value & 0x0F];
+  };
+  for (std::size_t i = 0; i < text.size(); ++shown) {
+    if (shown == most) {
+      out += "\u2026";
+      break;
+    }
+    const auto byte = static_cast<unsigned char>(text[i]);
+    char32_t code = 0;
+    std::size_t length = 0;
+    if (byte == '\\') {
+      out += "\\\\";
+      ++i;
+    } else if (byte < 0x80) {
+      if (byte < 0x20 || byte == 0x7F)
+        escape(byte);
+      else
+        out += static_cast<char>(byte);
+      ++i;
+    } else if ((length = valid_sequence(text.substr(i), code)) != 0 &&
+               !(code >= 0x80 && code <= 0x9F)) {  // C1 controls act on terminals too
+      out.append(text.substr(i, length));
+      i += length;
+    } else {
+      escape(byte);
+      ++i;
+    }
+  }
+  return out;
+}
+
 }  // namespace platform

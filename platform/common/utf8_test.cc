@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -39,6 +40,35 @@ TEST(Utf8, SequencesOfEveryLengthAndMalformedBytes) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(decode(row.text), row.codes);
   }
+}
+
+// What the program echoes of an argument: never a control character or a
+// byte that is not UTF-8, never more than a line.
+TEST(Utf8, QuotedForTerminal) {
+  struct Row {
+    const char* name;
+    std::string_view text;
+    std::string quoted;
+  };
+  const Row rows[] = {
+      {"plain", "--bogus", "--bogus"},
+      {"French", "d\xC3\xA9j\xC3\xA0", "d\xC3\xA9j\xC3\xA0"},
+      {"escape sequences", "\x1B]0;PWNED\x07\x1B[2J", "\\x1B]0;PWNED\\x07\\x1B[2J"},
+      {"newline and delete", "a\nb\x7F", "a\\x0Ab\\x7F"},
+      {"a C1 control in UTF-8", "\xC2\x9B" "2J", "\\xC2\\x9B2J"},
+      {"not UTF-8", "\xE9t\xE9", "\\xE9t\\xE9"},
+      {"overlong slash", "\xC0\xAF", "\\xC0\\xAF"},
+      {"a surrogate", "\xED\xA0\x80", "\\xED\\xA0\\x80"},
+      {"a backslash", "a\\x41", "a\\\\x41"},
+      {"cut", std::string_view("abcdefghij"), "abcdefghij"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(quoted_for_terminal(row.text), row.quoted);
+  }
+  EXPECT_EQ(quoted_for_terminal("abcdef", 3), "abc\u2026");
+  EXPECT_EQ(quoted_for_terminal(std::string(100000, 'x')).size(), 60 + 3);
+  EXPECT_EQ(quoted_for_terminal("\xC3\xA9\xC3\xA9\xC3\xA9", 2), "\xC3\xA9\xC3\xA9\u2026");
 }
 
 }  // namespace

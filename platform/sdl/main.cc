@@ -2,12 +2,15 @@
 // With no argument the program runs; --phaseurs shows the chain of phasors
 // beside the picture; --plein-ecran starts in full screen; --help and
 // --version explain; anything else is refused rather than silently ignored.
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 
 #include "display/chain_view.h"
 #include "display/scan.h"
+#include "platform/common/system_error.h"
+#include "platform/common/utf8.h"
 #include "platform/sdl/desktop.h"
 
 namespace {
@@ -39,12 +42,28 @@ constexpr char usage[] =
     "\n"
     "Codes de retour\u00a0:\n"
     "  0         fin normale, Échap, fin de l'entrée, fenêtre fermée\n"
+    "  1         l'aide ou la version n'a pas pu \u00eatre \u00e9crite\n"
     "  2         argument inconnu\n"
     "  5         aucun affichage, ou affichage perdu\n"
     "  6, 11     erreur arithmétique (ne se produit pas avec ce montage)\n"
     "  130, 143  interrompu par SIGINT ou SIGTERM\n"
     "\n"
     "Guide de l'enseignant\u00a0: " DIFFRACTION_GUIDE_PAGE "\n";
+
+// The status when --help or --version cannot be written.
+constexpr int write_failed = 1;
+
+// Flushes standard output; false, after a French sentence, when what was
+// written there did not all arrive.
+bool write_out() {
+  errno = 0;
+  int error = 0;
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) error = errno ? errno : EIO;
+  if (error == 0) return true;
+  std::fprintf(stderr, "diffraction\u00a0: impossible d'\u00e9crire sur la sortie standard\u00a0: %s\n",
+               platform::system_error_text(error).c_str());
+  return false;
+}
 
 }  // namespace
 
@@ -62,20 +81,20 @@ int main(int argc, char** argv) {
     } else if (!std::strcmp(argv[i], "--plein-ecran") || !std::strcmp(argv[i], "-f")) {
       full_screen = true;
     } else {
+      // Quoted: an argument could hold escape sequences, or be megabytes long.
       std::fprintf(stderr,
                    "diffraction\u00a0: argument inconnu \u00ab\u202f%s\u202f\u00bb.\n"
                    "Pour en savoir plus\u00a0: diffraction --help\n",
-                   argv[i]);
+                   platform::quoted_for_terminal(argv[i]).c_str());
       return 2;
     }
   }
-  if (help) {
-    std::fputs(usage, stdout);
-    return std::fflush(stdout) == 0 ? 0 : 1;
-  }
-  if (version) {
-    std::printf("diffraction %s\n", DIFFRACTION_VERSION);
-    return std::fflush(stdout) == 0 ? 0 : 1;
+  if (help || version) {
+    if (help)
+      std::fputs(usage, stdout);
+    else
+      std::printf("diffraction %s\n", DIFFRACTION_VERSION);
+    return write_out() ? 0 : write_failed;
   }
   static display::ChainView chain;
   if (phasors) sdl_platform::desktop().set_side_view(&chain);
