@@ -492,6 +492,71 @@ server_gone() {
 case_server_gone_during_scan() { server_gone scan; }
 case_server_gone_during_wait() { server_gone wait; }
 
+case_escape_with_silent_input() {
+  # Standard input a pipe that never sends a byte (sleep 60 | diffraction):
+  # the title says the input drives the scan, and ESC in the window ends the
+  # run all the same.
+  start_server
+  start_on_silent_pipe
+  wait_title "Échap l'arrête"
+  xdotool key Escape
+  wait_exit 0 2
+}
+
+# frozen_server scan|wait: the X server stops answering (SIGSTOP), and a
+# SIGTERM or SIGINT still ends the program within about a second, with its
+# status.
+frozen_server() {
+  start_server
+  for signal in TERM INT; do
+    if [[ $1 == scan ]]; then
+      start_program
+      find_window
+      sleep 0.5
+    else
+      start_in_final_wait
+    fi
+    kill -STOP "$server"
+    sent=$(now)
+    kill "-$signal" "$pid"
+    wait_exit_any 5
+    took=$(seconds_since "$sent")
+    kill -CONT "$server"
+    [[ $signal == TERM ]] && expected=143 || expected=130
+    echo "SIG$signal with the server stopped: status $status after $took s"
+    [[ $status -eq $expected ]] || fail "SIG$signal: status $status, expected $expected"
+    between "$took" 0 1.6 || fail "SIG$signal: the program took $took s to end"
+    rm -f "$work/fifo"
+  done
+}
+case_frozen_server_during_scan() { frozen_server scan; }
+case_frozen_server_during_wait() { frozen_server wait; }
+
+case_stopped_and_continued() {
+  # Stopped for 3 s in the middle of the scan (SIGSTOP, then SIGCONT): the
+  # scan goes on at its pace and ends about 3 s later than without, not at
+  # once after the continue.
+  start_server
+  start_program
+  find_window
+  shown=$(now)
+  sleep 2
+  kill -STOP "$pid"
+  sleep 3
+  kill -CONT "$pid"
+  continued=$(now)
+  wait_title "$closing"
+  took=$(seconds_since "$shown")
+  after=$(seconds_since "$continued")
+  echo "the scan took $took s, $after s of it after the continue"
+  longest=10
+  [[ -n ${DIFFRACTION_SANITIZED:-} ]] && longest=12
+  between "$took" 8.3 "$longest" || fail "the scan took $took s with a 3-s stop"
+  between "$after" 3 "$longest" || fail "the scan ended $after s after the continue"
+  xdotool key space
+  wait_exit 0
+}
+
 case_close_during_scan() {
   start_server
   start_on_silent_pipe

@@ -71,13 +71,27 @@ TEST(FramePacer, SlowStepsAreNotSlowedFurther) {
   EXPECT_NEAR(played.seconds, scan_steps * 0.040, 0.01);
 }
 
+// A stopped process or a hidden tab: after the pause the steps go on at
+// their pace, not all at once; a little lateness is still caught up.
+TEST(FramePacer, APauseIsNotCaughtUp) {
+  FramePacer pacer;
+  const auto start = FramePacer::Clock::now();
+  for (int step = 0; step < 100; ++step) pacer.step_due(start + step * FramePacer::step_interval);
+  const auto resumed = start + 100 * FramePacer::step_interval + std::chrono::seconds(3);
+  EXPECT_EQ(pacer.step_due(resumed), resumed);
+  EXPECT_EQ(pacer.step_due(resumed), resumed + FramePacer::step_interval);
+  const auto slightly_late = resumed + 2 * FramePacer::step_interval + milliseconds(100);
+  EXPECT_EQ(pacer.step_due(slightly_late), resumed + 2 * FramePacer::step_interval);
+}
+
 TEST(FramePacer, StepTimesAreCountedFromTheFirst) {
   FramePacer pacer;
   const TimePoint start = TimePoint{} + milliseconds(1000);
   EXPECT_EQ(pacer.step_due(start), start);
-  // Late polls do not push the later steps back: times are absolute.
-  EXPECT_EQ(pacer.step_due(start + milliseconds(500)), start + FramePacer::step_interval);
-  EXPECT_EQ(pacer.step_due(start + milliseconds(501)), start + 2 * FramePacer::step_interval);
+  // Late polls do not push the later steps back: times are absolute (up to
+  // the lateness that means a pause).
+  EXPECT_EQ(pacer.step_due(start + milliseconds(200)), start + FramePacer::step_interval);
+  EXPECT_EQ(pacer.step_due(start + milliseconds(201)), start + 2 * FramePacer::step_interval);
 }
 
 TEST(FitPicture, LargestFourThirdsAreaSharpBetweenWholeScales) {

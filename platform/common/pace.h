@@ -8,7 +8,10 @@
 // not slowed: only a poll that finds a new step waits for that step's time,
 // and the polls in between cost what they always did. Where the display
 // refreshes more slowly than 60 times a second, a shown frame holds every
-// step due by then, so the length stays the same.
+// step due by then, so the length stays the same. A step found more than a
+// quarter of a second after its time means the run was paused (the process
+// stopped, the laptop suspended, the browser's tab hidden): the pace takes
+// up again from there instead of showing the steps missed all at once.
 #ifndef DIFFRACTION_PLATFORM_COMMON_PACE_H
 #define DIFFRACTION_PLATFORM_COMMON_PACE_H
 
@@ -34,10 +37,16 @@ class FramePacer {
                              : Duration::zero();
   }
 
+  // Lateness beyond which a step is taken as following a pause.
+  static constexpr Duration pause_threshold =
+      std::chrono::duration_cast<Duration>(std::chrono::milliseconds(250));
+
   // A poll found a new step at `now`: the time it is due, until which the
   // poll waits (gathering events). The first step is due at once.
   TimePoint step_due(TimePoint now) {
     if (steps_ == 0) start_ = now;
+    const TimePoint due = start_ + step_interval * steps_;
+    if (now - due > pause_threshold) start_ += now - due;  // after a pause: due now
     return start_ + step_interval * steps_++;
   }
 

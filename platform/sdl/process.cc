@@ -19,7 +19,16 @@ namespace {
 
 volatile std::sig_atomic_t noted_signal = 0;
 
-extern "C" void note_signal(int signal_number) { noted_signal = signal_number; }
+// The run's loop acts on a noted signal within a few milliseconds, unless a
+// display server that has stopped answering holds it inside a request;
+// a second later the process ends here all the same, with the signal's
+// status.
+extern "C" void on_overdue_signal(int) { ::_exit(128 + noted_signal); }
+
+extern "C" void note_signal(int signal_number) {
+  noted_signal = signal_number;
+  ::alarm(1);
+}
 
 // Where the program's own lines go: standard error, or its copy while
 // QuietLibraries sends descriptor 2 to /dev/null.
@@ -44,6 +53,8 @@ void note_termination_signals() {
   sigemptyset(&action.sa_mask);
   sigaction(SIGINT, &action, nullptr);
   sigaction(SIGTERM, &action, nullptr);
+  action.sa_handler = on_overdue_signal;
+  sigaction(SIGALRM, &action, nullptr);
 }
 
 int pending_signal() { return noted_signal; }

@@ -34,6 +34,11 @@ constexpr int wait_slice_ms = 50;
 constexpr char program_title[] = "Diffraction par une ouverture circulaire";
 const std::string scanning_title =
     std::string(program_title) + " \xe2\x80\x94 calcul en cours (une touche l'arr\xc3\xaate)";
+// While standard input drives the scan, the window's keys do not stop it,
+// but ESC still ends the run.
+const std::string redirected_title = std::string(program_title) +
+                                     " \xe2\x80\x94 calcul en cours (pilot\xc3\xa9 par l'entr\xc3\xa9" "e "
+                                     "standard\xe2\x80\xaf; \xc3\x89" "chap l'arr\xc3\xaate)";
 const std::string waiting_title =
     std::string(program_title) + " \xe2\x80\x94 " + platform::closing_message;
 
@@ -66,7 +71,8 @@ bool SdlPlatform::open() {
     return false;
   }
   x11_ = x11_window_of(window_);
-  set_title(scanning_title);
+  input_redirected_ = standard_input_redirected();
+  set_title(input_redirected_ ? redirected_title : scanning_title);
   fit_window_to_screen(window_, panes, x11_);
   if (start_full_screen_) toggle_full_screen();
   if (!presenter_.create(window_, x11_direct_rendering(x11_))) {
@@ -76,7 +82,6 @@ bool SdlPlatform::open() {
   }
   pacer_.set_refresh_rate(presenter_.refresh_rate());
   note_termination_signals();
-  input_redirected_ = standard_input_redirected();
   SDL_StartTextInput();
   screen_.clear(0);
   present();
@@ -149,6 +154,11 @@ EventMeaning SdlPlatform::interpret(const SDL_Event& event) {
         final_wait_.cancel_tap();
         return event.key.repeat ? EventMeaning::nothing : EventMeaning::full_screen;
       }
+      // With redirected input the window's keys go nowhere during the scan,
+      // but ESC ends the run all the same: a silent input would leave
+      // nobody a way to stop it.
+      if (input_redirected_ && !waiting_ && event.key.keysym.scancode == SDL_SCANCODE_ESCAPE)
+        return EventMeaning::quit;
       take_key_event(event, keys_, typing_);
       return waiting_ && final_wait_.press(static_cast<std::uint16_t>(event.key.keysym.scancode),
                                            event.key.repeat != 0,
