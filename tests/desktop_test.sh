@@ -743,6 +743,44 @@ sys.exit(subprocess.call([sys.argv[1]], stdin=subprocess.DEVNULL, stderr=write_e
   [[ $status -eq 5 ]] || fail "exit status $status, expected 5"
 }
 
+case_terminal_restored() {
+  # With no display, at a terminal, the report asks for a key with the
+  # terminal's echo off. A key, SIGINT, SIGTERM, SIGHUP or SIGQUIT: the
+  # terminal's settings are the same afterwards as before. In the
+  # background the program does not prompt (it would be stopped): it ends.
+  [[ -e /dev/dri/card0 ]] && { echo "a KMS device is present: skipped"; exit 77; }
+  env -u DISPLAY -u WAYLAND_DISPLAY python3 - "$program" <<'PYTHON' || fail "the terminal was left changed"
+import fcntl, os, pty, signal, subprocess, sys, termios, time
+failed = False
+for case in ['key', 'SIGINT', 'SIGTERM', 'SIGHUP', 'SIGQUIT', 'background']:
+    master, slave = pty.openpty()
+    before = termios.tcgetattr(slave)
+    def become_foreground_job():
+        os.setsid()
+        if case != 'background':
+            fcntl.ioctl(0, termios.TIOCSCTTY, 0)
+    program = subprocess.Popen([sys.argv[1]], stdin=slave, stdout=slave, stderr=slave,
+                               preexec_fn=become_foreground_job)
+    time.sleep(1.0)  # the report, its pause, the prompt
+    if case == 'key':
+        os.write(master, b'x')
+    elif case != 'background':
+        program.send_signal(getattr(signal, case))
+    try:
+        status = program.wait(timeout=5)
+    except subprocess.TimeoutExpired:
+        program.kill()
+        status = 'still running'
+    same = termios.tcgetattr(slave) == before
+    print(f'{case}: status {status}, terminal {"as before" if same else "CHANGED"}')
+    expected = 5 if case in ('key', 'background') else -getattr(signal, case)
+    failed |= not same or status != expected
+    os.close(master)
+    os.close(slave)
+sys.exit(1 if failed else 0)
+PYTHON
+}
+
 case_french_messages() {
   # With no display, or one that is not there, every line is French and
   # the program's own, and the report's location is the same every run.

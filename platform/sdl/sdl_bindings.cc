@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <string>
 #include <thread>
@@ -26,17 +27,40 @@ namespace {
 
 using sdl_platform::desktop;
 
+// The terminal's settings while the prompt has them changed.
+termios terminal_before_prompt{};
+
+// A signal during the prompt: the terminal as it was (tcsetattr is safe in a
+// handler), then the signal's own end.
+extern "C" void restore_terminal_and_end(int signal_number) {
+  tcsetattr(STDIN_FILENO, TCSANOW, &terminal_before_prompt);
+  std::signal(signal_number, SIG_DFL);
+  std::raise(signal_number);
+}
+
+// Whether the user is at a terminal: standard input and error are one.
+bool at_terminal() { return isatty(STDIN_FILENO) && isatty(STDERR_FILENO); }
+
+// Whether the program is the terminal's foreground job: in the background,
+// changing the terminal's settings would stop it, and no key would come.
+bool in_foreground() { return tcgetpgrp(STDIN_FILENO) == getpgrp(); }
+
 // The report's prompt on a terminal: a short pause, keys typed ahead
-// discarded, then one key, not echoed.
+// discarded, then one key, not echoed. The terminal's settings are back as
+// they were on every way out, a signal's included.
 void prompt_at_terminal() {
   std::fputs("\r\n", stderr);
   std::fputs(platform::return_prompt, stderr);
   std::fflush(stderr);
   std::this_thread::sleep_for(std::chrono::milliseconds(platform::prompt_pause_ms));
-  termios saved{};
-  const bool have_terminal = tcgetattr(STDIN_FILENO, &saved) == 0;
+  const bool have_terminal = tcgetattr(STDIN_FILENO, &terminal_before_prompt) == 0;
   if (have_terminal) {
-    termios raw = saved;
+    struct sigaction action {};
+    action.sa_handler = restore_terminal_and_end;
+    sigemptyset(&action.sa_mask);
+    for (const int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
+      sigaction(signal_number, &action, nullptr);
+    termios raw = terminal_before_prompt;
     raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
     raw.c_cc[VMIN] = 1;
     raw.c_cc[VTIME] = 0;
@@ -45,7 +69,7 @@ void prompt_at_terminal() {
   }
   char key = 0;
   (void)!read(STDIN_FILENO, &key, 1);
-  if (have_terminal) tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+  if (have_terminal) tcsetattr(STDIN_FILENO, TCSANOW, &terminal_before_prompt);
   std::fputs("\r\n", stderr);
 }
 
@@ -80,10 +104,9 @@ void report_fatal_error(int error_number, std::uint32_t location) {
   // with it.
   std::fputs(text.c_str(), stderr);
   std::fflush(stderr);
-  const bool prompt = isatty(STDIN_FILENO) && isatty(STDERR_FILENO);
   if (desktop().is_open()) {
-    desktop().show_report(text, prompt);
-  } else if (prompt) {
+    desktop().show_report(text, at_terminal());
+  } else if (at_terminal() && in_foreground()) {
     prompt_at_terminal();
   }
   desktop().end(error_number);
