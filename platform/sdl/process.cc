@@ -59,6 +59,18 @@ void note_termination_signals() {
 
 int pending_signal() { return noted_signal; }
 
+int free_descriptors(int most) {
+  int opened[64];
+  int count = 0;
+  while (count < most && count < 64) {
+    const int descriptor = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    if (descriptor < 0) break;
+    opened[count++] = descriptor;
+  }
+  for (int i = 0; i < count; ++i) ::close(opened[i]);
+  return count;
+}
+
 bool standard_input_redirected() {
   struct stat status {};
   if (fstat(STDIN_FILENO, &status) != 0) return false;

@@ -15,6 +15,7 @@
 #include "platform/sdl/process.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/video_driver.h"
+#include "platform/sdl/wayland_support.h"
 #include "platform/sdl/window.h"
 
 namespace sdl_platform {
@@ -50,12 +51,23 @@ bool SdlPlatform::open() {
   setenv("SDL_VIDEO_X11_WMCLASS", DIFFRACTION_APP_ID, 1);
   setenv("SDL_VIDEO_WAYLAND_WMCLASS", DIFFRACTION_APP_ID, 1);
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // Keeping the libraries quiet takes two descriptors, the display at least
+  // one more: with fewer, say so rather than blame the display.
+  if (free_descriptors(3) < 3) {
+    failure_ = descriptor_limit_reason;
+    return false;
+  }
   install_x11_error_handlers();
   const QuietLibraries quiet;
   failure_ = choose_video_driver();
   if (!failure_.empty()) return false;
+  // A display that cannot be opened with few descriptors left may be the
+  // limit's fault (a connection, a driver, a file or two each).
+  constexpr int descriptors_a_display_needs = 8;
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    failure_ = no_display_reason();
+    failure_ = free_descriptors(descriptors_a_display_needs) < descriptors_a_display_needs
+                   ? descriptor_limit_reason
+                   : no_display_reason();
     return false;
   }
   if (!video_driver_shows_windows()) {
@@ -71,6 +83,7 @@ bool SdlPlatform::open() {
     return false;
   }
   x11_ = x11_window_of(window_);
+  wayland_ = wayland_display_of(window_);
   input_redirected_ = standard_input_redirected();
   set_title(input_redirected_ ? redirected_title : scanning_title);
   fit_window_to_screen(window_, panes, x11_);
@@ -95,6 +108,7 @@ void SdlPlatform::close() {
   SDL_DestroyWindow(window_);
   window_ = nullptr;
   x11_ = {};
+  wayland_ = nullptr;
   SDL_Quit();
 }
 
@@ -107,6 +121,9 @@ void SdlPlatform::check_signals() {
   if (const int signal_number = pending_signal()) end(128 + signal_number);
   if (x11_connection_lost(x11_))
     report_display_fault("La connexion au serveur d'affichage est perdue.",
+                         __builtin_return_address(0));
+  if (wayland_connection_lost(wayland_))
+    report_display_fault("La connexion au compositeur Wayland est perdue.",
                          __builtin_return_address(0));
 }
 
@@ -190,6 +207,8 @@ EventMeaning SdlPlatform::interpret(const SDL_Event& event) {
 bool SdlPlatform::act(EventMeaning meaning) {
   switch (meaning) {
     case EventMeaning::quit:
+      // SDL reports a lost compositor as a plain quit.
+      check_signals();
       end(0);
     case EventMeaning::full_screen:
       toggle_full_screen();

@@ -41,6 +41,7 @@
 
 struct SDL_Window;
 union SDL_Event;
+struct wl_display;
 
 namespace sdl_platform {
 
@@ -105,6 +106,7 @@ class SdlPlatform {
 
   SDL_Window* window_ = nullptr;
   X11Window x11_;
+  wl_display* wayland_ = nullptr;  // the window's compositor, on Wayland
   Presenter presenter_;
   std::string failure_;
   platform::Framebuffer screen_;

@@ -1,50 +1,110 @@
 #include "platform/sdl/video_driver.h"
 
 #include <SDL.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
+#include <sstream>
+#include <vector>
 
-#if DIFFRACTION_WAYLAND_CLIENT
-#include "platform/sdl/wayland_probe.h"
-#endif
+#include "platform/common/utf8.h"
+#include "platform/sdl/wayland_support.h"
 
 namespace sdl_platform {
 
 namespace {
 
-bool set(const char* name) {
+const char* value_of(const char* name) {
   const char* value = std::getenv(name);
-  return value != nullptr && *value != 0;
+  return value != nullptr && *value != 0 ? value : nullptr;
+}
+
+// « TEXT », quoted for the terminal.
+std::string quoted(const char* text) {
+  return "\xc2\xab\xe2\x80\xaf" + platform::quoted_for_terminal(text) + "\xe2\x80\xaf\xc2\xbb";
+}
+
+// Why the compositor of WAYLAND_DISPLAY cannot be used.
+std::string wayland_reason(WaylandCompositor compositor) {
+  if (compositor == WaylandCompositor::without_seat)
+    return "Le compositeur Wayland n'offre ni clavier ni souris\xc2\xa0: le programme ne peut pas "
+           "s'y ouvrir.";
+  const char* name = value_of("WAYLAND_DISPLAY") ? value_of("WAYLAND_DISPLAY") : "wayland-0";
+  if (name[0] != '/') {
+    const char* runtime = value_of("XDG_RUNTIME_DIR");
+    if (runtime == nullptr)
+      return "XDG_RUNTIME_DIR n'est pas d\xc3\xa9" "fini\xc2\xa0: le compositeur Wayland " +
+             quoted(name) + " ne peut pas \xc3\xaatre joint.";
+    struct stat status {};
+    if (::stat(runtime, &status) != 0 || !S_ISDIR(status.st_mode) ||
+        ::access(runtime, R_OK | W_OK | X_OK) != 0)
+      return "Le dossier XDG_RUNTIME_DIR " + quoted(runtime) +
+             " est inaccessible\xc2\xa0: le compositeur Wayland ne peut pas \xc3\xaatre joint.";
+  }
+  return "Aucun compositeur Wayland ne r\xc3\xa9pond sur " + quoted(name) + ".";
+}
+
+std::vector<std::string> split(const std::string& list) {
+  std::vector<std::string> names;
+  std::stringstream stream(list);
+  for (std::string name; std::getline(stream, name, ',');)
+    if (!name.empty()) names.push_back(name);
+  return names;
 }
 
 }  // namespace
 
 std::string choose_video_driver() {
-  if (std::getenv("SDL_VIDEODRIVER") != nullptr || !set("WAYLAND_DISPLAY")) return {};
-  const bool x11 = set("DISPLAY");
+  if (const char* requested = std::getenv("SDL_VIDEODRIVER")) {
+    // The user's list, with Wayland checked all the same: on a compositor
+    // without a seat SDL would crash.
+    std::vector<std::string> names = split(requested);
+    std::string kept;
+    bool dropped = false;
+    WaylandCompositor compositor = WaylandCompositor::with_seat;
+    for (const std::string& name : names) {
+      if (name == "wayland" && (compositor = probe_wayland()) != WaylandCompositor::with_seat) {
+        dropped = true;
+        continue;
+      }
+      kept += (kept.empty() ? "" : ",") + name;
+    }
+    if (!dropped) return {};
+    if (kept.empty()) return wayland_reason(compositor);
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kept.c_str(), SDL_HINT_OVERRIDE);
+    return {};
+  }
+  if (value_of("WAYLAND_DISPLAY") == nullptr) return {};
+  // A Wayland session is used natively (sharp under the desktop's scaling,
+  // where XWayland would be blurred), with X11 as the fallback.
+  const WaylandCompositor compositor = probe_wayland();
 #if DIFFRACTION_WAYLAND_CLIENT
-  if (wayland_has_seat()) {
+  if (compositor == WaylandCompositor::with_seat) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "wayland,x11");
     return {};
   }
-  if (x11) {
+  if (value_of("DISPLAY")) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     return {};
   }
-  return "Le compositeur Wayland n'offre ni clavier ni souris : le programme ne peut pas "
-         "s'y ouvrir.";
+  return wayland_reason(compositor);
 #else
-  SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 ? "x11,wayland" : "wayland");
+  (void)compositor;
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, value_of("DISPLAY") ? "x11,wayland" : "wayland");
   return {};
 #endif
 }
 
 std::string no_display_reason() {
-  if (set("WAYLAND_DISPLAY"))
-    return std::string("Impossible d'ouvrir l'affichage Wayland ") + std::getenv("WAYLAND_DISPLAY") +
-           ".";
-  if (set("DISPLAY")) return std::string("Impossible d'ouvrir l'affichage ") + std::getenv("DISPLAY") + ".";
+  if (const char* requested = value_of("SDL_VIDEODRIVER"))
+    return "Le pilote vid\xc3\xa9o " + quoted(requested) +
+           " demand\xc3\xa9 par SDL_VIDEODRIVER ne peut pas montrer la fen\xc3\xaatre du programme.";
+  if (const char* wayland = value_of("WAYLAND_DISPLAY"))
+    return std::string("Impossible d'ouvrir l'affichage Wayland ") + quoted(wayland) + ".";
+  if (const char* x11 = value_of("DISPLAY"))
+    return std::string("Impossible d'ouvrir l'affichage ") + platform::quoted_for_terminal(x11) + ".";
   return "Aucun affichage graphique n'est disponible.";
 }
 

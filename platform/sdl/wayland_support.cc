@@ -1,5 +1,7 @@
-#include "platform/sdl/wayland_probe.h"
+#include "platform/sdl/wayland_support.h"
 
+#include <SDL.h>
+#include <SDL_syswm.h>
 #include <wayland-client.h>
 
 #include <cstdint>
@@ -7,9 +9,9 @@
 
 namespace sdl_platform {
 
-bool wayland_has_seat() {
+WaylandCompositor probe_wayland() {
   wl_display* display = wl_display_connect(nullptr);
-  if (display == nullptr) return false;
+  if (display == nullptr) return WaylandCompositor::none;
   bool seat = false;
   static const wl_registry_listener listener = {
       [](void* data, wl_registry*, std::uint32_t, const char* interface, std::uint32_t) {
@@ -21,7 +23,19 @@ bool wayland_has_seat() {
   wl_display_roundtrip(display);
   wl_registry_destroy(registry);
   wl_display_disconnect(display);
-  return seat;
+  return seat ? WaylandCompositor::with_seat : WaylandCompositor::without_seat;
+}
+
+wl_display* wayland_display_of(SDL_Window* window) {
+  SDL_SysWMinfo system{};
+  SDL_VERSION(&system.version);
+  if (!SDL_GetWindowWMInfo(window, &system) || system.subsystem != SDL_SYSWM_WAYLAND)
+    return nullptr;
+  return system.info.wl.display;
+}
+
+bool wayland_connection_lost(wl_display* display) {
+  return display != nullptr && wl_display_get_error(display) != 0;
 }
 
 }  // namespace sdl_platform

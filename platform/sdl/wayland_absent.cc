@@ -1,0 +1,11 @@
+// The Wayland answers for a build without the Wayland client library: no
+// compositor is asked, no window is a Wayland one.
+#include "platform/sdl/wayland_support.h"
+
+namespace sdl_platform {
+
+WaylandCompositor probe_wayland() { return WaylandCompositor::none; }
+wl_display* wayland_display_of(SDL_Window*) { return nullptr; }
+bool wayland_connection_lost(wl_display*) { return false; }
+
+}  // namespace sdl_platform

@@ -1,0 +1,31 @@
+// What the desktop platform asks of Wayland itself, with the Wayland client
+// library alone: whether the compositor offers an input seat (SDL 2.26
+// crashes on one that has none, so the program asks first), and whether the
+// window's connection to it is lost (SDL then reports a plain quit). Built
+// where that library is installed (DIFFRACTION_WAYLAND_CLIENT); elsewhere
+// (wayland_absent.cc) there is no compositor to ask.
+#ifndef DIFFRACTION_PLATFORM_SDL_WAYLAND_SUPPORT_H
+#define DIFFRACTION_PLATFORM_SDL_WAYLAND_SUPPORT_H
+
+struct SDL_Window;
+struct wl_display;
+
+namespace sdl_platform {
+
+// What the compositor of WAYLAND_DISPLAY (wayland-0 by default) offers.
+enum class WaylandCompositor {
+  with_seat,     // keyboard or pointer: SDL can use it
+  without_seat,  // SDL 2.26 would crash on it
+  none,          // nothing answers
+};
+WaylandCompositor probe_wayland();
+
+// The window's connection to its compositor, or nullptr when the window is
+// not a Wayland one.
+wl_display* wayland_display_of(SDL_Window* window);
+// Whether that connection has failed (the compositor is gone).
+bool wayland_connection_lost(wl_display* display);
+
+}  // namespace sdl_platform
+
+#endif
