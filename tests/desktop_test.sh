@@ -557,6 +557,24 @@ case_stopped_and_continued() {
   wait_exit 0
 }
 
+case_no_process_left() {
+  # Without a session bus (with dbus-launch installed or not), the program
+  # leaves no process behind: no bus of its own, nothing else.
+  start_server
+  printf '\033' >"$work/escape"
+  session_buses() { pgrep -f 'dbus-launch --autolaunch|dbus-daemon.*--session' | sort; }
+  before=$(session_buses)
+  env -u DBUS_SESSION_BUS_ADDRESS "$program" <"$work/escape" >"$work/out" 2>"$work/err" &
+  pid=$!
+  started_by=$pid
+  wait_exit 0 10
+  sleep 0.3
+  new=$(comm -13 <(echo "$before") <(session_buses))
+  [[ -z $new ]] || fail "a session bus left behind: $(ps -o pid,args -p "${new//$'\n'/,}")"
+  children=$(ps -eo ppid=,pid=,args= | awk -v p="$started_by" '$1 == p')
+  [[ -z $children ]] || fail "left behind: $children"
+}
+
 case_close_during_scan() {
   start_server
   start_on_silent_pipe

@@ -14,7 +14,7 @@ build=(cmake make g++ pkg-config libpng-dev unifont cmark libsdl2-dev libx11-dev
        libwayland-dev libdecor-0-plugin-1-cairo)
 # Its tests and benchmarks, and what they run it under.
 frameworks=(libgtest-dev libbenchmark-dev)
-testing=(xvfb xdotool x11-apps x11-utils clang desktop-file-utils appstream openbox weston strace man-db
+testing=(xvfb xdotool x11-apps x11-utils clang desktop-file-utils appstream openbox weston strace man-db dbus-x11
          python3 bc debhelper lintian dpkg-dev fakeroot)
 web=(emscripten)
 browser=(chromium)

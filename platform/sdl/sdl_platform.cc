@@ -50,6 +50,10 @@ bool SdlPlatform::open() {
   // The window's class (X11) and app id (Wayland): the desktop entry's name.
   setenv("SDL_VIDEO_X11_WMCLASS", DIFFRACTION_APP_ID, 1);
   setenv("SDL_VIDEO_WAYLAND_WMCLASS", DIFFRACTION_APP_ID, 1);
+  // Without a session bus, SDL's D-Bus library would start one of its own
+  // (dbus-launch --autolaunch), which outlives the program: there is no bus
+  // to use then.
+  setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // Keeping the libraries quiet takes two descriptors, the display at least
   // one more: with fewer, say so rather than blame the display.
