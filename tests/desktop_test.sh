@@ -193,6 +193,23 @@ case_complete_run() {
   [[ -s $work/out ]] && fail "end_program printed: $(cat "$work/out")"
 }
 
+case_big_screen_pace() {
+  # Full screen on a 3840 x 2160 screen with the software renderer, where
+  # showing a frame takes longer than a step: fewer frames, the same pace.
+  start_server 3840x2160
+  start_program /dev/null --plein-ecran
+  find_window
+  shown=$(now)
+  wait_title "$closing" 20
+  took=$(seconds_since "$shown")
+  echo "complete scan full screen at 3840 x 2160: $took s"
+  longest=6.4
+  [[ -n ${DIFFRACTION_SANITIZED:-} ]] && longest=9
+  between "$took" 5.2 "$longest" || fail "the scan took $took s, not 5.2 to $longest"
+  xdotool key space
+  wait_exit 0
+}
+
 case_key_stops_part_way() {
   # A key 2 s after the window stops the scan there, not at its end.
   start_server

@@ -20,13 +20,14 @@ constexpr int scan_steps = 25 + 320;
 
 // Runs the scan's steps against a display refreshing at `hz` (0: none) and a
 // fake clock: each step costs `compute` of processor time, a poll waits for
-// its step's time, and a frame goes to the display only when it is ready.
-// Returns the length of the scan and the number of frames shown.
+// its step's time, and a frame goes to the display only when it is ready,
+// showing it costing `present`. Returns the length of the scan and the
+// number of frames shown.
 struct Played {
   double seconds;
   int frames;
 };
-Played play(int hz, milliseconds compute) {
+Played play(int hz, milliseconds compute, milliseconds present = milliseconds(0)) {
   FramePacer pacer;
   pacer.set_refresh_rate(hz);
   TimePoint now{};
@@ -39,7 +40,8 @@ Played play(int hz, milliseconds compute) {
     if (now < due) now = due;
     pending = true;
     if (pacer.display_ready(now)) {
-      pacer.shown(now);
+      now += present;
+      pacer.shown(now, present);
       ++frames;
       pending = false;
     }
@@ -69,6 +71,15 @@ TEST(FramePacer, SlowStepsAreNotSlowedFurther) {
   // Steps that take longer than a frame to compute are shown as they come.
   const Played played = play(60, milliseconds(40));
   EXPECT_NEAR(played.seconds, scan_steps * 0.040, 0.01);
+}
+
+// A huge screen drawn by the processor, each frame costing more than a
+// step: frames are skipped, the steps keep their pace.
+TEST(FramePacer, SlowPresentingShowsFewerFramesNotALongerScan) {
+  const Played played = play(0, milliseconds(0), milliseconds(40));
+  EXPECT_NEAR(played.seconds, (scan_steps - 1) / 60.0, 0.1);
+  EXPECT_LE(played.frames, scan_steps / 4);
+  EXPECT_GE(played.frames, scan_steps / 6);
 }
 
 // A stopped process or a hidden tab: after the pause the steps go on at

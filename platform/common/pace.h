@@ -51,15 +51,20 @@ class FramePacer {
   }
 
   // Whether a frame shown at `now` reaches the display: not while the frame
-  // before it is still the one being refreshed. A step not shown is shown
-  // with a later one.
+  // before it is still the one being refreshed, nor before as long again as
+  // showing it took (a huge screen drawn by the processor), so that showing
+  // never takes more than half the time and the steps keep their pace. A
+  // step not shown is shown with a later one.
   bool display_ready(TimePoint now) const {
     // A little early is on time: refresh rates are not exact.
-    return !shown_any_ || now - last_shown_ >= frame_interval_ - frame_interval_ / 8;
+    const Duration refresh = frame_interval_ - frame_interval_ / 8;
+    return !shown_any_ || now - last_shown_ >= (refresh > cost_ ? refresh : cost_);
   }
-  void shown(TimePoint at) {
+  // A frame was shown, done at `at`, after `cost` spent showing it.
+  void shown(TimePoint at, Duration cost = Duration::zero()) {
     shown_any_ = true;
     last_shown_ = at;
+    cost_ = cost;
   }
 
  private:
@@ -68,6 +73,7 @@ class FramePacer {
   Duration frame_interval_ = Duration::zero();
   bool shown_any_ = false;
   TimePoint last_shown_{};
+  Duration cost_ = Duration::zero();
 };
 
 }  // namespace platform

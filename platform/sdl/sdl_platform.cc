@@ -135,8 +135,10 @@ void SdlPlatform::present() {
   window_needs_showing_ = false;
   screen_.take_changed();
   if (side_view_) side_view_->update(view_);
+  const auto start = std::chrono::steady_clock::now();
   presenter_.show(screen_, side_view_ ? &view_ : nullptr);
-  pacer_.shown(std::chrono::steady_clock::now());
+  const auto done = std::chrono::steady_clock::now();
+  pacer_.shown(done, done - start);
 }
 
 void SdlPlatform::present_if_needed() {
