@@ -30,11 +30,13 @@ OpticalSetup compute_optical_setup() {
   return s;
 }
 
-SamplingPattern sampling_pattern(const OpticalSetup& setup) {
+SamplingPattern sampling_pattern(const OpticalSetup& setup) { return sampling_pattern(setup, 0.0); }
+
+SamplingPattern sampling_pattern(const OpticalSetup& setup, double first_radius) {
   SamplingPattern pattern;
   const double pi = setup.pi;
   const double sample_step = setup.sample_step;
-  double ring_radius = 0;
+  double ring_radius = first_radius;
   // A counted loop reads its bounds once and tests before every pass.
   const std::int16_t last_ring = setup.ring_count;
   for (std::int16_t ring = 1; ring <= last_ring; ++ring) {

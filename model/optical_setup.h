@@ -66,6 +66,11 @@ OpticalSetup compute_optical_setup();
 // angle_step, each at (cos, sin) of its angle times the radius. Part of
 // compute_optical_setup; reads pi, sample_step and ring_count.
 SamplingPattern sampling_pattern(const OpticalSetup& setup);
+// The same with the first ring at `first_radius` mm instead of the centre
+// (for the tools that explore the sampling: half a step puts each ring in
+// the middle of the band it stands for); the program's own pattern is the
+// one above.
+SamplingPattern sampling_pattern(const OpticalSetup& setup, double first_radius);
 
 // The distance in mm from the axis of the observation point of a screen
 // column, 0 to centre_x: column / centre_x first, then times half_width, so

@@ -619,7 +619,10 @@ case_installed_desktop_entry() {
       "$prefix/share/icons/hicolor/"{16x16,22x22,24x24,32x32,48x48,64x64,96x96,128x128,256x256}/apps/$id.png \
       "$prefix/share/icons/hicolor/scalable/apps/$id.svg" \
       "$prefix/share/man/man1/diffraction.1" "$prefix/share/man/fr/man1/diffraction.1" \
-      "$prefix/share/doc/diffraction/guide/index.html" \
+      "$prefix/bin/diffraction-profil" "$prefix/share/man/man1/diffraction-profil.1" \
+      "$prefix/share/man/fr/man1/diffraction-profil.1" \
+      "$prefix/share/doc/diffraction/guide/index.html" "$prefix/share/doc/diffraction/guide/fiche.html" \
+      "$prefix/share/doc/diffraction/guide/corrige.html" "$prefix/share/doc/diffraction/guide/trace_profil.py" \
       "$prefix/share/doc/diffraction/guide/README.md" "$prefix/share/doc/diffraction/guide/profil-airy.png"; do
     [[ -s $file ]] || fail "not installed: $file"
   done
@@ -641,7 +644,11 @@ case_installed_desktop_entry() {
     fail "appstreamcli validate: $(cat "$work/as.log")"
   grep -q '^[EWIP]:' "$work/as.log" && fail "appstreamcli validate --pedantic: $(cat "$work/as.log")"
   # Both manual pages render at 80 columns without a warning.
-  for page in man1/diffraction.1 fr/man1/diffraction.1; do
+  # The guide's tables are tables in its page.
+  grep -q '<table>' "$prefix/share/doc/diffraction/guide/index.html" || fail "the guide's page has no table"
+  grep -q '^|' "$prefix/share/doc/diffraction/guide/index.html" && fail "raw Markdown tables in the guide's page"
+  "$prefix/bin/diffraction-profil" --tableur | head -n2 | grep -q '^0;0;' || fail "the installed diffraction-profil"
+  for page in man1/diffraction.1 fr/man1/diffraction.1 man1/diffraction-profil.1 fr/man1/diffraction-profil.1; do
     warnings=$(LANG=C.UTF-8 MANWIDTH=80 man -l "$prefix/share/man/$page" 2>&1 >/dev/null)
     [[ -z $warnings ]] || fail "man $page: $warnings"
   done
@@ -913,13 +920,13 @@ case_write_failures() {
   # status 1, and leaves no partial file. Each row: the command line, where
   # its output goes (a file, /dev/full, a closed standard output), and what
   # the message must name.
-  local snapshot=$build/diffraction-snapshot profile=$build/diffraction-profile
+  local snapshot=$build/diffraction-snapshot profile=$build/diffraction-profil
   local rows=(
     "$program --help|stdout:/dev/full|sortie standard|plus de place"
     "$program --version|stdout:closed|sortie standard|fichier est ferm"
     "$profile|stdout:/dev/full|sortie standard|plus de place"
     "$profile|stdout:closed|sortie standard|fichier est ferm"
-    "$profile --plot /dev/full|file|/dev/full|plus de place"
+    "$profile --figure /dev/full|file|/dev/full|plus de place"
     "$snapshot /dev/full|file|/dev/full|plus de place"
     "$snapshot $work/missing/picture.png|file|missing/picture.png|dossier n'existe pas"
     "$snapshot --raw /dev/full|file|/dev/full|plus de place"

@@ -29,4 +29,6 @@ grep -qx 'Exec=xdg-open /usr/share/doc/diffraction/guide/index.html' \
   "$work/root/usr/share/applications/$id.desktop" || fail "the guide action does not open the packaged guide"
 [[ -s $work/root/usr/share/doc-base/diffraction.diffraction-guide ]] || fail "the guide is not registered with doc-base"
 [[ -s $work/root/usr/share/man/fr/man1/diffraction.1.gz ]] || fail "no French manual page"
+"$work/root/usr/bin/diffraction-profil" --tableur | grep -q '^320;' || fail "the packaged diffraction-profil"
+[[ -s $work/root/usr/share/doc/diffraction/guide/fiche.html ]] || fail "no worksheet in the package"
 echo "ok: debian package"

@@ -10,11 +10,11 @@ set -euo pipefail
 # The program: compiler, build tools, the libraries it links, the font it
 # converts, the guide's converter, and libdecor's plugin, without which a
 # Wayland window has no title bar.
-build=(cmake make g++ pkg-config libpng-dev unifont cmark libsdl2-dev libx11-dev
+build=(cmake make g++ pkg-config libpng-dev unifont cmark-gfm libsdl2-dev libx11-dev
        libwayland-dev libdecor-0-plugin-1-cairo)
 # Its tests and benchmarks, and what they run it under.
 frameworks=(libgtest-dev libbenchmark-dev)
-testing=(xvfb xdotool x11-apps x11-utils clang desktop-file-utils appstream openbox weston strace man-db dbus-x11
+testing=(xvfb xdotool x11-apps x11-utils clang desktop-file-utils appstream openbox weston strace man-db dbus-x11 libreoffice-calc-nogui
          python3 bc debhelper lintian dpkg-dev fakeroot)
 web=(emscripten)
 browser=(chromium)

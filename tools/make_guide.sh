@@ -1,36 +1,47 @@
 #!/usr/bin/env bash
-# The teacher's guide as a web page: docs/guide/README.md turned into HTML by
-# cmark, with its figures beside it, in OUT_DIR (index.html, guide.css and
-# the PNG files). No inline script or style, so it can be served under a
-# strict Content-Security-Policy.
+# The teacher's guide as web pages: docs/guide/README.md (the guide),
+# fiche.md (the worksheet) and corrige.md (its answers) turned into HTML by
+# cmark-gfm with its table extension, with their figures, style sheet and the
+# plotting script beside them, in OUT_DIR. No inline script or style, so they
+# can be served under a strict Content-Security-Policy.
 #
-#   make_guide.sh CMARK SOURCE_DIR OUT_DIR
+#   make_guide.sh CMARK_GFM SOURCE_DIR OUT_DIR
 set -euo pipefail
 cmark=$1
 source_dir=$2
 out=$3
+guide=$source_dir/docs/guide
 mkdir -p "$out"
-cp "$source_dir"/docs/guide/*.png "$source_dir/docs/complete-run.png" "$out/"
-cp "$source_dir/docs/guide/guide.css" "$out/"
-{
-  cat <<'HEAD'
+cp "$guide"/*.png "$source_dir/docs/complete-run.png" "$guide/guide.css" "$guide/trace_profil.py" "$out/"
+
+# page MARKDOWN HTML TITLE DESCRIPTION CLASS
+page() {
+  {
+    cat <<HEAD
 <!doctype html>
 <html lang="fr">
 <head>
 <meta charset="utf-8">
 <meta name="viewport" content="width=device-width, initial-scale=1">
-<meta name="description" content="Guide de l'enseignant et de l'élève : diffraction de la lumière par une ouverture circulaire, la tache d'Airy et ce que montre la simulation.">
-<title>Guide : diffraction par une ouverture circulaire</title>
+<meta name="description" content="$4">
+<title>$3</title>
 <link rel="stylesheet" href="guide.css">
 </head>
-<body>
+<body class="$5">
 <main>
 HEAD
-  # The figure of the complete run lives one folder up in the sources.
-  "$cmark" --to html "$source_dir/docs/guide/README.md" | sed 's#src="\.\./complete-run\.png"#src="complete-run.png"#'
-  cat <<'TAIL'
+    # The figure of the complete run lives one folder up in the sources.
+    "$cmark" --extension table --to html "$1" | sed 's#src="\.\./complete-run\.png"#src="complete-run.png"#'
+    cat <<'TAIL'
 </main>
 </body>
 </html>
 TAIL
-} >"$out/index.html"
+  } >"$out/$2"
+}
+page "$guide/README.md" index.html "Guide : diffraction par une ouverture circulaire" \
+  "Guide de l'enseignant et de l'élève : diffraction de la lumière par une ouverture circulaire, la tache d'Airy et ce que montre la simulation." guide
+page "$guide/fiche.md" fiche.html "Fiche d'activité : diffraction par une ouverture circulaire" \
+  "Fiche d'activité pour la classe : le premier anneau sombre, la tache d'Airy, amplitude et intensité, avec les données de la simulation." worksheet
+page "$guide/corrige.md" corrige.html "Corrigé de la fiche : diffraction par une ouverture circulaire" \
+  "Corrigé de la fiche d'activité sur la diffraction par une ouverture circulaire." worksheet

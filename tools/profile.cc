@@ -1,120 +1,189 @@
-// The numbers behind the picture: the model run exactly as the program runs
-// it, column by column, written as CSV, with the ideal Airy pattern of the
-// 1 mm aperture beside it for comparison.
+// diffraction-profil: the numbers behind the picture, for a spreadsheet or a
+// program, and their plot against the Airy pattern. The model is run as the
+// program runs it, column by column (tools/profile_table.h).
 //
-//   diffraction-profile              the 321 columns as CSV on standard output
-//   diffraction-profile --plot OUT.png
-//                                    the normalised intensity of the model
-//                                    against the Airy patterns of discs of
-//                                    radius 0.5 mm and 0.49 mm, drawn with
-//                                    the program's own 16-colour screen
-//
-// CSV columns: column; distance from the axis on the observation screen (mm);
-// sum_sin; sum_cos; amplitude; intensity; intensity / intensity of column 0;
-// (2 J1(v) / v)^2 for the 1 mm aperture at that distance. Reals have 17
-// significant digits, enough to give back the model's doubles.
+//   diffraction-profil                 CSV on standard output (commas, decimal
+//                                      points, 17 digits: the model's doubles)
+//   diffraction-profil --tableur       the same for a French spreadsheet
+//                                      (semicolons, decimal commas, 6 digits)
+//   diffraction-profil --figure OUT.png
+//                                      the normalised intensity against the
+//                                      Airy patterns of discs of radius 0.5 and
+//                                      0.49 mm, on the program's own screen
+//   --pas MM, --milieu                 another sampling of the aperture
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "model/optical_setup.h"
-#include "model/phasor_sum.h"
 #include "platform/common/framebuffer.h"
 #include "platform/memory/memory_platform.h"
 #include "platform/platform.h"
 #include "tools/airy.h"
 #include "tools/file_writer.h"
 #include "tools/png_writer.h"
+#include "tools/profile_table.h"
 
 namespace {
 
-model::PhasorSum column_sum(const model::OpticalSetup& setup, std::int16_t column) {
-  return model::complete_sum(setup, model::column_offset(setup, column));
-}
-
-int write_csv() {
-  const model::OpticalSetup setup = model::compute_optical_setup();
-  const double centre_intensity = column_sum(setup, 0).intensity;
-  std::printf("column,distance_mm,sum_sin,sum_cos,amplitude,intensity,"
-              "intensity_normalised,airy_1mm\n");
-  for (std::int16_t column = 0; column <= model::centre_x; ++column) {
-    const double distance = model::column_offset(setup, column);
-    const model::PhasorSum sum = column_sum(setup, column);
-    std::printf("%d,%.17g,%.17g,%.17g,%.17g,%.17g,%.17g,%.17g\n", column, distance, sum.sum_sin,
-                sum.sum_cos, sum.amplitude, sum.intensity, sum.intensity / centre_intensity,
-                tools::airy_intensity(setup, setup.aperture_diameter / 2, distance));
-  }
-  return tools::finish_standard_output() ? 0 : tools::write_failed;
-}
+constexpr char help[] =
+    "Utilisation\u00a0: diffraction-profil [--tableur | --figure SORTIE.png] [--pas MM] [--milieu]\n"
+    "\n"
+    "\u00c9crit les nombres de la figure de diffraction\u00a0: pour chacune des 321 colonnes,\n"
+    "de l'axe (0) au bord (320), la distance \u00e0 l'axe sur l'\u00e9cran d'observation,\n"
+    "les sommes des sinus et des cosinus des 943\u00a0phaseurs, l'amplitude, l'intensit\u00e9,\n"
+    "l'intensit\u00e9 rapport\u00e9e \u00e0 celle de l'axe et la tache d'Airy de l'ouverture\n"
+    "de 1\u00a0mm au m\u00eame point.\n"
+    "\n"
+    "  (sans option)       CSV sur la sortie standard, pour Python\u00a0: virgules,\n"
+    "                      points d\u00e9cimaux, 17\u00a0chiffres (les nombres exacts du calcul)\n"
+    "  --tableur           CSV pour un tableur en fran\u00e7ais\u00a0: points-virgules,\n"
+    "                      virgules d\u00e9cimales, 6\u00a0chiffres significatifs\n"
+    "  --figure SORTIE.png le trac\u00e9 du mod\u00e8le contre la tache d'Airy\n"
+    "  --pas MM            l'espacement des anneaux d'\u00e9chantillonnage et de leurs\n"
+    "                      points (0,02 par d\u00e9faut\u00a0; par exemple 0,01 ou 0,005)\n"
+    "  --milieu            chaque anneau au milieu de la couronne qu'il repr\u00e9sente\u00a0:\n"
+    "                      rayons (j \u2212 \u00bd) \u00d7 pas au lieu de (j \u2212 1) \u00d7 pas\n"
+    "\n"
+    "La figure du programme, elle, ne change jamais. Exemple\u00a0:\n"
+    "  diffraction-profil --tableur > profil.csv\n"
+    "\n"
+    "Codes de retour\u00a0: 0 r\u00e9ussite, 1 \u00e9criture impossible, 2 argument incorrect.\n";
 
 // The plot: columns 0 to 320 across x 0 to 639, the normalised intensity
-// magnified 20 times (the secondary rings are faint) from row 450 upwards.
-int write_plot(const std::string& out) {
-  const model::OpticalSetup setup = model::compute_optical_setup();
-  const double centre_intensity = column_sum(setup, 0).intensity;
+// magnified 20 times (the secondary rings are faint) from row 430 upwards.
+int write_plot(const std::string& out, const model::OpticalSetup& setup,
+               const std::vector<tools::ProfileRow>& rows) {
   platform::Framebuffer screen;
-  constexpr int baseline = 450, top = 60;
+  constexpr int baseline = 430, top = 60;
   constexpr double magnification = 20.0;
   auto row_of = [](double normalised) {
     return static_cast<int>(std::lround(baseline - normalised * magnification * (baseline - top)));
   };
   auto x_of = [](double column) { return static_cast<int>(std::lround(column * 639.0 / 320.0)); };
+  const model::OpticalSetup program = model::compute_optical_setup();
+  // The axes: the zero of the intensity, and its graduations, 1 % to 4 % of
+  // the centre's intensity (multiplied by 20, as the curves).
   screen.draw_line(0, baseline, 639, baseline, 8);
-  // Every 40 columns a tick, and the Airy radius (column 80) in full height.
-  for (int column = 0; column <= 320; column += 40)
+  screen.set_text_colour(7);
+  for (int percent = 1; percent <= 4; ++percent) {
+    const int y = row_of(percent / 100.0);
+    for (int x = 0; x < 640; x += 8) screen.draw_line(x, y, x + 1, y, 8);
+    screen.move_text_cursor(y / platform::cell_height + 1, 1);
+    screen.print_line(std::to_string(percent) + "\u00a0%");
+  }
+  // Every 40 columns a tick, labelled in columns and in mm; the Airy radius
+  // (column 80) in full height.
+  for (int column = 0; column <= 320; column += 40) {
     screen.draw_line(x_of(column), baseline, x_of(column), column == 80 ? top : baseline + 6, 8);
-  // The two ideal curves, finely sampled, then the model's 321 points.
+    if (column == 320) continue;
+    const int cell = x_of(column) / platform::cell_width + 1;
+    screen.move_text_cursor(28, cell);
+    screen.print_line(std::to_string(column));
+    char mm[16];
+    std::snprintf(mm, sizeof mm, "%.1f",
+                  model::column_offset(program, static_cast<std::int16_t>(column)));
+    std::string text = mm;
+    for (char& c : text)
+      if (c == '.') c = ',';
+    screen.move_text_cursor(29, cell);
+    screen.print_line(text);
+  }
+  // The two ideal curves, finely sampled: the real aperture dashed in light
+  // red, the 0.49 mm disc in light cyan (told apart by their lines as well
+  // as their colours), then the model's 321 points as white crosses.
   for (int step = 0; step <= 3200; ++step) {
     const double column = step / 10.0;
-    const double distance = column / model::centre_x * setup.half_width;
-    screen.plot_point(static_cast<float>(column * 639.0 / 320.0),
-                      static_cast<float>(row_of(tools::airy_intensity(setup, 0.5, distance))), 12);
-    screen.plot_point(static_cast<float>(column * 639.0 / 320.0),
-                      static_cast<float>(row_of(tools::airy_intensity(setup, 0.49, distance))), 10);
+    const double distance = column / model::centre_x * program.half_width;
+    const auto x = static_cast<float>(column * 639.0 / 320.0);
+    if ((step / 30) % 2 == 0)
+      screen.plot_point(x, static_cast<float>(row_of(tools::airy_intensity(setup, 0.5, distance))), 12);
+    screen.plot_point(x, static_cast<float>(row_of(tools::airy_intensity(setup, 0.49, distance))), 11);
   }
-  for (std::int16_t column = 0; column <= model::centre_x; ++column) {
-    const int x = x_of(column), y = row_of(column_sum(setup, column).intensity / centre_intensity);
+  for (const tools::ProfileRow& row : rows) {
+    const int x = x_of(row.column), y = row_of(row.normalised);
     screen.draw_line(x - 1, y, x + 1, y, 15);
     screen.draw_line(x, y - 1, x, y + 1, 15);
   }
   screen.set_text_colour(15);
   screen.move_text_cursor(1, 2);
-  screen.print_line("+ le mod\xc3\xa8le (943 \xc3\xa9" "chantillons), intensit\xc3\xa9 / intensit\xc3\xa9 sur l'axe, \xc3\x97 20");
+  screen.print_line("+ le mod\u00e8le (" + std::to_string(setup.samples.sample_x.size()) +
+                    "\u00a0points), intensit\u00e9 rapport\u00e9e \u00e0 celle de l'axe, \u00d7\u00a020");
   screen.set_text_colour(12);
   screen.move_text_cursor(2, 2);
-  screen.print_line("- Airy, ouverture de rayon 0,50 mm (l'ouverture r\xc3\xa9" "elle)");
-  screen.set_text_colour(10);
+  screen.print_line("- - Airy, ouverture de rayon 0,50\u00a0mm (l'ouverture r\u00e9elle), tirets");
+  screen.set_text_colour(11);
   screen.move_text_cursor(3, 2);
-  screen.print_line("- Airy, rayon 0,49 mm (ce que les 943 \xc3\xa9" "chantillons reproduisent)");
+  screen.print_line("___ Airy, rayon 0,49\u00a0mm (ce que les 943\u00a0points repr\u00e9sentent), trait plein");
   screen.set_text_colour(7);
-  for (int column = 0; column < 320; column += 40) {
-    screen.move_text_cursor(29, x_of(column) / platform::cell_width + 1);
-    screen.print_line(std::to_string(column));
-  }
   screen.move_text_cursor(5, x_of(80) / platform::cell_width + 2);
-  screen.print_line("rayon d'Airy : colonne 80, 67,08 mm");
+  screen.print_line("rayon d'Airy\u00a0: colonne 80, 67,08\u00a0mm");
   screen.move_text_cursor(6, x_of(80) / platform::cell_width + 2);
   screen.print_line("(le pic central sort du cadre)");
   screen.move_text_cursor(30, 1);
-  screen.print_line("colonne de l'\xc3\xa9" "cran (1 colonne = 0,8385 mm), de l'axe au bord");
+  screen.print_line("colonne de l'image (en haut) et distance \u00e0 l'axe en mm (en bas)");
   return write_png(out, screen) ? 0 : tools::write_failed;
+}
+
+// A step in mm, with a decimal comma or point: 0,01 or 0.01.
+bool parse_step(const char* text, double& step) {
+  std::string value = text;
+  for (char& c : value)
+    if (c == ',') c = '.';
+  char* end = nullptr;
+  errno = 0;
+  step = std::strtod(value.c_str(), &end);
+  return end != value.c_str() && *end == '\0' && errno == 0 && step >= 0.001 && step <= 0.1;
+}
+
+int usage() {
+  tools::complain("argument incorrect. Pour en savoir plus\u00a0: diffraction-profil --help");
+  return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  tools::set_program_name("diffraction-profile");
-  const bool plot = argc == 3 && std::strcmp(argv[1], "--plot") == 0;
-  if (argc != 1 && !plot) {
-    tools::complain("arguments incorrects. Utilisation\u00a0: diffraction-profile [--plot SORTIE.png]");
-    return 2;
+  tools::set_program_name("diffraction-profil");
+  bool spreadsheet = false;
+  std::string plot;
+  tools::Sampling sampling;
+  for (int i = 1; i < argc; ++i) {
+    const std::string option = argv[i];
+    if (option == "--help" || option == "-h") {
+      std::fputs(help, stdout);
+      return tools::finish_standard_output() ? 0 : tools::write_failed;
+    }
+    if (option == "--tableur") {
+      spreadsheet = true;
+    } else if ((option == "--figure" || option == "--plot") && i + 1 < argc) {
+      plot = argv[++i];
+    } else if (option == "--pas" && i + 1 < argc) {
+      if (!parse_step(argv[++i], sampling.step)) return usage();
+    } else if (option == "--milieu") {
+      sampling.ring_middles = true;
+    } else {
+      return usage();
+    }
   }
+  if (spreadsheet && !plot.empty()) return usage();
   // On the in-memory platform, so that an arithmetic fault is reported as
   // the program reports it.
   int status = 0;
   const auto result = memory_platform::run({}, [&] {
-    status = plot ? write_plot(argv[2]) : write_csv();
+    const model::OpticalSetup setup = tools::sampled_setup(sampling);
+    const std::vector<tools::ProfileRow> rows = tools::profile_rows(setup);
+    if (!plot.empty()) {
+      status = write_plot(plot, setup, rows);
+    } else {
+      const std::string text =
+          spreadsheet ? "\xef\xbb\xbf" + tools::spreadsheet_csv(rows) : tools::plain_csv(rows);
+      std::fputs(text.c_str(), stdout);
+      status = tools::finish_standard_output() ? 0 : tools::write_failed;
+    }
     platform::end_program();
   });
   if (result.ending == memory_platform::Ending::fatal_error) {

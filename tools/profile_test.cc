@@ -1,4 +1,4 @@
-// diffraction-profile writes the model's 321 columns as CSV: the rows hold
+// diffraction-profil writes the model's 321 columns as CSV: the rows hold
 // the model's doubles and the ideal Airy pattern beside them.
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include "model/optical_setup.h"
 #include "model/phasor_sum.h"
 #include "tools/airy.h"
+#include "tools/profile_table.h"
 
 namespace {
 
@@ -73,6 +74,38 @@ TEST(Profile, HeaderAnd321RowsOfTheModelsDoubles) {
     // The first zero of J1 is at v = 3.8317: the Airy radius is dark.
     EXPECT_NEAR(std::strtod(row[7].c_str(), nullptr), k.airy, 1e-8);
   }
+}
+
+// The spreadsheet's file: semicolons, decimal commas, French names, and the
+// plain file's values at 6 significant digits.
+TEST(Profile, TheSpreadsheetsFileIsThePlainOneInFrench) {
+  const auto rows = tools::profile_rows(tools::sampled_setup({}));
+  std::stringstream french(tools::spreadsheet_csv(rows)), plain(tools::plain_csv(rows));
+  std::string french_line, plain_line;
+  std::getline(french, french_line);
+  std::getline(plain, plain_line);
+  EXPECT_EQ(french_line,
+            "colonne;distance_mm;somme_sin;somme_cos;amplitude;intensit\u00e9;"
+            "intensit\u00e9_relative;airy_1mm");
+  int count = 0;
+  while (std::getline(french, french_line) && std::getline(plain, plain_line)) {
+    SCOPED_TRACE(french_line);
+    ++count;
+    EXPECT_EQ(french_line.find('.'), std::string::npos);
+    std::stringstream f(french_line), p(plain_line);
+    std::string a, b;
+    int fields = 0;
+    while (std::getline(f, a, ';') && std::getline(p, b, ',')) {
+      ++fields;
+      for (char& c : a)
+        if (c == ',') c = '.';
+      char six[64];
+      std::snprintf(six, sizeof six, "%.6g", std::strtod(b.c_str(), nullptr));
+      EXPECT_EQ(a, std::string(six));
+    }
+    EXPECT_EQ(fields, 8);
+  }
+  EXPECT_EQ(count, 321);
 }
 
 TEST(Airy, AgainstKnownValuesOfJ1) {

@@ -183,6 +183,52 @@ int write_icon_source(const std::string& out, const platform::Framebuffer& scree
   }) ? 0 : tools::write_failed;
 }
 
+// The complete run's picture with what the guide explains written on it, in
+// yellow: the zero lines, the Airy radius and the first dark ring (either
+// side of the axis), and a scale bar of 50 mm on the observation screen.
+int write_annotated(const std::string& out) {
+  platform::Framebuffer screen = memory_platform::run({}, display::run_program).screen;
+  const model::OpticalSetup setup = model::compute_optical_setup();
+  constexpr int note = 14;  // yellow
+  screen.set_text_colour(note);
+  auto mark = [&](int column, int from, int to) {
+    for (int y = from; y <= to; y += 2) {
+      screen.draw_line(display::centre_x + column, y, display::centre_x + column, y, note);
+      screen.draw_line(display::centre_x - column, y, display::centre_x - column, y, note);
+    }
+  };
+  mark(80, 200, 250);
+  mark(82, 252, 300);
+  screen.move_text_cursor(12, 53);
+  screen.print_line("colonne 80\u00a0: rayon d'Airy,");
+  screen.move_text_cursor(13, 53);
+  screen.print_line("67,08\u00a0mm (th\u00e9orie)");
+  screen.move_text_cursor(17, 53);
+  screen.print_line("colonne 82\u00a0: premier anneau");
+  screen.move_text_cursor(18, 53);
+  screen.print_line("sombre du mod\u00e8le, 68,76\u00a0mm");
+  screen.move_text_cursor(15, 1);
+  screen.print_line("z\u00e9ro de l'amplitude");
+  screen.move_text_cursor(29, 1);
+  screen.print_line("z\u00e9ro de l'intensit\u00e9");
+  screen.move_text_cursor(3, 45);
+  screen.print_line("<- sommet de l'intensit\u00e9");
+  screen.move_text_cursor(4, 46);
+  screen.print_line("(pointill\u00e9s, ligne 8)");
+  screen.move_text_cursor(3, 10);
+  screen.print_line("amplitude (module)");
+  // 50 mm on the observation screen, in columns.
+  const int bar = static_cast<int>(std::lround(50.0 / setup.half_width * model::centre_x));
+  screen.draw_line(448, 392, 448 + bar, 392, note);
+  screen.draw_line(448, 388, 448, 396, note);
+  screen.draw_line(448 + bar, 388, 448 + bar, 396, note);
+  screen.move_text_cursor(26, 56);
+  screen.print_line("50\u00a0mm sur l'\u00e9cran");
+  screen.move_text_cursor(27, 56);
+  screen.print_line("d'observation");
+  return write_png(out, screen) ? 0 : tools::write_failed;
+}
+
 const char* ending_name(memory_platform::Ending ending) {
   switch (ending) {
     case memory_platform::Ending::end_program: return "end_program";
@@ -218,6 +264,7 @@ int main(int argc, char** argv) {
     return write_png(argv[3], view) ? 0 : tools::write_failed;
   }
   if (argc == 3 && !std::strcmp(argv[1], "--icon-svg")) return write_icon_svg(argv[2]);
+  if (argc == 3 && !std::strcmp(argv[1], "--annotee")) return write_annotated(argv[2]);
   if (argc == 3 && !std::strcmp(argv[1], "--icon-source"))
     return write_icon_source(argv[2], memory_platform::run(script, display::run_program).screen);
   for (int i = 1; i < argc; ++i) {

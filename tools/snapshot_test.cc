@@ -68,7 +68,7 @@ TEST(Snapshot, TheGuidesPlotIsTheProfileTools) {
   const std::string written = contents(out);
   std::filesystem::remove(out);
   EXPECT_TRUE(written == documented("docs/guide/profil-airy.png"))
-      << "rewrite it with build/diffraction-profile --plot docs/guide/profil-airy.png";
+      << "rewrite it with build/diffraction-profil --figure docs/guide/profil-airy.png";
 }
 
 }  // namespace

@@ -1,16 +1,18 @@
 # The teacher's guide: the Markdown with its figures, and, where cmark is
-# there to write it, a web page (DIFFRACTION_GUIDE_DIR) that the desktop
+# there to write it (cmark-gfm, for its tables), web pages (DIFFRACTION_GUIDE_DIR) that the desktop
 # installs and the web version serves.
-find_program(CMARK cmark)
+find_program(CMARK_GFM cmark-gfm)
 set(DIFFRACTION_GUIDE_DIR ${CMAKE_BINARY_DIR}/guide)
 set(guide_source ${CMAKE_CURRENT_LIST_DIR})
 file(GLOB DIFFRACTION_GUIDE_FIGURES CONFIGURE_DEPENDS ${guide_source}/*.png)
-if(CMARK)
+if(CMARK_GFM)
   add_custom_command(
-    OUTPUT ${DIFFRACTION_GUIDE_DIR}/index.html
-    COMMAND bash ${PROJECT_SOURCE_DIR}/tools/make_guide.sh ${CMARK} ${PROJECT_SOURCE_DIR}
+    OUTPUT ${DIFFRACTION_GUIDE_DIR}/index.html ${DIFFRACTION_GUIDE_DIR}/fiche.html
+           ${DIFFRACTION_GUIDE_DIR}/corrige.html
+    COMMAND bash ${PROJECT_SOURCE_DIR}/tools/make_guide.sh ${CMARK_GFM} ${PROJECT_SOURCE_DIR}
             ${DIFFRACTION_GUIDE_DIR}
     DEPENDS ${PROJECT_SOURCE_DIR}/tools/make_guide.sh ${guide_source}/README.md
+            ${guide_source}/fiche.md ${guide_source}/corrige.md ${guide_source}/trace_profil.py
             ${guide_source}/guide.css ${PROJECT_SOURCE_DIR}/docs/complete-run.png
             ${DIFFRACTION_GUIDE_FIGURES}
     COMMENT "Writing the guide's web page")
@@ -19,11 +21,13 @@ endif()
 
 if(NOT EMSCRIPTEN)
   include(GNUInstallDirs)
-  install(FILES ${guide_source}/README.md ${PROJECT_SOURCE_DIR}/docs/complete-run.png
+  install(FILES ${guide_source}/README.md ${guide_source}/fiche.md ${guide_source}/corrige.md
+                ${guide_source}/trace_profil.py ${PROJECT_SOURCE_DIR}/docs/complete-run.png
                 ${DIFFRACTION_GUIDE_FIGURES}
           DESTINATION ${CMAKE_INSTALL_DOCDIR}/guide)
   if(TARGET diffraction_guide)
-    install(FILES ${DIFFRACTION_GUIDE_DIR}/index.html ${DIFFRACTION_GUIDE_DIR}/guide.css
+    install(FILES ${DIFFRACTION_GUIDE_DIR}/index.html ${DIFFRACTION_GUIDE_DIR}/fiche.html
+                  ${DIFFRACTION_GUIDE_DIR}/corrige.html ${DIFFRACTION_GUIDE_DIR}/guide.css
             DESTINATION ${CMAKE_INSTALL_DOCDIR}/guide)
   endif()
 endif()

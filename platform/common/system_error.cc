@@ -13,7 +13,7 @@ std::string system_error_text(int error) {
     case EACCES:
     case EPERM: return "permission refus\xc3\xa9" "e";
     case ENOENT: return "le dossier n'existe pas";
-    case ENOTDIR: return "un \xc3\xa9l\xc3\xa9ment du chemin n'est pas un dossier";
+    case ENOTDIR: return "le chemin passe par un fichier qui n'est pas un dossier";
     case EISDIR: return "c'est un dossier";
     case EROFS: return "syst\xc3\xa8me de fichiers en lecture seule";
     case EIO: return "erreur d'entr\xc3\xa9" "e-sortie";

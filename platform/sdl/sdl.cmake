@@ -94,9 +94,12 @@ add_custom_target(diffraction_icon ALL DEPENDS ${icon_files})
 # The entry's action « Guide de l'enseignant » opens the installed guide.
 configure_file(data/${DIFFRACTION_APP_ID}.desktop ${CMAKE_CURRENT_BINARY_DIR}/${DIFFRACTION_APP_ID}.desktop
                @ONLY)
-install(TARGETS diffraction RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS diffraction diffraction-profil RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${DIFFRACTION_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES data/${DIFFRACTION_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES data/diffraction.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES data/diffraction.fr.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/fr/man1 RENAME diffraction.1)
+install(FILES data/diffraction-profil.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES data/diffraction-profil.fr.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/fr/man1
+        RENAME diffraction-profil.1)

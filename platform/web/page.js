@@ -24,10 +24,10 @@
   }
 
   const texts = {
-    scanning: 'Calcul en cours : la figure de diffraction se construit colonne par colonne, ' +
+    scanning: 'Calcul en cours\u00a0: la figure de diffraction se construit colonne par colonne, ' +
               'de l\u2019axe vers les bords. Appuyer sur une touche, ou toucher l\u2019image, ' +
               'pour arrêter le balayage.',
-    ended: 'Terminé. Le bouton « Recommencer » relance la simulation.',
+    ended: 'Terminé. Le bouton «\u202fRecommencer\u202f» relance la simulation.',
   };
   // The program's view of the page (Module.diffraction): its state, the
   // canvas, and the calls its platform makes.
@@ -156,6 +156,20 @@
       words.setAttribute('aria-live', canChoose ? 'polite' : 'off');
     },
 
+    // The numbers behind the picture, as the desktop's diffraction-profil
+    // writes them: offered as two files to download.
+    offerData(plain, spreadsheet) {
+      const offer = (id, parts) => {
+        const link = document.getElementById(id);
+        link.href = URL.createObjectURL(new Blob(parts, {type: 'text/csv;charset=utf-8'}));
+        link.hidden = false;
+      };
+      // A spreadsheet reads the byte-order mark as "this is UTF-8", as in
+      // the desktop tool's file.
+      offer('data-spreadsheet', [new Uint8Array([0xEF, 0xBB, 0xBF]), spreadsheet]);
+      offer('data-plain', [plain]);
+    },
+
     end(status, keepPicture, report) {
       if (d.context && !keepPicture) {
         d.context.fillStyle = '#000';
@@ -183,7 +197,7 @@
     onAbort(what) {
       showProblem('Le programme n\u2019a pas pu démarrer : son fichier index.wasm est ' +
                   'introuvable ou illisible par ce navigateur. Rechargez la page ; si le ' +
-                  'problème reste, le site qui l\u2019héberge doit servir index.wasm avec le ' +
+                  'problème persiste, le site qui l\u2019héberge doit servir index.wasm avec le ' +
                   'type application/wasm.', String(what || ''));
       d.state = 'failed';
     },
@@ -192,7 +206,7 @@
 
   if (location.protocol === 'file:') {
     document.addEventListener('DOMContentLoaded', () => showProblem(
-      'Cette page doit être servie par un serveur web : ouverte comme un fichier, le ' +
+      'Cette page doit être servie par un serveur web\u00a0: quand on l\u2019ouvre comme un fichier, le ' +
       'navigateur refuse de charger le programme. Dans le dossier de la page, lancez par ' +
       'exemple « python3 -m http.server » puis ouvrez http://localhost:8000/.'));
   }

@@ -7,13 +7,13 @@ set(DIFFRACTION_WEB_OUTPUT ${CMAKE_BINARY_DIR}/site CACHE PATH
 
 # The guide beside the page.
 if(NOT TARGET diffraction_guide)
-  message(FATAL_ERROR "The web version serves the guide: install cmark (apt-get install cmark).")
+  message(FATAL_ERROR "The web version serves the guide: install cmark-gfm (apt-get install cmark-gfm).")
 endif()
 add_custom_command(TARGET diffraction_guide POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${DIFFRACTION_GUIDE_DIR} ${DIFFRACTION_WEB_OUTPUT}/guide)
 
 add_executable(diffraction_web platform/web/main.cc platform/web/web_platform.cc
-  platform/web/chain_bridge.cc)
+  platform/web/chain_bridge.cc tools/profile_table.cc)
 target_link_libraries(diffraction_web PRIVATE diffraction_core diffraction_platform_common)
 set(web_dir ${CMAKE_CURRENT_SOURCE_DIR}/platform/web)
 set_target_properties(diffraction_web PROPERTIES
@@ -57,7 +57,8 @@ foreach(file ${web_files})
   get_filename_component(name ${file} NAME)
   list(APPEND cached ${name})
 endforeach()
-list(APPEND cached guide/ guide/index.html guide/guide.css guide/complete-run.png)
+list(APPEND cached guide/ guide/index.html guide/fiche.html guide/corrige.html guide/guide.css
+     guide/trace_profil.py guide/complete-run.png)
 foreach(figure ${DIFFRACTION_GUIDE_FIGURES})
   get_filename_component(name ${figure} NAME)
   list(APPEND cached guide/${name})

@@ -386,6 +386,37 @@ test('on a phone the chain goes under the picture and a finger chooses', async (
   await page.context().close();
 });
 
+test('the data downloads are the desktop tool\'s files', async () => {
+  const {page, errors} = await open();
+  await waitState(page, 'scanning');
+  const download = async (id) => {
+    const [file] = await Promise.all([page.waitForEvent('download'), page.click(`#${id}`)]);
+    return {name: file.suggestedFilename(), text: fs.readFileSync(await file.path(), 'utf8')};
+  };
+  const profile = path.join(path.dirname(snapshot), 'diffraction-profil');
+  const spreadsheet = await download('data-spreadsheet');
+  assert.equal(spreadsheet.name, 'profil-tableur.csv');
+  assert.equal(spreadsheet.text, execFileSync(profile, ['--tableur'], {encoding: 'utf8'}));
+  // The plain file's 17 digits: the same doubles but where the browser's
+  // sine and cosine differ from the C library's in the last bit.
+  const plain = await download('data-plain');
+  assert.equal(plain.name, 'profil.csv');
+  const lines = (text) => text.trim().split('\n').map((line) => line.split(','));
+  const [web, desktop] = [lines(plain.text), lines(execFileSync(profile, {encoding: 'utf8'}))];
+  assert.equal(web.length, 322);
+  assert.deepEqual(web[0], desktop[0]);
+  for (let row = 1; row < web.length; ++row) {
+    for (let field = 0; field < 8; ++field) {
+      const [a, b] = [Number(web[row][field]), Number(desktop[row][field])];
+      assert.ok(Math.abs(a - b) <= 1e-12 * Math.max(1, Math.abs(b)), `row ${row}, field ${field}: ${a} ${b}`);
+    }
+  }
+  // Downloading is no tap: the scan goes on.
+  assert.equal(await page.evaluate(() => window.diffraction.state), 'scanning');
+  assert.deepEqual(errors, []);
+  await page.context().close();
+});
+
 test('browser shortcuts keep their action and still reach the program', async () => {
   const {page} = await open();
   await waitState(page, 'scanning');

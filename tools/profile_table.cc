@@ -1,0 +1,85 @@
+#include "tools/profile_table.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+
+#include "model/arithmetic.h"
+#include "model/phasor_sum.h"
+#include "tools/airy.h"
+
+namespace tools {
+
+namespace {
+
+// `value` with `digits` significant digits; the decimal comma where
+// `comma`. No locale is read: the same bytes on every machine.
+std::string number(double value, int digits, bool comma) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*g", digits, value);
+  std::string out = text;
+  if (comma)
+    for (char& c : out)
+      if (c == '.') c = ',';
+  return out;
+}
+
+}  // namespace
+
+model::OpticalSetup sampled_setup(const Sampling& sampling) {
+  model::OpticalSetup setup = model::compute_optical_setup();
+  if (sampling.step == setup.sample_step && !sampling.ring_middles) return setup;
+  setup.sample_step = sampling.step;
+  const double first = sampling.ring_middles ? sampling.step / 2 : 0.0;
+  // As many rings as fit in the radius from the first one.
+  setup.ring_count = static_cast<std::int16_t>(
+      std::lround((setup.aperture_diameter / 2 - first) / sampling.step));
+  setup.samples = model::sampling_pattern(setup, first);
+  return setup;
+}
+
+std::vector<ProfileRow> profile_rows(const model::OpticalSetup& setup) {
+  std::vector<ProfileRow> rows;
+  const double centre = model::complete_sum(setup, 0.0).intensity;
+  const model::OpticalSetup program = model::compute_optical_setup();
+  for (std::int16_t column = 0; column <= model::centre_x; ++column) {
+    ProfileRow row;
+    row.column = column;
+    // The observation points are the program's whatever the sampling.
+    row.distance = model::column_offset(program, column);
+    const model::PhasorSum sum = model::complete_sum(setup, row.distance);
+    row.sum_sin = sum.sum_sin;
+    row.sum_cos = sum.sum_cos;
+    row.amplitude = sum.amplitude;
+    row.intensity = sum.intensity;
+    row.normalised = sum.intensity / centre;
+    row.airy = airy_intensity(setup, setup.aperture_diameter / 2, row.distance);
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+std::string plain_csv(const std::vector<ProfileRow>& rows) {
+  std::string out =
+      "column,distance_mm,sum_sin,sum_cos,amplitude,intensity,intensity_normalised,airy_1mm\n";
+  for (const ProfileRow& r : rows)
+    out += std::to_string(r.column) + "," + number(r.distance, 17, false) + "," +
+           number(r.sum_sin, 17, false) + "," + number(r.sum_cos, 17, false) + "," +
+           number(r.amplitude, 17, false) + "," + number(r.intensity, 17, false) + "," +
+           number(r.normalised, 17, false) + "," + number(r.airy, 17, false) + "\n";
+  return out;
+}
+
+std::string spreadsheet_csv(const std::vector<ProfileRow>& rows) {
+  std::string out =
+      "colonne;distance_mm;somme_sin;somme_cos;amplitude;intensit\xc3\xa9;"
+      "intensit\xc3\xa9_relative;airy_1mm\n";
+  for (const ProfileRow& r : rows)
+    out += std::to_string(r.column) + ";" + number(r.distance, 6, true) + ";" +
+           number(r.sum_sin, 6, true) + ";" + number(r.sum_cos, 6, true) + ";" +
+           number(r.amplitude, 6, true) + ";" + number(r.intensity, 6, true) + ";" +
+           number(r.normalised, 6, true) + ";" + number(r.airy, 6, true) + "\n";
+  return out;
+}
+
+}  // namespace tools
