@@ -73,7 +73,7 @@ bool write_file(const std::string& path, const std::function<bool(std::FILE*)>& 
 }
 
 bool finish_standard_output() {
-  errno = 0;
+  // errno as the failed write left it (the tools clear it before writing).
   int error = 0;
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) error = errno ? errno : EIO;
   if (std::fclose(stdout) != 0 && error == 0) error = errno ? errno : EIO;

@@ -27,7 +27,8 @@ bool write_file(const std::string& path, const std::function<bool(std::FILE*)>& 
 
 // Flushes and closes standard output; false, after a French sentence on
 // standard error, when what was written there did not all arrive (a full
-// disk, a closed descriptor).
+// disk, a closed descriptor). The cause is errno as the failed write left
+// it: a tool clears errno before it writes its output.
 bool finish_standard_output();
 
 }  // namespace tools

@@ -44,11 +44,11 @@ constexpr char help[] =
     "                      virgules d\u00e9cimales, 6\u00a0chiffres significatifs\n"
     "  --figure SORTIE.png le trac\u00e9 du mod\u00e8le contre la tache d'Airy\n"
     "  --pas MM            l'espacement des anneaux d'\u00e9chantillonnage et de leurs\n"
-    "                      points (0,02 par d\u00e9faut\u00a0; par exemple 0,01 ou 0,005)\n"
+    "                      points (0,02 par d\u00e9faut\u00a0; essayer 0,01 ou 0,005)\n"
     "  --milieu            chaque anneau au milieu de la couronne qu'il repr\u00e9sente\u00a0:\n"
     "                      rayons (j \u2212 \u00bd) \u00d7 pas au lieu de (j \u2212 1) \u00d7 pas\n"
     "\n"
-    "La figure du programme, elle, ne change jamais. Exemple\u00a0:\n"
+    "La figure du programme, elle, ne change jamais. Pour un tableur\u00a0:\n"
     "  diffraction-profil --tableur > profil.csv\n"
     "\n"
     "Codes de retour\u00a0: 0 r\u00e9ussite, 1 \u00e9criture impossible, 2 argument incorrect.\n";
@@ -154,6 +154,7 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string option = argv[i];
     if (option == "--help" || option == "-h") {
+      errno = 0;
       std::fputs(help, stdout);
       return tools::finish_standard_output() ? 0 : tools::write_failed;
     }
@@ -181,6 +182,7 @@ int main(int argc, char** argv) {
     } else {
       const std::string text =
           spreadsheet ? "\xef\xbb\xbf" + tools::spreadsheet_csv(rows) : tools::plain_csv(rows);
+      errno = 0;
       std::fputs(text.c_str(), stdout);
       status = tools::finish_standard_output() ? 0 : tools::write_failed;
     }

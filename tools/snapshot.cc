@@ -18,6 +18,7 @@
 // --phaseurs draws the chain of phasors of a column (0 to 320), in the order
 // of the phases, or with --ordre-calcul in the order the program sums them.
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <vector>
 #include <cstdint>
@@ -297,6 +298,7 @@ int main(int argc, char** argv) {
   } else if (!write_png(out, result.screen)) {
     return tools::write_failed;
   }
+  errno = 0;
   std::printf("ended: %s, status %d, polls %ld, points %ld, message %s\n",
               ending_name(result.ending), result.exit_status, result.polls,
               result.plotted_points, result.waited ? "shown" : "not shown");
