@@ -63,10 +63,31 @@
 
     refit() {
       if (!d.canvas || !d.computeFit) return;
-      const box = d.canvas.getBoundingClientRect();
       const ratio = window.devicePixelRatio || 1;
-      const width = Math.max(1, Math.round(box.width * ratio));
-      const height = Math.max(1, Math.round(box.height * ratio));
+      // The canvas covers whole device pixels of the stage, from a device
+      // pixel's edge: a box of 517.5 device pixels, or one that starts
+      // between two of them (centred in an odd width), would make the
+      // browser resample the picture to draw it.
+      // Layout positions are sixty-fourths of a CSS pixel, so the box is laid
+      // on a grid of a few device pixels that falls on them exactly (at a
+      // ratio of 1.25, 5 device pixels, 4 CSS pixels).
+      let step = 1;
+      while (step < 16 && Math.abs(step / ratio * 64 - Math.round(step / ratio * 64)) > 1e-6) ++step;
+      const grid = step / ratio;  // CSS pixels
+      const stage = d.canvas.parentElement.getBoundingClientRect();
+      const place = (start, length) => {
+        const from = Math.ceil(start / grid - 1e-6) * grid;
+        return [from - start, Math.floor((length - (from - start)) / grid + 1e-6) * grid];
+      };
+      const [marginLeft, cssWidth] = place(stage.left + window.scrollX, stage.width);
+      const [marginTop, cssHeight] = place(stage.top + window.scrollY, stage.height);
+      d.canvas.style.marginLeft = `${marginLeft}px`;
+      d.canvas.style.marginTop = `${marginTop}px`;
+      d.canvas.style.width = `${cssWidth}px`;
+      d.canvas.style.height = `${cssHeight}px`;
+      let width = Math.round(cssWidth * ratio), height = Math.round(cssHeight * ratio);
+      width = Math.max(1, width);
+      height = Math.max(1, height);
       if (d.fit && width === d.canvas.width && height === d.canvas.height) return;
       d.canvas.width = width;
       d.canvas.height = height;
@@ -107,6 +128,15 @@
       d.bandContext.putImageData(
           new ImageData(bytes.subarray(top * 2560, (bottom + 1) * 2560), 640, rows), 0, 0);
       const c = d.context;
+      // Just above 640 pixels the whole-number stage would be up to eight
+      // times the picture (5120 x 3840 for a 700-pixel canvas): each canvas
+      // pixel takes the program pixel under its centre instead, computed
+      // here (a browser's own nearest sampling is not exact enough), which
+      // keeps every program pixel's colour at its centre as well.
+      if (f.linear && f.w > 640 && 640 * k * 480 * k > 4 * f.w * f.h) {
+        d.drawNearest(bytes, first, last);
+        return;
+      }
       if (!f.linear) {
         c.imageSmoothingEnabled = false;
         c.drawImage(d.band, 0, 0, 640, rows, f.x, f.y + top * k, f.w, rows * k);
@@ -170,6 +200,25 @@
       offer('data-plain', [plain]);
     },
 
+    // Rows `first` to `last` of the picture, each canvas pixel the colour of
+    // the program pixel under its centre: within half a canvas pixel, that is
+    // the program pixel's own centre's colour.
+    drawNearest(bytes, first, last) {
+      const f = d.fit;
+      const source = new Uint32Array(bytes.buffer, bytes.byteOffset, 640 * 480);
+      if (!d.nearestColumns || d.nearestColumns.length !== f.w) {
+        d.nearestColumns = Uint32Array.from({length: f.w}, (_, x) => Math.floor((x + 0.5) * 640 / f.w));
+      }
+      const y0 = Math.floor(first * f.h / 480), y1 = Math.min(f.h, Math.ceil((last + 1) * f.h / 480));
+      const band = new ImageData(f.w, y1 - y0);
+      const target = new Uint32Array(band.data.buffer);
+      for (let y = y0; y < y1; ++y) {
+        const from = Math.floor((y + 0.5) * 480 / f.h) * 640, to = (y - y0) * f.w;
+        for (let x = 0; x < f.w; ++x) target[to + x] = source[from + d.nearestColumns[x]];
+      }
+      d.context.putImageData(band, f.x, f.y + y0);
+    },
+
     end(status, keepPicture, report) {
       if (d.context && !keepPicture) {
         d.context.fillStyle = '#000';
@@ -185,9 +234,11 @@
       // The program has ended: nothing more to choose.
       document.getElementById('chain-column').disabled = true;
       document.getElementById('chain-toggle').disabled = true;
+      for (const code of d.keysDown()) d.keyHeldAtEnd(code);
       const restart = document.getElementById('restart');
       restart.hidden = false;
-      restart.focus();
+      // Focused without scrolling the page (a landscape phone would jump).
+      restart.focus({preventScroll: true});
     },
   };
 
@@ -266,6 +317,9 @@
     }
   }
 
+  d.keysDown = () => [...down];
+  d.keyHeldAtEnd = (code) => heldAtEnd.add(code);
+
   function toggleFullScreen() {
     if (document.fullscreenElement) {
       document.exitFullscreen();
@@ -279,8 +333,22 @@
   const chainControl = (target) => target instanceof Element &&
       target.closest('#chain-panel, #chain-toggle') !== null;
 
+  // Keys held down when the run ended: their repeats and their release must
+  // not press « Recommencer », which has the focus then.
+  const heldAtEnd = new Set();
+  const down = new Set();
+
   window.addEventListener('keydown', (event) => {
-    if (d.state === 'ended' || d.state === 'failed') return;  // the buttons' turn
+    if (d.state === 'ended' || d.state === 'failed') {
+      if (event.repeat || heldAtEnd.has(event.code)) event.preventDefault();
+      // Alt+Enter keeps its meaning after the end.
+      if (event.altKey && (event.code === 'Enter' || event.code === 'NumpadEnter') && !event.repeat) {
+        event.preventDefault();
+        toggleFullScreen();
+      }
+      return;  // the buttons' turn
+    }
+    down.add(event.code);
     if (chainControl(event.target)) return;
     if (event.altKey && (event.code === 'Enter' || event.code === 'NumpadEnter')) {
       event.preventDefault();
@@ -306,6 +374,11 @@
   });
 
   window.addEventListener('keyup', (event) => {
+    down.delete(event.code);
+    if (heldAtEnd.delete(event.code)) {
+      event.preventDefault();
+      return;
+    }
     if (d.state !== 'waiting') return;
     wake(Module._diffraction_key_up(hidUsages[event.code] || 0) !== 0);
   });
@@ -347,13 +420,20 @@
 
   function setUpPage() {
     document.getElementById('restart').addEventListener('click', () => window.location.reload());
-    document.getElementById('full-screen').addEventListener('click', toggleFullScreen);
+    const fullScreen = document.getElementById('full-screen');
+    fullScreen.addEventListener('click', toggleFullScreen);
+    // The button says whether full screen is on.
+    document.addEventListener('fullscreenchange', () => {
+      fullScreen.setAttribute('aria-pressed', String(document.fullscreenElement !== null));
+    });
     document.getElementById('chain-toggle').addEventListener('click', toggleChain);
     document.getElementById('chain-column').addEventListener('input', (event) => {
       if (d.state === 'waiting') Module._diffraction_chain_choose(Number(event.target.value));
     });
     // Re-fitted whenever the box, the zoom or the device pixel ratio changes.
-    new ResizeObserver(() => d.refit()).observe(document.getElementById('screen'));
+    const observer = new ResizeObserver(() => d.refit());
+    // The stage, whose size the layout decides; the canvas follows it.
+    observer.observe(document.getElementById('stage'));
     const watchRatio = () => {
       matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`)
           .addEventListener('change', () => { d.refit(); watchRatio(); }, {once: true});

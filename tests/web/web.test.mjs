@@ -386,6 +386,71 @@ test('on a phone the chain goes under the picture and a finger chooses', async (
   await page.context().close();
 });
 
+test('exact at every program pixel\'s centre and wholly visible on common screens and zooms', async () => {
+  // Classic scrollbars shown, as on Windows and in Firefox: headless
+  // Chromium hides them unless asked.
+  const shown = await chromium.launch({
+    executablePath: findChromium(), ignoreDefaultArgs: ['--hide-scrollbars'],
+    args: ['--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-sync'],
+  });
+  try {
+    const screens = [
+      {name: '1280 x 800', viewport: {width: 1280, height: 800}, deviceScaleFactor: 1},
+      {name: '1366 x 768', viewport: {width: 1366, height: 768}, deviceScaleFactor: 1},
+      {name: '1536 x 864 at 125 %', viewport: {width: 1536, height: 864}, deviceScaleFactor: 1.25},
+      {name: '1280 x 720 at 150 %', viewport: {width: 1280, height: 720}, deviceScaleFactor: 1.5},
+      {name: '1024 x 768 projector', viewport: {width: 1024, height: 768}, deviceScaleFactor: 1},
+      {name: 'phone at dpr 2', viewport: {width: 360, height: 640}, deviceScaleFactor: 2},
+    ];
+    await Promise.all(screens.map(async (screen) => {
+      const context = await shown.newContext({viewport: screen.viewport,
+                                              deviceScaleFactor: screen.deviceScaleFactor});
+      const page = await context.newPage();
+      await page.goto(`${origin}/index.html`);
+      await waitState(page, 'scanning');
+      await page.keyboard.press('a');
+      await waitState(page, 'waiting');
+      await page.waitForTimeout(200);  // the last re-fit
+      const polls = await page.evaluate(() => window.diffraction.polls);
+      assert.equal(differing(await canvasColours(page), expectedColours(['--key-at', String(polls)])), 0,
+                   `${screen.name}: pixels differ`);
+      const layout = await page.evaluate(() => {
+        const box = document.getElementById('screen').getBoundingClientRect();
+        const canvas = document.getElementById('screen');
+        return {right: box.right, width: document.documentElement.clientWidth,
+                scroll: document.documentElement.scrollWidth,
+                device: canvas.width / (box.width * devicePixelRatio)};
+      });
+      assert.ok(layout.right <= layout.width + 0.5, `${screen.name}: the canvas passes the edge: ${JSON.stringify(layout)}`);
+      assert.ok(layout.scroll <= layout.width, `${screen.name}: a horizontal scrollbar: ${JSON.stringify(layout)}`);
+      assert.ok(Math.abs(layout.device - 1) < 0.002, `${screen.name}: canvas pixels are not device pixels`);
+      await context.close();
+    }));
+  } finally {
+    await shown.close();
+  }
+});
+
+test('holding Enter or Space at the message restarts at most once and never stops the new run', async () => {
+  const {page, errors} = await open();
+  for (const key of ['Enter', 'Space']) {
+    await waitState(page, 'scanning');
+    await page.keyboard.press('a');
+    await waitState(page, 'waiting');
+    await page.keyboard.down(key);
+    await waitState(page, 'ended');
+    // The keyboard's repeats, for 0.7 s.
+    for (let i = 0; i < 20; ++i) await page.keyboard.down(key);
+    await page.keyboard.up(key);
+    await page.waitForTimeout(300);
+    assert.equal(await page.evaluate(() => window.diffraction.state), 'ended', `holding ${key} restarted`);
+    await page.locator('#restart').click();
+    await page.waitForLoadState();
+  }
+  assert.deepEqual(errors, []);
+  await page.context().close();
+});
+
 test('the data downloads are the desktop tool\'s files', async () => {
   const {page, errors} = await open();
   await waitState(page, 'scanning');
