@@ -1,20 +1,29 @@
 // Keeps the page's files, so that after one visit it runs with the network
-// off and can be installed. Each file is answered from the cache at once and
-// fetched again meanwhile, so a new version arrives with the next visit.
+// off and can be installed. A version is one set of files, cached whole
+// under a name made of their contents (platform/web/make_sw.cmake): a new
+// set is fetched past the HTTP cache, and takes over once all of it is
+// cached and no page runs the old one (the next visit after its tabs are
+// closed): never file by file, never in the middle of a session.
 'use strict';
 
 const cacheName = 'diffraction-@DIFFRACTION_WEB_VERSION@';
-// Every file of the page, listed by the build (platform/web/web.cmake).
+// Every file of the page, listed by the build.
 const files = [@DIFFRACTION_WEB_FILES@];
 
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(cacheName).then((cache) => cache.addAll(files))
-                      .then(() => self.skipWaiting()));
+  // Past the HTTP cache: a file a server sent without Cache-Control may sit
+  // there as fresh from an older version.
+  event.waitUntil(caches.open(cacheName).then((cache) => Promise.all(files.map(async (file) => {
+    const response = await fetch(new Request(file, {cache: 'reload'}));
+    if (!response.ok) throw new Error(`${file}: ${response.status}`);
+    await cache.put(file, response);
+  }))));
 });
 
 self.addEventListener('activate', (event) => {
   event.waitUntil(caches.keys()
-      .then((names) => Promise.all(names.filter((n) => n !== cacheName).map((n) => caches.delete(n))))
+      .then((names) => Promise.all(names.filter((n) => n.startsWith('diffraction-') && n !== cacheName)
+                                        .map((n) => caches.delete(n))))
       .then(() => self.clients.claim()));
 });
 
@@ -22,14 +31,6 @@ self.addEventListener('fetch', (event) => {
   if (event.request.method !== 'GET') return;
   event.respondWith(caches.open(cacheName).then(async (cache) => {
     const cached = await cache.match(event.request, {ignoreSearch: true});
-    const fresh = fetch(event.request).then((response) => {
-      if (response.ok) cache.put(event.request, response.clone());
-      return response;
-    });
-    if (cached) {
-      fresh.catch(() => {});
-      return cached;
-    }
-    return fresh;
+    return cached || fetch(event.request);
   }));
 });

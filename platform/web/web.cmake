@@ -35,8 +35,7 @@ target_link_options(diffraction_web PRIVATE
 
 # The page's other files: its script and style (no inline ones, for a strict
 # Content-Security-Policy), the manifest, the service worker (its cache named
-# after the build), and the icons drawn by the native snapshot tool.
-string(TIMESTAMP DIFFRACTION_WEB_VERSION "%Y%m%d%H%M%S" UTC)
+# after its files' contents), and the icons drawn by the native snapshot tool.
 set(web_files)
 foreach(file page.js style.css manifest.webmanifest)
   add_custom_command(OUTPUT ${DIFFRACTION_WEB_OUTPUT}/${file}
@@ -63,8 +62,13 @@ foreach(figure ${DIFFRACTION_GUIDE_FIGURES})
   get_filename_component(name ${figure} NAME)
   list(APPEND cached guide/${name})
 endforeach()
-list(TRANSFORM cached PREPEND "'")
-list(TRANSFORM cached APPEND "'")
-list(JOIN cached ", " DIFFRACTION_WEB_FILES)
-configure_file(${web_dir}/sw.js ${DIFFRACTION_WEB_OUTPUT}/sw.js @ONLY)
 add_custom_target(diffraction_web_files ALL DEPENDS ${web_files})
+# Once everything else is in place: the service worker, named after it all.
+list(JOIN cached "|" cached_files)
+add_custom_target(diffraction_web_worker ALL
+  COMMAND ${CMAKE_COMMAND} -DOUTPUT_DIR=${DIFFRACTION_WEB_OUTPUT} -DTEMPLATE=${web_dir}/sw.js
+          -DFILES=${cached_files} -P ${web_dir}/make_sw.cmake
+  DEPENDS ${web_dir}/sw.js ${web_dir}/make_sw.cmake
+  COMMENT "Writing the service worker"
+  VERBATIM)
+add_dependencies(diffraction_web_worker diffraction_web diffraction_web_files diffraction_guide)

@@ -511,6 +511,56 @@ test('after one visit the page runs with the network off', async () => {
   await context.close();
 });
 
+test('an update over files the HTTP cache holds as fresh never runs a mixed set', async () => {
+  // Version 2: the same files, its scripts marked, its worker renamed.
+  const second = fs.mkdtempSync(path.join(os.tmpdir(), 'diffraction-v2-'));
+  fs.cpSync(webDir, second, {recursive: true});
+  fs.appendFileSync(path.join(second, 'page.js'), '\nwindow.pageVersion = 2;\n');
+  fs.appendFileSync(path.join(second, 'index.js'), '\nwindow.programVersion = 2;\n');
+  const worker = fs.readFileSync(path.join(second, 'sw.js'), 'utf8');
+  fs.writeFileSync(path.join(second, 'sw.js'), worker.replace(/diffraction-[0-9a-f]+/, 'diffraction-second'));
+  // A server that lets browsers keep every file for 30 days (the worker's
+  // script aside, which browsers always check).
+  let served = webDir;
+  const host = http.createServer((request, response) => {
+    const name = new URL(request.url, 'http://localhost').pathname.replace(/\/$/, '/index.html');
+    const file = path.join(served, path.normalize(name));
+    if (!file.startsWith(served) || !fs.existsSync(file)) {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, {'Content-Type': types[path.extname(file)] || 'application/octet-stream',
+                             'Cache-Control': 'max-age=2592000'});
+    response.end(fs.readFileSync(file));
+  });
+  await new Promise((resolve) => host.listen(0, '127.0.0.1', resolve));
+  const url = `http://127.0.0.1:${host.address().port}/index.html`;
+  const context = await browser.newContext({viewport: {width: 1400, height: 1100}});
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(String(error)));
+  const versions = () => page.evaluate(() => [window.pageVersion || 1, window.programVersion || 1]);
+  try {
+    await page.goto(url);
+    await waitState(page, 'scanning');
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null || location.reload());
+    served = second;  // deployed
+    for (let visit = 0; visit < 3; ++visit) {
+      await page.reload();
+      await waitState(page, 'scanning');
+      const [script, program] = await versions();
+      assert.equal(script, program, `visit ${visit}: page.js of version ${script}, index.js of ${program}`);
+      assert.equal(script, 1, 'a version switched in the middle of a session');
+    }
+    assert.deepEqual(errors, []);
+  } finally {
+    await context.close();
+    host.close();
+    fs.rmSync(second, {recursive: true, force: true});
+  }
+});
+
 test('every failure says so in French', async () => {
   // JavaScript off.
   let {page, context} = await open({javaScriptEnabled: false});
