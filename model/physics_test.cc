@@ -10,6 +10,7 @@
 
 #include "model/optical_setup.h"
 #include "model/phasor_sum.h"
+#include "tests/extremum.h"
 #include "tools/airy.h"
 
 namespace model {
@@ -29,15 +30,7 @@ struct Profile {
   }
 };
 
-// The column of the extremum of f between a and b (golden-section search).
-double extremum(const std::function<double(double)>& f, double a, double b, bool maximum) {
-  const double ratio = (std::sqrt(5.0) - 1) / 2;
-  for (int i = 0; i < 60; ++i) {
-    const double c = b - ratio * (b - a), d = a + ratio * (b - a);
-    if ((f(c) > f(d)) == maximum) b = d; else a = c;
-  }
-  return (a + b) / 2;
-}
+using test_support::extremum;
 
 TEST(Physics, NormalisedIntensityIsTheAiryPatternOfA049MillimetreDisc) {
   const Profile profile;

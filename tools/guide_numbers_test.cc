@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "model/phasor_sum.h"
+#include "tests/extremum.h"
 #include "tools/airy.h"
 #include "tools/profile_table.h"
 
@@ -42,15 +43,7 @@ std::string french(double value, int decimals) {
   return out;
 }
 
-// The extremum of f between a and b (golden-section search).
-double extremum(const std::function<double(double)>& f, double a, double b, bool maximum) {
-  const double ratio = (std::sqrt(5.0) - 1) / 2;
-  for (int i = 0; i < 80; ++i) {
-    const double c = b - ratio * (b - a), d = a + ratio * (b - a);
-    if ((f(c) > f(d)) == maximum) b = d; else a = c;
-  }
-  return (a + b) / 2;
-}
+using test_support::extremum;
 
 struct Model {
   model::OpticalSetup setup;

@@ -59,27 +59,37 @@ std::vector<ProfileRow> profile_rows(const model::OpticalSetup& setup) {
   return rows;
 }
 
-std::string plain_csv(const std::vector<ProfileRow>& rows) {
-  std::string out =
-      "column,distance_mm,sum_sin,sum_cos,amplitude,intensity,intensity_normalised,airy_1mm\n";
-  for (const ProfileRow& r : rows)
-    out += std::to_string(r.column) + "," + number(r.distance, 17, false) + "," +
-           number(r.sum_sin, 17, false) + "," + number(r.sum_cos, 17, false) + "," +
-           number(r.amplitude, 17, false) + "," + number(r.intensity, 17, false) + "," +
-           number(r.normalised, 17, false) + "," + number(r.airy, 17, false) + "\n";
+namespace {
+
+// The table with `separator` between fields, `digits` significant digits,
+// and the decimal comma where `comma`.
+std::string table(const std::vector<ProfileRow>& rows, const char* header, char separator,
+                  int digits, bool comma) {
+  std::string out = header;
+  for (const ProfileRow& r : rows) {
+    out += std::to_string(r.column);
+    for (const double value : {r.distance, r.sum_sin, r.sum_cos, r.amplitude, r.intensity,
+                               r.normalised, r.airy})
+      out += separator + number(value, digits, comma);
+    out += '\n';
+  }
   return out;
 }
 
+}  // namespace
+
+std::string plain_csv(const std::vector<ProfileRow>& rows) {
+  return table(rows,
+               "column,distance_mm,sum_sin,sum_cos,amplitude,intensity,intensity_normalised,"
+               "airy_1mm\n",
+               ',', 17, false);
+}
+
 std::string spreadsheet_csv(const std::vector<ProfileRow>& rows) {
-  std::string out =
-      "colonne;distance_mm;somme_sin;somme_cos;amplitude;intensit\xc3\xa9;"
-      "intensit\xc3\xa9_relative;airy_1mm\n";
-  for (const ProfileRow& r : rows)
-    out += std::to_string(r.column) + ";" + number(r.distance, 6, true) + ";" +
-           number(r.sum_sin, 6, true) + ";" + number(r.sum_cos, 6, true) + ";" +
-           number(r.amplitude, 6, true) + ";" + number(r.intensity, 6, true) + ";" +
-           number(r.normalised, 6, true) + ";" + number(r.airy, 6, true) + "\n";
-  return out;
+  return table(rows,
+               "colonne;distance_mm;somme_sin;somme_cos;amplitude;intensit\xc3\xa9;"
+               "intensit\xc3\xa9_relative;airy_1mm\n",
+               ';', 6, true);
 }
 
 }  // namespace tools

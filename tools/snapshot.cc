@@ -200,33 +200,33 @@ int write_annotated(const std::string& out) {
   };
   mark(80, 200, 250);
   mark(82, 252, 300);
-  screen.move_text_cursor(12, 53);
-  screen.print_line("colonne 80\u00a0: rayon d'Airy,");
-  screen.move_text_cursor(13, 53);
-  screen.print_line("67,08\u00a0mm (th\u00e9orie)");
-  screen.move_text_cursor(17, 53);
-  screen.print_line("colonne 82\u00a0: premier anneau");
-  screen.move_text_cursor(18, 53);
-  screen.print_line("sombre du mod\u00e8le, 68,76\u00a0mm");
-  screen.move_text_cursor(15, 1);
-  screen.print_line("z\u00e9ro de l'amplitude");
-  screen.move_text_cursor(29, 1);
-  screen.print_line("z\u00e9ro de l'intensit\u00e9");
-  screen.move_text_cursor(3, 45);
-  screen.print_line("<- sommet de l'intensit\u00e9");
-  screen.move_text_cursor(4, 46);
-  screen.print_line("(pointill\u00e9s, ligne 8)");
-  screen.move_text_cursor(3, 10);
-  screen.print_line("amplitude (module)");
+  // Text cells: row, column (from 1), the words.
+  struct Label {
+    int row, column;
+    const char* text;
+  };
+  const Label labels[] = {
+      {12, 53, "colonne 80\u00a0: rayon d'Airy,"},
+      {13, 53, "67,08\u00a0mm (th\u00e9orie)"},
+      {17, 53, "colonne 82\u00a0: premier anneau"},
+      {18, 53, "sombre du mod\u00e8le, 68,76\u00a0mm"},
+      {15, 1, "z\u00e9ro de l'amplitude"},
+      {29, 1, "z\u00e9ro de l'intensit\u00e9"},
+      {3, 45, "<- sommet de l'intensit\u00e9"},
+      {4, 46, "(pointill\u00e9s, ligne 8)"},
+      {3, 10, "amplitude (module)"},
+      {26, 56, "50\u00a0mm sur l'\u00e9cran"},
+      {27, 56, "d'observation"},
+  };
+  for (const Label& label : labels) {
+    screen.move_text_cursor(label.row, label.column);
+    screen.print_line(label.text);
+  }
   // 50 mm on the observation screen, in columns.
   const int bar = static_cast<int>(std::lround(50.0 / setup.half_width * model::centre_x));
   screen.draw_line(448, 392, 448 + bar, 392, note);
   screen.draw_line(448, 388, 448, 396, note);
   screen.draw_line(448 + bar, 388, 448 + bar, 396, note);
-  screen.move_text_cursor(26, 56);
-  screen.print_line("50\u00a0mm sur l'\u00e9cran");
-  screen.move_text_cursor(27, 56);
-  screen.print_line("d'observation");
   return write_png(out, screen) ? 0 : tools::write_failed;
 }
 

@@ -62,6 +62,15 @@ TEST(Snapshot, ThePicturesInTheDocsAreTheProgramsOwn) {
   }
 }
 
+TEST(Snapshot, TheGuidesAnnotatedPictureIsTheSnapshotTools) {
+  const auto out = temporary("annotated.png");
+  ASSERT_EQ(std::system((std::string(DIFFRACTION_SNAPSHOT) + " --annotee " + out.string()).c_str()), 0);
+  const std::string written = contents(out);
+  std::filesystem::remove(out);
+  EXPECT_TRUE(written == documented("docs/guide/image-annotee.png"))
+      << "rewrite it with build/diffraction-snapshot --annotee docs/guide/image-annotee.png";
+}
+
 TEST(Snapshot, TheGuidesPlotIsTheProfileTools) {
   const auto out = temporary("profile.png");
   ASSERT_EQ(std::system((std::string(DIFFRACTION_PROFILE) + " --plot " + out.string()).c_str()), 0);
