@@ -30,6 +30,7 @@ add_library(diffraction_platform_sdl STATIC
   platform/sdl/window.cc
   platform/sdl/presenter.cc
   platform/sdl/sdl_platform.cc
+  platform/sdl/sdl_events.cc
   ${DIFFRACTION_ICON_SOURCE})
 target_link_libraries(diffraction_platform_sdl PUBLIC diffraction_platform_common diffraction_sdl_keys
                       SDL2::SDL2)

@@ -1,7 +1,6 @@
 #include "platform/sdl/sdl_platform.h"
 
 #include <SDL.h>
-#include <SDL_syswm.h>
 #include <poll.h>
 #include <unistd.h>
 
@@ -10,10 +9,8 @@
 #include <cstdlib>
 
 #include "platform/common/fatal_report.h"
-#include "platform/common/scaling.h"
 #include "platform/messages.h"
 #include "platform/sdl/process.h"
-#include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/video_driver.h"
 #include "platform/sdl/wayland_support.h"
 #include "platform/sdl/window.h"
@@ -145,71 +142,6 @@ void SdlPlatform::present_if_needed() {
   if (screen_.changed() || window_needs_showing_) present();
 }
 
-EventMeaning SdlPlatform::interpret(const SDL_Event& event) {
-  switch (event.type) {
-    case SDL_QUIT:
-      return EventMeaning::quit;
-    case SDL_WINDOWEVENT:
-      switch (event.window.event) {
-        case SDL_WINDOWEVENT_CLOSE:
-          return EventMeaning::quit;
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-          final_wait_.cancel_tap();
-          break;
-        case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SHOWN:
-        case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-          window_needs_showing_ = true;
-          break;
-        default:
-          break;
-      }
-      return EventMeaning::nothing;
-    case SDL_RENDER_TARGETS_RESET:
-    case SDL_RENDER_DEVICE_RESET:
-      window_needs_showing_ = true;
-      presenter_.targets_lost();
-      return EventMeaning::nothing;
-    case SDL_KEYDOWN:
-      if (is_full_screen_shortcut(event.key)) {
-        final_wait_.cancel_tap();
-        return event.key.repeat ? EventMeaning::nothing : EventMeaning::full_screen;
-      }
-      // With redirected input the window's keys go nowhere during the scan,
-      // but ESC ends the run all the same: a silent input would leave
-      // nobody a way to stop it.
-      if (input_redirected_ && !waiting_ && event.key.keysym.scancode == SDL_SCANCODE_ESCAPE)
-        return EventMeaning::quit;
-      take_key_event(event, keys_, typing_);
-      return waiting_ && final_wait_.press(static_cast<std::uint16_t>(event.key.keysym.scancode),
-                                           event.key.repeat != 0,
-                                           event.key.keysym.mod & KMOD_GUI)
-                 ? EventMeaning::ends_wait
-                 : EventMeaning::nothing;
-    case SDL_KEYUP:
-      return waiting_ && final_wait_.release(static_cast<std::uint16_t>(event.key.keysym.scancode))
-                 ? EventMeaning::ends_wait
-                 : EventMeaning::nothing;
-    case SDL_TEXTINPUT:
-      take_key_event(event, keys_, typing_);
-      return EventMeaning::nothing;
-    case SDL_MOUSEMOTION:
-      // A touch moves the pointer too (SDL gives touches as mouse events).
-      return pointed(event.motion.x, event.motion.y, false);
-    case SDL_MOUSEBUTTONDOWN:
-      return pointed(event.button.x, event.button.y, true);
-    case SDL_SYSWMEVENT:
-      // SDL turns the keys let go during a keyboard grab into releases: a
-      // modifier held across it is no tap.
-      if (is_keyboard_grab_event(event.syswm.msg)) final_wait_.cancel_tap();
-      return EventMeaning::nothing;
-    default:
-      return EventMeaning::nothing;
-  }
-}
-
 bool SdlPlatform::act(EventMeaning meaning) {
   switch (meaning) {
     case EventMeaning::quit:
@@ -234,38 +166,6 @@ bool SdlPlatform::pump() {
   while (SDL_PollEvent(&event)) ended = act(interpret(event)) || ended;
   check_signals();
   return ended;
-}
-
-bool SdlPlatform::picture_pixel_under(int x, int y, int& column, int& row) const {
-  // Window points to output pixels (more of them on a high-density screen).
-  int window_w = 0, window_h = 0, output_w = 0, output_h = 0;
-  SDL_GetWindowSize(window_, &window_w, &window_h);
-  presenter_.output_size(output_w, output_h);
-  if (window_w <= 0 || window_h <= 0) return false;
-  const double output_x = (x + 0.5) * output_w / window_w;
-  const double output_y = (y + 0.5) * output_h / window_h;
-  const platform::PictureFit fit = side_view_ ? platform::fit_panes(output_w, output_h).picture
-                                              : platform::fit_picture(output_w, output_h);
-  return platform::pixel_under(fit, output_x, output_y, column, row);
-}
-
-EventMeaning SdlPlatform::pointed(int x, int y, bool press) {
-  int column = 0, row = 0;
-  const bool on_picture = picture_pixel_under(x, y, column, row);
-  if (side_view_ && side_view_->takes_pointing()) {
-    if (on_picture) {
-      side_view_->point_at(column, row);
-      if (side_view_->update(view_)) window_needs_showing_ = true;
-    }
-    return EventMeaning::nothing;
-  }
-  // Elsewhere a click or a touch on the picture is a key, for those who
-  // drive the computer from an interactive whiteboard: at the message it
-  // ends the run, during the scan it stops it (a key other than ESC).
-  if (!press || !on_picture) return EventMeaning::nothing;
-  if (waiting_) return EventMeaning::ends_wait;
-  keys_.push_character(' ');
-  return EventMeaning::nothing;
 }
 
 void SdlPlatform::set_title(const std::string& title) {
