@@ -907,6 +907,17 @@ wayland_case() {
       grep -q "Wayland" "$work/err" || fail "without a seat: $(cat "$work/err")"
     fi
   done
+  # The seat is checked whatever SDL_VIDEODRIVER asks: never SDL's crash.
+  if [[ $1 == without_seat ]]; then
+    for driver in wayland wayland,x11 x11,wayland; do
+      env -u DISPLAY WAYLAND_DISPLAY=wayland-test SDL_VIDEODRIVER=$driver "$program" \
+        <"$work/escape" >"$work/out" 2>"$work/err"
+      status=$?
+      echo "SDL_VIDEODRIVER=$driver: status $status"
+      [[ $status -eq 5 ]] || fail "SDL_VIDEODRIVER=$driver without a seat: status $status"
+      grep -q "Wayland\|pilote" "$work/err" || fail "SDL_VIDEODRIVER=$driver: $(cat "$work/err")"
+    done
+  fi
   # The window's app id, as sent to the compositor, is the desktop entry's.
   if [[ $1 == native ]] && command -v strace >/dev/null; then
     env -u DISPLAY WAYLAND_DISPLAY=wayland-test strace -f -qq -e trace=sendmsg -s 4096 \
@@ -982,6 +993,86 @@ case_hostile_arguments() {
 }
 
 case_wayland_native() { wayland_case native; }
+
+case_wayland_compositor_lost() {
+  # The compositor dies (SIGKILL, SIGTERM) during the scan, in the final
+  # wait, or while the input is a silent pipe: error 5 and a French
+  # sentence, as for a lost X server, never a silent status 0.
+  command -v weston >/dev/null || { echo "weston is missing: skipped"; exit 77; }
+  [[ -n ${DIFFRACTION_SANITIZED:-} ]] && export ASAN_OPTIONS=detect_leaks=0
+  export XDG_RUNTIME_DIR=$work/runtime
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+  start_server
+  printf a >"$work/input"
+  for row in "scan KILL" "wait KILL" "pipe KILL" "scan TERM"; do
+    read -r when signal <<<"$row"
+    weston --backend=x11-backend.so --socket=wayland-lost --idle-time=0 --width=1280 \
+      --height=1000 >"$work/weston.log" 2>&1 &
+    wm=$!
+    for _ in $(seq 100); do [[ -S $XDG_RUNTIME_DIR/wayland-lost ]] && break; sleep 0.05; done
+    case $when in
+      scan) input=/dev/null ;;
+      wait) input=$work/input ;;
+      pipe) rm -f "$work/fifo"; mkfifo "$work/fifo"; input=$work/fifo ;;
+    esac
+    env -u DISPLAY WAYLAND_DISPLAY=wayland-lost "$program" <"$input" >"$work/out" 2>"$work/err" &
+    pid=$!
+    [[ $when == pipe ]] && exec 4>"$work/fifo"
+    sleep 1.5
+    kill -0 "$pid" 2>/dev/null || fail "$row: the program ended before the compositor"
+    kill "-$signal" "$wm"
+    wait "$wm" 2>/dev/null
+    wm=
+    wait_exit_any 5
+    [[ $when == pipe ]] && exec 4>&-
+    echo "compositor lost ($row): status $status"
+    [[ $status -eq 5 ]] || fail "$row: status $status: $(cat "$work/err")"
+    grep -q "compositeur Wayland est perdue" "$work/err" || fail "$row: $(cat "$work/err")"
+    rm -f "$XDG_RUNTIME_DIR/wayland-lost" "$XDG_RUNTIME_DIR/wayland-lost.lock"
+  done
+}
+
+case_environment_sentences() {
+  # What a French sentence blames, for the environments that cannot show the
+  # window: the driver asked for, the compositor that is not there,
+  # XDG_RUNTIME_DIR, the limit of open files. Each row: the environment, and
+  # what the first line must say.
+  start_server
+  printf '\033' >"$work/escape"
+  local o="«"$'\u202f' c=$'\u202f'"»"  # French guillemets, their narrow spaces inside
+  local rows=(
+    "SDL_VIDEODRIVER=garbage|pilote vidéo « garbage »"
+    "SDL_VIDEODRIVER=dummy|pilote vidéo « dummy »"
+    "SDL_VIDEODRIVER=offscreen|pilote vidéo « offscreen »"
+    "DISPLAY= WAYLAND_DISPLAY=nothing-here XDG_RUNTIME_DIR=$work|Aucun compositeur Wayland ne répond sur « nothing-here »"
+    "DISPLAY= WAYLAND_DISPLAY=wayland-0 XDG_RUNTIME_DIR=|XDG_RUNTIME_DIR n'est pas défini"
+    "DISPLAY= WAYLAND_DISPLAY=wayland-0 XDG_RUNTIME_DIR=$work/missing|XDG_RUNTIME_DIR « $work/missing » est inaccessible"
+  )
+  for row in "${rows[@]}"; do
+    IFS='|' read -r environment expected <<<"$row"
+    expected=${expected//« /$o}
+    expected=${expected// »/$c}
+    # shellcheck disable=SC2086 # the assignments split as a shell would
+    env $environment "$program" <"$work/escape" >"$work/out" 2>"$work/err"
+    status=$?
+    first=$(head -n1 "$work/err")
+    echo "$environment: $status, $first"
+    [[ $status -eq 5 ]] || fail "$environment: status $status"
+    [[ $first == *"$expected"* ]] || fail "$environment: $first"
+  done
+  # Too few descriptors left: said so, and no library's English line.
+  for limit in 4 5; do
+    # With only standard input, output and error open (none inherited).
+    python3 -c 'import os, resource, sys
+os.closerange(3, 65536)
+resource.setrlimit(resource.RLIMIT_NOFILE, (int(sys.argv[1]), int(sys.argv[1])))
+os.execv(sys.argv[2], [sys.argv[2]])' "$limit" "$program" <"$work/escape" >"$work/out" 2>"$work/err"
+    status=$?
+    [[ $status -eq 5 ]] || fail "ulimit -n $limit: status $status"
+    grep -q "ulimit -n" "$work/err" || fail "ulimit -n $limit: $(cat "$work/err")"
+    grep -q "error:\|XDG_RUNTIME_DIR is" "$work/err" && fail "ulimit -n $limit: English: $(cat "$work/err")"
+  done
+}
 case_wayland_without_seat() { wayland_case without_seat; }
 
 case_no_display() {
