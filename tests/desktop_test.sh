@@ -1060,7 +1060,9 @@ case_environment_sentences() {
     [[ $status -eq 5 ]] || fail "$environment: status $status"
     [[ $first == *"$expected"* ]] || fail "$environment: $first"
   done
-  # Too few descriptors left: said so, and no library's English line.
+  # Too few descriptors left: said so, and no library's English line. (The
+  # sanitizers' runtime itself needs descriptors to check memory.)
+  [[ -n ${DIFFRACTION_SANITIZED:-} ]] && return 0
   for limit in 4 5; do
     # With only standard input, output and error open (none inherited).
     python3 -c 'import os, resource, sys

@@ -96,8 +96,10 @@ int main(int argc, char** argv) {
       std::printf("diffraction %s\n", DIFFRACTION_VERSION);
     return write_out() ? 0 : write_failed;
   }
-  static display::ChainView chain;
-  if (phasors) sdl_platform::desktop().set_side_view(&chain);
+  if (phasors) {
+    static display::ChainView chain;
+    sdl_platform::desktop().set_side_view(&chain);
+  }
   if (full_screen) sdl_platform::desktop().start_full_screen();
   display::run_program();
 }
