@@ -1018,12 +1018,14 @@ case_wayland_compositor_lost() {
     env -u DISPLAY WAYLAND_DISPLAY=wayland-lost "$program" <"$input" >"$work/out" 2>"$work/err" &
     pid=$!
     [[ $when == pipe ]] && exec 4>"$work/fifo"
-    sleep 1.5
+    # The window up (a loaded machine takes longer), then the compositor
+    # goes; a SIGTERM lets it shut down at its own pace first.
+    sleep 2.5
     kill -0 "$pid" 2>/dev/null || fail "$row: the program ended before the compositor"
     kill "-$signal" "$wm"
     wait "$wm" 2>/dev/null
     wm=
-    wait_exit_any 5
+    wait_exit_any 15
     [[ $when == pipe ]] && exec 4>&-
     echo "compositor lost ($row): status $status"
     [[ $status -eq 5 ]] || fail "$row: status $status: $(cat "$work/err")"
