@@ -31,7 +31,9 @@ page() {
 <main>
 HEAD
     # The figure of the complete run lives one folder up in the sources.
-    "$cmark" --extension table --to html "$1" | sed 's#src="\.\./complete-run\.png"#src="complete-run.png"#'
+    # A scrolling code block is reached by the keyboard too (tabindex).
+    "$cmark" --extension table --to html "$1" |
+      sed 's#src="\.\./complete-run\.png"#src="complete-run.png"#; s#<pre>#<pre tabindex="0">#g'
     cat <<'TAIL'
 </main>
 </body>

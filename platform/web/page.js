@@ -10,6 +10,8 @@
   // A failure, in French, over the canvas.
   function showProblem(message, detail) {
     const problem = document.getElementById('problem');
+    // Said once, however many ways the same failure is noticed.
+    if (!problem.hidden && problem.firstChild && problem.firstChild.textContent === message) return;
     problem.replaceChildren();
     const paragraph = document.createElement('p');
     paragraph.textContent = message;
@@ -24,9 +26,8 @@
   }
 
   const texts = {
-    scanning: 'Calcul en cours\u00a0: la figure de diffraction se construit colonne par colonne, ' +
-              'de l\u2019axe vers les bords. Appuyer sur une touche, ou toucher l\u2019image, ' +
-              'pour arrêter le balayage.',
+    // Short: heard whole before the 6-second scan is over.
+    scanning: 'Calcul en cours\u00a0: une touche, ou toucher l\u2019image, arrête le balayage.',
     ended: 'Terminé. Le bouton «\u202fRecommencer\u202f» relance la simulation.',
   };
   // The program's view of the page (Module.diffraction): its state, the
@@ -41,6 +42,8 @@
     setState(state, message) {
       d.state = state;
       d.stateTimes[state] = performance.now();
+      // At the message, touch users are told too.
+      if (state === 'waiting' && message) message += ' Toucher l\u2019image aussi.';
       if (message || texts[state]) say(message || texts[state]);
     },
 
@@ -246,6 +249,16 @@
   window.Module = {
     diffraction: d,
     onAbort(what) {
+      // The host's Content-Security-Policy forbids WebAssembly: say so, not
+      // that the file is wrong.
+      if (/Content Security Policy|unsafe-eval/i.test(String(what || ''))) {
+        showProblem('Le programme n\u2019a pas pu démarrer\u00a0: la politique de sécurité du ' +
+                    'site (Content-Security-Policy) interdit WebAssembly. Le site qui ' +
+                    'l\u2019héberge doit ajouter \u00ab\u202f\'wasm-unsafe-eval\'\u202f\u00bb à ' +
+                    'script-src.', String(what));
+        d.state = 'failed';
+        return;
+      }
       showProblem('Le programme n\u2019a pas pu démarrer : son fichier index.wasm est ' +
                   'introuvable ou illisible par ce navigateur. Rechargez la page ; si le ' +
                   'problème persiste, le site qui l\u2019héberge doit servir index.wasm avec le ' +
@@ -420,6 +433,8 @@
 
   function setUpPage() {
     document.getElementById('restart').addEventListener('click', () => window.location.reload());
+    // Shown once the page's script runs: without it they would do nothing.
+    for (const id of ['full-screen', 'chain-toggle']) document.getElementById(id).hidden = false;
     const fullScreen = document.getElementById('full-screen');
     fullScreen.addEventListener('click', toggleFullScreen);
     // The button says whether full screen is on.

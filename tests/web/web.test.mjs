@@ -65,9 +65,12 @@ before(async () => {
       response.writeHead(404).end();
       return;
     }
+    // ?policy=strict: a host whose policy forbids WebAssembly.
+    const strict = request.headers.referer && new URL(request.headers.referer).searchParams.get('policy') ||
+        url.searchParams.get('policy');
     response.writeHead(200, {
       'Content-Type': types[path.extname(file)] || 'application/octet-stream',
-      'Content-Security-Policy': policy,
+      'Content-Security-Policy': strict === 'strict' ? "default-src 'self'" : policy,
     });
     response.end(fs.readFileSync(file));
   });
@@ -225,7 +228,7 @@ test('on a phone, the picture takes the width; taps stop, end and restart', asyn
   const polls = await page.evaluate(() => window.diffraction.polls);
   assert.ok(polls < 8025, `the tap did not stop the scan (poll ${polls})`);
   assert.equal(differing(await canvasColours(page), expectedColours(['--key-at', String(polls)])), 0);
-  assert.equal(await page.locator('#status').textContent(), 'Appuyer sur une touche pour sortir.');
+  assert.equal(await page.locator('#status').textContent(), 'Appuyer sur une touche pour sortir. Toucher l\u2019image aussi.');
   await page.touchscreen.tap(180, 100);
   await waitState(page, 'ended');
   assert.equal(await page.evaluate(() => document.activeElement.id), 'restart');
@@ -299,7 +302,7 @@ test('a screen reader hears what happens, and axe-core finds nothing', async () 
   await waitState(page, 'scanning');
   assert.match(await page.locator('#status').textContent(), /^Calcul en cours/);
   await waitState(page, 'waiting');
-  assert.equal(await page.locator('#status').textContent(), 'Appuyer sur une touche pour sortir.');
+  assert.equal(await page.locator('#status').textContent(), 'Appuyer sur une touche pour sortir. Toucher l\u2019image aussi.');
   assert.equal(await page.locator('[role=status][aria-live=polite]').count(), 1);
   assert.equal(await page.locator('main h1').count(), 1);
   assert.ok((await page.locator('meta[name=description]').getAttribute('content')).length > 50);
@@ -561,10 +564,36 @@ test('an update over files the HTTP cache holds as fresh never runs a mixed set'
   }
 });
 
+test('on a 360-pixel phone nothing moves while the run goes on', async () => {
+  const {page, errors} = await open({...devices['Pixel 5']});
+  await page.evaluate(() => {
+    window.shifts = 0;
+    new PerformanceObserver((list) => {
+      for (const entry of list.getEntries()) if (!entry.hadRecentInput) window.shifts += entry.value;
+    }).observe({type: 'layout-shift', buffered: true});
+  });
+  await waitState(page, 'scanning');
+  await page.waitForTimeout(1000);
+  await page.touchscreen.tap(180, 100);
+  await waitState(page, 'waiting');
+  await page.touchscreen.tap(180, 100);
+  await waitState(page, 'ended');
+  await page.waitForTimeout(300);
+  assert.equal(await page.evaluate(() => window.shifts), 0);
+  assert.deepEqual(errors, []);
+  await page.context().close();
+});
+
 test('every failure says so in French', async () => {
-  // JavaScript off.
+  // JavaScript off: the message, and no button that would do nothing.
   let {page, context} = await open({javaScriptEnabled: false});
   assert.match(await page.locator('noscript').textContent(), /Activez JavaScript/);
+  assert.equal(await page.locator('button:visible').count(), 0);
+  await context.close();
+  // A host's policy that forbids WebAssembly: the policy is named.
+  ({page, context} = await open({}, '/index.html?policy=strict'));
+  await page.waitForFunction(() => !document.getElementById('problem').hidden);
+  assert.match(await page.locator('#problem').textContent(), /Content-Security-Policy.*wasm-unsafe-eval/s);
   await context.close();
   // The WebAssembly file missing on the host.
   ({page, context} = await open({}, '/index.html?missing=index.wasm'));
