@@ -53,6 +53,7 @@ int pixel(double v) { return static_cast<int>(std::lround(v)); }
 
 struct Chain {
   std::vector<model::Phasor> phasors;  // in the order drawn
+  std::vector<double> x, y;            // the points, head to tail from the origin
   double amplitude = 0;                // as plotted: the column's sum
   double turns = 0;                    // the phases' span, in turns
   double extent = 0;                   // the larger side of the chain's box
@@ -76,27 +77,22 @@ Chain chain_of(const model::OpticalSetup& setup, int column, int rings, ChainOrd
         [](const model::Phasor& a, const model::Phasor& b) { return a.phase < b.phase; });
     chain.turns = (high->phase - low->phase) / (2 * setup.pi);
   }
-  double x = 0, y = 0, min_x = 0, max_x = 0, min_y = 0, max_y = 0;
+  chain.x = {0.0};
+  chain.y = {0.0};
   for (const model::Phasor& p : chain.phasors) {
-    x += p.cos;
-    y += p.sin;
-    min_x = std::min(min_x, x), max_x = std::max(max_x, x);
-    min_y = std::min(min_y, y), max_y = std::max(max_y, y);
+    chain.x.push_back(chain.x.back() + p.cos);
+    chain.y.push_back(chain.y.back() + p.sin);
   }
-  chain.extent = std::max(max_x - min_x, max_y - min_y);
+  const auto [min_x, max_x] = std::minmax_element(chain.x.begin(), chain.x.end());
+  const auto [min_y, max_y] = std::minmax_element(chain.y.begin(), chain.y.end());
+  chain.extent = std::max(*max_x - *min_x, *max_y - *min_y);
   return chain;
 }
 
-}  // namespace
-
-ChainLayout layout_chain(const model::OpticalSetup& setup, int column, int rings,
-                         ChainOrder order) {
-  const Chain chain = chain_of(setup, column, rings, order);
-  std::vector<double> xs{0.0}, ys{0.0};
-  for (const model::Phasor& p : chain.phasors) {
-    xs.push_back(xs.back() + p.cos);
-    ys.push_back(ys.back() + p.sin);
-  }
+// The chain's points fitted to the view's area.
+ChainLayout layout_of(const Chain& chain) {
+  const std::vector<double>& xs = chain.x;
+  const std::vector<double>& ys = chain.y;
   const auto [min_x, max_x] = std::minmax_element(xs.begin(), xs.end());
   const auto [min_y, max_y] = std::minmax_element(ys.begin(), ys.end());
   const double width = std::max(*max_x - *min_x, 1.0), height = std::max(*max_y - *min_y, 1.0);
@@ -110,6 +106,13 @@ ChainLayout layout_chain(const model::OpticalSetup& setup, int column, int rings
     layout.y.push_back((area_top + area_bottom) / 2 - (ys[i] - mid_y) * layout.scale);
   }
   return layout;
+}
+
+}  // namespace
+
+ChainLayout layout_chain(const model::OpticalSetup& setup, int column, int rings,
+                         ChainOrder order) {
+  return layout_of(chain_of(setup, column, rings, order));
 }
 
 void draw_chain(platform::Framebuffer& view, const model::OpticalSetup& setup, int column,
@@ -131,7 +134,7 @@ void draw_chain(platform::Framebuffer& view, const model::OpticalSetup& setup, i
   view.print_line("Amplitude (fl\xc3\xa8" "che blanche)" + std::string(nbsp) + ": " +
                   french(chain.amplitude, 1) + " sur " + std::to_string(chain.phasors.size()));
 
-  const ChainLayout layout = layout_chain(setup, column, rings, order);
+  const ChainLayout layout = layout_of(chain);
   const std::vector<double>& xs = layout.x;
   const std::vector<double>& ys = layout.y;
   const double scale = layout.scale;

@@ -543,7 +543,6 @@ frozen_server() {
     echo "SIG$signal with the server stopped: status $status after $took s"
     [[ $status -eq $expected ]] || fail "SIG$signal: status $status, expected $expected"
     between "$took" 0 1.6 || fail "SIG$signal: the program took $took s to end"
-    rm -f "$work/fifo"
   done
 }
 case_frozen_server_during_scan() { frozen_server scan; }

@@ -17,8 +17,8 @@ namespace {
 std::string program_name = "diffraction";
 
 void complain_about(const std::string& path, int error) {
-  complain("impossible d'\xc3\xa9" "crire \xc2\xab\xe2\x80\xaf" + platform::quoted_for_terminal(path, 200) +
-           "\xe2\x80\xaf\xc2\xbb\xc2\xa0: " + platform::system_error_text(error));
+  complain("impossible d'\xc3\xa9" "crire " + platform::in_guillemets(path, 200) + "\xc2\xa0: " +
+           platform::system_error_text(error));
 }
 
 // Writes with `fill` and closes `file`; the error number of the first

@@ -160,7 +160,7 @@ int main(int argc, char** argv) {
     }
     if (option == "--tableur") {
       spreadsheet = true;
-    } else if ((option == "--figure" || option == "--plot") && i + 1 < argc) {
+    } else if (option == "--figure" && i + 1 < argc) {
       plot = argv[++i];
     } else if (option == "--pas" && i + 1 < argc) {
       if (!parse_step(argv[++i], sampling.step)) return usage();

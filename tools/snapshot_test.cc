@@ -62,22 +62,28 @@ TEST(Snapshot, ThePicturesInTheDocsAreTheProgramsOwn) {
   }
 }
 
-TEST(Snapshot, TheGuidesAnnotatedPictureIsTheSnapshotTools) {
-  const auto out = temporary("annotated.png");
-  ASSERT_EQ(std::system((std::string(DIFFRACTION_SNAPSHOT) + " --annotee " + out.string()).c_str()), 0);
-  const std::string written = contents(out);
-  std::filesystem::remove(out);
-  EXPECT_TRUE(written == documented("docs/guide/image-annotee.png"))
-      << "rewrite it with build/diffraction-snapshot --annotee docs/guide/image-annotee.png";
-}
-
-TEST(Snapshot, TheGuidesPlotIsTheProfileTools) {
-  const auto out = temporary("profile.png");
-  ASSERT_EQ(std::system((std::string(DIFFRACTION_PROFILE) + " --plot " + out.string()).c_str()), 0);
-  const std::string written = contents(out);
-  std::filesystem::remove(out);
-  EXPECT_TRUE(written == documented("docs/guide/profil-airy.png"))
-      << "rewrite it with build/diffraction-profil --figure docs/guide/profil-airy.png";
+// The guide's other figures are the tools' own, drawn by their commands.
+TEST(Snapshot, TheGuidesOtherFiguresAreTheToolsOwn) {
+  struct Row {
+    std::string tool;
+    const char* option;
+    const char* file;
+    const char* command;
+  };
+  const Row rows[] = {
+      {DIFFRACTION_SNAPSHOT, "--annotee", "docs/guide/image-annotee.png",
+       "build/diffraction-snapshot --annotee docs/guide/image-annotee.png"},
+      {DIFFRACTION_PROFILE, "--figure", "docs/guide/profil-airy.png",
+       "build/diffraction-profil --figure docs/guide/profil-airy.png"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.file);
+    const auto out = temporary("figure.png");
+    ASSERT_EQ(std::system((row.tool + " " + row.option + " " + out.string()).c_str()), 0);
+    const std::string written = contents(out);
+    std::filesystem::remove(out);
+    EXPECT_TRUE(written == documented(row.file)) << "rewrite it with " << row.command;
+  }
 }
 
 }  // namespace

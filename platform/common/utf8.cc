@@ -95,4 +95,8 @@ std::string quoted_for_terminal(std::string_view text, std::size_t most) {
   return out;
 }
 
+std::string in_guillemets(std::string_view text, std::size_t most) {
+  return "\xc2\xab\xe2\x80\xaf" + quoted_for_terminal(text, most) + "\xe2\x80\xaf\xc2\xbb";
+}
+
 }  // namespace platform

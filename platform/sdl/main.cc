@@ -83,9 +83,9 @@ int main(int argc, char** argv) {
     } else {
       // Quoted: an argument could hold escape sequences, or be megabytes long.
       std::fprintf(stderr,
-                   "diffraction\u00a0: argument inconnu \u00ab\u202f%s\u202f\u00bb.\n"
+                   "diffraction\u00a0: argument inconnu %s.\n"
                    "Pour en savoir plus\u00a0: diffraction --help\n",
-                   platform::quoted_for_terminal(argv[i]).c_str());
+                   platform::in_guillemets(argv[i]).c_str());
       return 2;
     }
   }

@@ -21,11 +21,6 @@ const char* value_of(const char* name) {
   return value != nullptr && *value != 0 ? value : nullptr;
 }
 
-// « TEXT », quoted for the terminal.
-std::string quoted(const char* text) {
-  return "\xc2\xab\xe2\x80\xaf" + platform::quoted_for_terminal(text) + "\xe2\x80\xaf\xc2\xbb";
-}
-
 // Why the compositor of WAYLAND_DISPLAY cannot be used.
 std::string wayland_reason(WaylandCompositor compositor) {
   if (compositor == WaylandCompositor::without_seat)
@@ -36,14 +31,14 @@ std::string wayland_reason(WaylandCompositor compositor) {
     const char* runtime = value_of("XDG_RUNTIME_DIR");
     if (runtime == nullptr)
       return "XDG_RUNTIME_DIR n'est pas d\xc3\xa9" "fini\xc2\xa0: le compositeur Wayland " +
-             quoted(name) + " ne peut pas \xc3\xaatre joint.";
+             platform::in_guillemets(name) + " ne peut pas \xc3\xaatre joint.";
     struct stat status {};
     if (::stat(runtime, &status) != 0 || !S_ISDIR(status.st_mode) ||
         ::access(runtime, R_OK | W_OK | X_OK) != 0)
-      return "Le dossier XDG_RUNTIME_DIR " + quoted(runtime) +
+      return "Le dossier XDG_RUNTIME_DIR " + platform::in_guillemets(runtime) +
              " est inaccessible\xc2\xa0: le compositeur Wayland ne peut pas \xc3\xaatre joint.";
   }
-  return "Aucun compositeur Wayland ne r\xc3\xa9pond sur " + quoted(name) + ".";
+  return "Aucun compositeur Wayland ne r\xc3\xa9pond sur " + platform::in_guillemets(name) + ".";
 }
 
 std::vector<std::string> split(const std::string& list) {
@@ -99,10 +94,10 @@ std::string choose_video_driver() {
 
 std::string no_display_reason() {
   if (const char* requested = value_of("SDL_VIDEODRIVER"))
-    return "Le pilote vid\xc3\xa9o " + quoted(requested) +
+    return "Le pilote vid\xc3\xa9o " + platform::in_guillemets(requested) +
            " demand\xc3\xa9 par SDL_VIDEODRIVER ne peut pas montrer la fen\xc3\xaatre du programme.";
   if (const char* wayland = value_of("WAYLAND_DISPLAY"))
-    return std::string("Impossible d'ouvrir l'affichage Wayland ") + quoted(wayland) + ".";
+    return "Impossible d'ouvrir l'affichage Wayland " + platform::in_guillemets(wayland) + ".";
   if (const char* x11 = value_of("DISPLAY"))
     return std::string("Impossible d'ouvrir l'affichage ") + platform::quoted_for_terminal(x11) + ".";
   return "Aucun affichage graphique n'est disponible.";

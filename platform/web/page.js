@@ -7,6 +7,11 @@
 (() => {
   const say = (text) => { document.getElementById('status').textContent = text; };
 
+  // Keys held down when the run ended: their repeats and their release must
+  // not press « Recommencer », which has the focus then.
+  const heldAtEnd = new Set();
+  const down = new Set();  // the keys down now, by KeyboardEvent.code
+
   // A failure, in French, over the canvas.
   function showProblem(message, detail) {
     const problem = document.getElementById('problem');
@@ -237,7 +242,7 @@
       // The program has ended: nothing more to choose.
       document.getElementById('chain-column').disabled = true;
       document.getElementById('chain-toggle').disabled = true;
-      for (const code of d.keysDown()) d.keyHeldAtEnd(code);
+      for (const code of down) heldAtEnd.add(code);
       const restart = document.getElementById('restart');
       restart.hidden = false;
       // Focused without scrolling the page (a landscape phone would jump).
@@ -330,9 +335,6 @@
     }
   }
 
-  d.keysDown = () => [...down];
-  d.keyHeldAtEnd = (code) => heldAtEnd.add(code);
-
   function toggleFullScreen() {
     if (document.fullscreenElement) {
       document.exitFullscreen();
@@ -345,11 +347,6 @@
   // Enter); they are not the program's.
   const chainControl = (target) => target instanceof Element &&
       target.closest('#chain-panel, #chain-toggle') !== null;
-
-  // Keys held down when the run ended: their repeats and their release must
-  // not press « Recommencer », which has the focus then.
-  const heldAtEnd = new Set();
-  const down = new Set();
 
   window.addEventListener('keydown', (event) => {
     if (d.state === 'ended' || d.state === 'failed') {

@@ -102,8 +102,10 @@ const std::array<std::uint32_t, 16>& rgba_colours() {
   return table;
 }
 
-void show_side_view() {
-  if (side_view == nullptr || !side_view->update(view)) return;
+// `always`: hand the view to the page even when it did not change (the page
+// shows it anew).
+void show_side_view(bool always = false) {
+  if (side_view == nullptr || (!side_view->update(view) && !always)) return;
   const auto& colours = rgba_colours();
   const auto& pixels = view.pixels();
   for (std::size_t i = 0; i < pixels.size(); ++i) view_rgba[i] = colours[pixels[i]];
@@ -214,8 +216,7 @@ namespace web_platform {
 
 void set_side_view(platform::SideView* shown) {
   side_view = shown;
-  view = platform::Framebuffer{};
-  if (side_view) show_side_view();
+  show_side_view(true);
 }
 
 void refresh_side_view() { show_side_view(); }
