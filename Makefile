@@ -40,7 +40,7 @@ test: build
 	cmake --build $(BUILD_DIR)/sanitized -j $(JOBS)
 	ctest --test-dir $(BUILD_DIR)/sanitized --output-on-failure -j $(JOBS) -L unit
 	ctest --test-dir $(BUILD_DIR)/sanitized --output-on-failure -j $(DESKTOP_JOBS) -L desktop
-	@# The browser version in headless Chromium.
+	@# The browser version in headless Chromium and Firefox.
 	$(MAKE) --no-print-directory web-build
 	cd tests/web && npm ci --no-audit --no-fund
 	cd tests/web && DIFFRACTION_WEB_DIR=$(CURDIR)/$(WEB_DIR) \

@@ -17,7 +17,7 @@ frameworks=(libgtest-dev libbenchmark-dev)
 testing=(xvfb xdotool x11-apps x11-utils clang desktop-file-utils appstream openbox weston strace man-db dbus-x11 libreoffice-calc-nogui
          python3 bc debhelper lintian dpkg-dev fakeroot)
 web=(emscripten)
-browser=(chromium)
+browser=(chromium firefox-esr)
 
 case "${1:-build}" in
   build|run) wanted=("${build[@]}") ;;

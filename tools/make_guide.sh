@@ -5,11 +5,20 @@
 # plotting script beside them, in OUT_DIR. No inline script or style, so they
 # can be served under a strict Content-Security-Policy.
 #
-#   make_guide.sh CMARK_GFM SOURCE_DIR OUT_DIR
+#   make_guide.sh CMARK_GFM SOURCE_DIR OUT_DIR [web]
+#
+# With "web", the pages are served beside the simulation's page, one folder
+# up, and each begins with a link back to it.
 set -euo pipefail
 cmark=$1
 source_dir=$2
 out=$3
+back=
+icon=
+if [[ ${4:-} == web ]]; then
+  back='<nav class="back"><a href="../">Retour à la simulation</a></nav>'
+  icon='<link rel="icon" href="../icon-192.png" type="image/png">'
+fi
 guide=$source_dir/docs/guide
 mkdir -p "$out"
 cp "$guide"/*.png "$source_dir/docs/complete-run.png" "$guide/guide.css" "$guide/trace_profil.py" "$out/"
@@ -26,8 +35,10 @@ page() {
 <meta name="description" content="$4">
 <title>$3</title>
 <link rel="stylesheet" href="guide.css">
+$icon
 </head>
 <body class="$5">
+$back
 <main>
 HEAD
     # The figure of the complete run lives one folder up in the sources.

@@ -6,11 +6,16 @@ set(DIFFRACTION_GUIDE_DIR ${CMAKE_BINARY_DIR}/guide)
 set(guide_source ${CMAKE_CURRENT_LIST_DIR})
 file(GLOB DIFFRACTION_GUIDE_FIGURES CONFIGURE_DEPENDS ${guide_source}/*.png)
 if(CMARK_GFM)
+  # Served beside the web page, the guide links back to it.
+  set(guide_site "")
+  if(EMSCRIPTEN)
+    set(guide_site web)
+  endif()
   add_custom_command(
     OUTPUT ${DIFFRACTION_GUIDE_DIR}/index.html ${DIFFRACTION_GUIDE_DIR}/fiche.html
            ${DIFFRACTION_GUIDE_DIR}/corrige.html
     COMMAND bash ${PROJECT_SOURCE_DIR}/tools/make_guide.sh ${CMARK_GFM} ${PROJECT_SOURCE_DIR}
-            ${DIFFRACTION_GUIDE_DIR}
+            ${DIFFRACTION_GUIDE_DIR} ${guide_site}
     DEPENDS ${PROJECT_SOURCE_DIR}/tools/make_guide.sh ${guide_source}/README.md
             ${guide_source}/fiche.md ${guide_source}/corrige.md ${guide_source}/trace_profil.py
             ${guide_source}/guide.css ${PROJECT_SOURCE_DIR}/docs/complete-run.png

@@ -14,37 +14,12 @@ import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import {chromium, devices} from 'playwright-core';
+import {canvasColours, canvasLayout, differing, expectedColours, findBrowser, serve, snapshot, types,
+        webDir} from './common.mjs';
 
-const webDir = path.resolve(process.env.DIFFRACTION_WEB_DIR || 'build-web');
-const snapshot = path.resolve(process.env.DIFFRACTION_SNAPSHOT || 'build/diffraction-snapshot');
+const chromiumNames = ['chromium', 'chromium-browser', 'google-chrome'];
 
-// The 16 colours as the program shows them.
-const palette = [
-  [0, 0, 0], [0, 0, 170], [0, 170, 0], [0, 170, 170], [170, 0, 0], [170, 0, 170], [170, 85, 0],
-  [170, 170, 170], [85, 85, 85], [85, 85, 255], [85, 255, 85], [85, 255, 255], [255, 85, 85],
-  [255, 85, 255], [255, 255, 85], [255, 255, 255],
-];
-
-function findChromium() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const dir of (process.env.PATH || '').split(path.delimiter)) {
-    for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
-      const candidate = path.join(dir, name);
-      if (fs.existsSync(candidate)) return candidate;
-    }
-  }
-  throw new Error('no chromium on PATH (set CHROMIUM)');
-}
-
-const types = {
-  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
-  '.css': 'text/css', '.png': 'image/png', '.webmanifest': 'application/manifest+json',
-};
-const axeFile = path.join(path.dirname(new URL(import.meta.url).pathname),
-                          'node_modules/axe-core/axe.min.js');
-// The policy the README gives to hosts.
-const policy = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'";
-let server;
+let host;
 let browser;
 let origin;
 
@@ -53,31 +28,10 @@ const cases = [];
 const test = (name, body) => cases.push([name, body]);
 
 before(async () => {
-  server = http.createServer((request, response) => {
-    const url = new URL(request.url, 'http://localhost');
-    const name = url.pathname.replace(/\/$/, '/index.html');
-    // axe-core for the accessibility test, from the page's own origin.
-    const file = name === '/test/axe.min.js' ? axeFile : path.join(webDir, path.normalize(name));
-    // ?missing=FILE answers 404 for that file, as a broken host would.
-    const missing = request.headers.referer && new URL(request.headers.referer).searchParams.get('missing');
-    if (!(file.startsWith(webDir) || file === axeFile) || !fs.existsSync(file) || !fs.statSync(file).isFile() ||
-        (missing && name.endsWith('/' + missing))) {
-      response.writeHead(404).end();
-      return;
-    }
-    // ?policy=strict: a host whose policy forbids WebAssembly.
-    const strict = request.headers.referer && new URL(request.headers.referer).searchParams.get('policy') ||
-        url.searchParams.get('policy');
-    response.writeHead(200, {
-      'Content-Type': types[path.extname(file)] || 'application/octet-stream',
-      'Content-Security-Policy': strict === 'strict' ? "default-src 'self'" : policy,
-    });
-    response.end(fs.readFileSync(file));
-  });
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  origin = `http://127.0.0.1:${server.address().port}`;
+  host = await serve();
+  origin = host.origin;
   browser = await chromium.launch({
-    executablePath: findChromium(),
+    executablePath: findBrowser('CHROMIUM', chromiumNames),
     args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
            '--disable-component-update', '--disable-sync'],
   });
@@ -85,7 +39,7 @@ before(async () => {
 
 after(async () => {
   await browser?.close();
-  server?.close();
+  host?.close();
 });
 
 // A fresh page on the program, with its errors collected (a violation of
@@ -104,47 +58,8 @@ function waitState(page, state) {
   return page.waitForFunction((s) => window.diffraction?.state === s, state, {timeout: 60000});
 }
 
-// The picture as colour numbers, one hexadecimal digit a program pixel,
-// read at each program pixel's centre where the page fitted it; 'x' for a
-// colour outside the palette.
-function canvasColours(page) {
-  return page.evaluate((palette) => {
-    const canvas = document.getElementById('screen');
-    const fit = window.diffraction.fit;
-    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-    let text = '';
-    for (let y = 0; y < 480; ++y) {
-      const row = fit.y + Math.floor((2 * y + 1) * fit.h / 960);
-      for (let x = 0; x < 640; ++x) {
-        const i = (row * canvas.width + fit.x + Math.floor((2 * x + 1) * fit.w / 1280)) * 4;
-        const index = palette.findIndex(([r, g, b]) => r === data[i] && g === data[i + 1] && b === data[i + 2]);
-        text += index < 0 ? 'x' : index.toString(16);
-      }
-    }
-    return text;
-  }, palette);
-}
-
 const seconds = (page, from, to) => page.evaluate(([a, b]) => (window.diffraction.stateTimes[b] -
     window.diffraction.stateTimes[a]) / 1000, [from, to]);
-
-// The in-memory platform's final screen for the same keys.
-function expectedColours(options = []) {
-  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'diffraction-'));
-  try {
-    const file = path.join(dir, 'screen.bin');
-    execFileSync(snapshot, ['--raw', file, ...options]);
-    return Array.from(fs.readFileSync(file), (c) => c.toString(16)).join('');
-  } finally {
-    fs.rmSync(dir, {recursive: true, force: true});
-  }
-}
-
-function differing(actual, expected) {
-  let count = 0;
-  for (let i = 0; i < expected.length; ++i) if (actual[i] !== expected[i]) ++count;
-  return count;
-}
 
 test('a complete run draws the in-memory screen, and Shift alone ends the wait', async () => {
   const {page, errors} = await open();
@@ -204,14 +119,20 @@ test('keys the poll discards do not stop the scan; starting again runs anew', as
   await page.context().close();
 });
 
-test('at 1920 x 1080 the picture is 1440 x 1080, exact at every pixel\'s centre', async () => {
+test('at 1920 x 1080 the picture takes the height but a line that says what lies below', async () => {
   const {page, errors} = await open({viewport: {width: 1920, height: 1080}});
   await waitState(page, 'waiting');
-  assert.deepEqual(await page.evaluate(() => window.diffraction.fit),
-                   {x: 0, y: 0, w: 1440, h: 1080, scale: 3, linear: true});
   const box = await page.locator('#screen').boundingBox();
-  assert.deepEqual([box.x, box.y, box.width, box.height], [240, 0, 1440, 1080]);
+  const more = await page.locator('#more a').boundingBox();
+  assert.ok(box.y === 0 && box.height >= 1080 - 30, `the picture: ${JSON.stringify(box)}`);
+  assert.ok(more.y >= box.y + box.height && more.y + more.height <= 1080, `the line: ${JSON.stringify(more)}`);
+  assert.equal(await page.locator('#more a').textContent(), 'Boutons, données et légende plus bas\u00a0↓');
   assert.equal(differing(await canvasColours(page), expectedColours()), 0);
+  // Following it shows the buttons, and is no tap on the picture.
+  await page.locator('#more a').click();
+  assert.equal(await page.locator('#full-screen').isVisible(), true);
+  assert.ok((await page.locator('#full-screen').boundingBox()).y < 1080, 'the buttons were not brought into view');
+  assert.equal(await page.evaluate(() => window.diffraction.state), 'waiting');
   // Under the policy given to hosts, with no inline script or style.
   assert.deepEqual(errors, []);
   await page.context().close();
@@ -275,7 +196,7 @@ test('at 360 x 640 and dpr 1 the picture is reduced without losing its lines', a
 
 test('the desktop\'s pace: about 5.8 s however fast the browser draws', async () => {
   const fast = await chromium.launch({
-    executablePath: findChromium(),
+    executablePath: findBrowser('CHROMIUM', chromiumNames),
     args: ['--disable-gpu', '--disable-frame-rate-limit', '--disable-gpu-vsync', '--no-first-run',
            '--disable-background-networking', '--disable-component-update', '--disable-sync'],
   });
@@ -393,7 +314,7 @@ test('exact at every program pixel\'s centre and wholly visible on common screen
   // Classic scrollbars shown, as on Windows and in Firefox: headless
   // Chromium hides them unless asked.
   const shown = await chromium.launch({
-    executablePath: findChromium(), ignoreDefaultArgs: ['--hide-scrollbars'],
+    executablePath: findBrowser('CHROMIUM', chromiumNames), ignoreDefaultArgs: ['--hide-scrollbars'],
     args: ['--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-sync'],
   });
   try {
@@ -403,7 +324,13 @@ test('exact at every program pixel\'s centre and wholly visible on common screen
       {name: '1536 x 864 at 125 %', viewport: {width: 1536, height: 864}, deviceScaleFactor: 1.25},
       {name: '1280 x 720 at 150 %', viewport: {width: 1280, height: 720}, deviceScaleFactor: 1.5},
       {name: '1024 x 768 projector', viewport: {width: 1024, height: 768}, deviceScaleFactor: 1},
+      // Browser zoom is a smaller layout at a larger ratio: a 1280 x 800
+      // window at 125 % and 150 %.
+      {name: '1280 x 800 at 125 % zoom', viewport: {width: 1024, height: 640}, deviceScaleFactor: 1.25},
+      {name: '1280 x 800 at 150 % zoom', viewport: {width: 853, height: 533}, deviceScaleFactor: 1.5},
       {name: 'phone at dpr 2', viewport: {width: 360, height: 640}, deviceScaleFactor: 2},
+      {name: 'phone at dpr 3', viewport: {width: 360, height: 640}, deviceScaleFactor: 3},
+      {name: 'phone at dpr 1.75', viewport: {width: 412, height: 915}, deviceScaleFactor: 1.75},
     ];
     await Promise.all(screens.map(async (screen) => {
       const context = await shown.newContext({viewport: screen.viewport,
@@ -417,14 +344,9 @@ test('exact at every program pixel\'s centre and wholly visible on common screen
       const polls = await page.evaluate(() => window.diffraction.polls);
       assert.equal(differing(await canvasColours(page), expectedColours(['--key-at', String(polls)])), 0,
                    `${screen.name}: pixels differ`);
-      const layout = await page.evaluate(() => {
-        const box = document.getElementById('screen').getBoundingClientRect();
-        const canvas = document.getElementById('screen');
-        return {right: box.right, width: document.documentElement.clientWidth,
-                scroll: document.documentElement.scrollWidth,
-                device: canvas.width / (box.width * devicePixelRatio)};
-      });
+      const layout = await canvasLayout(page);
       assert.ok(layout.right <= layout.width + 0.5, `${screen.name}: the canvas passes the edge: ${JSON.stringify(layout)}`);
+      assert.ok(layout.bottom <= layout.height + 0.5, `${screen.name}: the canvas passes the bottom: ${JSON.stringify(layout)}`);
       assert.ok(layout.scroll <= layout.width, `${screen.name}: a horizontal scrollbar: ${JSON.stringify(layout)}`);
       assert.ok(Math.abs(layout.device - 1) < 0.002, `${screen.name}: canvas pixels are not device pixels`);
       await context.close();
@@ -580,6 +502,18 @@ test('on a 360-pixel phone nothing moves while the run goes on', async () => {
   await waitState(page, 'ended');
   await page.waitForTimeout(300);
   assert.equal(await page.evaluate(() => window.shifts), 0);
+  assert.deepEqual(errors, []);
+  await page.context().close();
+});
+
+test('each page of the guide leads back to the simulation', async () => {
+  const {page, errors} = await open({viewport: {width: 1280, height: 800}}, '/guide/fiche.html');
+  for (const guidePage of ['/guide/', '/guide/fiche.html', '/guide/corrige.html']) {
+    await page.goto(`${origin}${guidePage}`);
+    assert.equal(await page.locator('nav a').first().textContent(), 'Retour à la simulation', guidePage);
+  }
+  await page.locator('nav a').first().click();
+  await waitState(page, 'scanning');
   assert.deepEqual(errors, []);
   await page.context().close();
 });

@@ -1,0 +1,131 @@
+// What the browser tests share: the server of the built page, the picture
+// read from the canvas, and the in-memory platform's screen to compare it
+// with. Both browsers' drivers take page.evaluate(function, argument).
+import {execFileSync} from 'node:child_process';
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+
+export const webDir = path.resolve(process.env.DIFFRACTION_WEB_DIR || 'build-web');
+export const snapshot = path.resolve(process.env.DIFFRACTION_SNAPSHOT || 'build/diffraction-snapshot');
+
+// The 16 colours as the program shows them.
+const palette = [
+  [0, 0, 0], [0, 0, 170], [0, 170, 0], [0, 170, 170], [170, 0, 0], [170, 0, 170], [170, 85, 0],
+  [170, 170, 170], [85, 85, 85], [85, 85, 255], [85, 255, 85], [85, 255, 255], [255, 85, 85],
+  [255, 85, 255], [255, 255, 85], [255, 255, 255],
+];
+
+// The first of `names` on PATH, or the variable `variable` names.
+export function findBrowser(variable, names) {
+  if (process.env[variable]) return process.env[variable];
+  for (const dir of (process.env.PATH || '').split(path.delimiter)) {
+    for (const name of names) {
+      const candidate = path.join(dir, name);
+      if (fs.existsSync(candidate)) return candidate;
+    }
+  }
+  throw new Error(`none of ${names.join(', ')} on PATH (set ${variable})`);
+}
+
+export const types = {
+  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
+  '.css': 'text/css', '.png': 'image/png', '.webmanifest': 'application/manifest+json',
+};
+const axeFile = path.join(path.dirname(new URL(import.meta.url).pathname),
+                          'node_modules/axe-core/axe.min.js');
+// The policy the README gives to hosts.
+const policy = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'";
+
+// The built page on 127.0.0.1, as a host following the README serves it.
+// Test switches, read from the page's address: ?missing=FILE answers 404
+// for that file, as a broken host would; ?policy=strict sends a policy that
+// forbids WebAssembly. `down` makes the host unreachable, as with the
+// network off: every connection is dropped.
+export async function serve() {
+  const host = {down: false};
+  const server = http.createServer((request, response) => {
+    if (host.down) {
+      request.socket.destroy();
+      return;
+    }
+    const url = new URL(request.url, 'http://localhost');
+    const name = url.pathname.replace(/\/$/, '/index.html');
+    // axe-core for the accessibility test, from the page's own origin.
+    const file = name === '/test/axe.min.js' ? axeFile : path.join(webDir, path.normalize(name));
+    const referer = request.headers.referer ? new URL(request.headers.referer).searchParams : new URLSearchParams();
+    const missing = referer.get('missing');
+    if (!(file.startsWith(webDir) || file === axeFile) || !fs.existsSync(file) || !fs.statSync(file).isFile() ||
+        (missing && name.endsWith('/' + missing))) {
+      response.writeHead(404).end();
+      return;
+    }
+    const strict = (referer.get('policy') || url.searchParams.get('policy')) === 'strict';
+    response.writeHead(200, {
+      'Content-Type': types[path.extname(file)] || 'application/octet-stream',
+      'Content-Security-Policy': strict ? "default-src 'self'" : policy,
+    });
+    response.end(fs.readFileSync(file));
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  host.origin = `http://127.0.0.1:${server.address().port}`;
+  host.close = () => {
+    server.closeAllConnections();
+    server.close();
+  };
+  return host;
+}
+
+// The picture as colour numbers, one hexadecimal digit a program pixel,
+// read at each program pixel's centre where the page fitted it; 'x' for a
+// colour outside the palette.
+export function canvasColours(page) {
+  return page.evaluate((palette) => {
+    const canvas = document.getElementById('screen');
+    const fit = window.diffraction.fit;
+    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    let text = '';
+    for (let y = 0; y < 480; ++y) {
+      const row = fit.y + Math.floor((2 * y + 1) * fit.h / 960);
+      for (let x = 0; x < 640; ++x) {
+        const i = (row * canvas.width + fit.x + Math.floor((2 * x + 1) * fit.w / 1280)) * 4;
+        const index = palette.findIndex(([r, g, b]) => r === data[i] && g === data[i + 1] && b === data[i + 2]);
+        text += index < 0 ? 'x' : index.toString(16);
+      }
+    }
+    return text;
+  }, palette);
+}
+
+// How the canvas sits on the page: its right and bottom edges against the
+// layout's width and height, and canvas pixels per device pixel (1 when the browser does not
+// resample it).
+export function canvasLayout(page) {
+  return page.evaluate(() => {
+    const canvas = document.getElementById('screen');
+    const box = canvas.getBoundingClientRect();
+    return {right: box.right, bottom: box.bottom, width: document.documentElement.clientWidth,
+            height: document.documentElement.clientHeight,
+            scroll: document.documentElement.scrollWidth,
+            device: canvas.width / (box.width * devicePixelRatio)};
+  });
+}
+
+// The in-memory platform's final screen for the same keys.
+export function expectedColours(options = []) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'diffraction-'));
+  try {
+    const file = path.join(dir, 'screen.bin');
+    execFileSync(snapshot, ['--raw', file, ...options]);
+    return Array.from(fs.readFileSync(file), (c) => c.toString(16)).join('');
+  } finally {
+    fs.rmSync(dir, {recursive: true, force: true});
+  }
+}
+
+export function differing(actual, expected) {
+  let count = 0;
+  for (let i = 0; i < expected.length; ++i) if (actual[i] !== expected[i]) ++count;
+  return count;
+}

@@ -1,0 +1,158 @@
+// The browser version in Firefox ESR, driven over WebDriver BiDi: the same
+// picture as the in-memory platform at every program pixel's centre, beside
+// Firefox's classic scrollbars; keys, touch, and a visit with the network
+// off. The Chromium tests (web.test.mjs) cover the rest.
+import {after, before, describe, it} from 'node:test';
+import assert from 'node:assert/strict';
+import puppeteer from 'puppeteer-core';
+import {canvasColours, canvasLayout, differing, expectedColours, findBrowser, serve} from './common.mjs';
+
+let host;
+// Every browser started, closed at the end even when a test fails.
+const browsers = new Set();
+
+before(async () => {
+  host = await serve();
+});
+
+after(async () => {
+  await Promise.all([...browsers].map((browser) => browser.close()));
+  host?.close();
+});
+
+// A fresh page on the program, with its errors, in a browser of its own:
+// Firefox stops animation frames in a window's tabs but the one in front,
+// and the scan goes at their pace.
+async function open(viewport = {width: 1280, height: 800}) {
+  const browser = await puppeteer.launch({
+    browser: 'firefox', protocol: 'webDriverBiDi', headless: true,
+    executablePath: findBrowser('FIREFOX', ['firefox-esr', 'firefox']),
+  });
+  browsers.add(browser);
+  // A tab of its own: in the first, blank one, Enter does not press a
+  // focused button over WebDriver BiDi.
+  const page = await browser.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(String(error)));
+  await page.setViewport(viewport);
+  await page.goto(`${host.origin}/index.html`);
+  const close = async () => {
+    browsers.delete(browser);
+    await browser.close();
+  };
+  return {page, errors, close};
+}
+
+function waitState(page, state) {
+  return page.waitForFunction((s) => window.diffraction?.state === s, {timeout: 60000}, state);
+}
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// Does `action`, which reloads the page, and waits for the new run's scan.
+// A wait in the page does not outlive the reload over WebDriver BiDi, nor
+// does the driver report a reload the page makes itself: the old page is
+// marked, and asked until the new one answers.
+async function restartBy(page, action) {
+  await page.evaluate(() => { window.beforeReload = true; });
+  await action();
+  for (let tries = 0; tries < 300; ++tries) {
+    const scanning = await page.evaluate(() => !window.beforeReload && window.diffraction?.state === 'scanning')
+        .catch(() => false);
+    if (scanning) return;
+    await sleep(100);
+  }
+  throw new Error('no new run after 30 s');
+}
+
+const polls = (page) => page.evaluate(() => window.diffraction.polls);
+
+const cases = [];
+const test = (name, body) => cases.push([name, body]);
+
+test('a complete run is the in-memory screen at every program pixel\'s centre, on common screens', async () => {
+  for (const viewport of [{width: 1280, height: 800}, {width: 1024, height: 640, deviceScaleFactor: 1.25},
+                          {width: 1024, height: 768}]) {
+    const name = JSON.stringify(viewport);
+    const {page, errors, close} = await open(viewport);
+    await waitState(page, 'waiting');
+    assert.equal(await polls(page), 8025);
+    await sleep(200);  // the last re-fit
+    assert.equal(differing(await canvasColours(page), expectedColours()), 0, `${name}: pixels differ`);
+    const layout = await canvasLayout(page);
+    assert.ok(layout.right <= layout.width + 0.5 && layout.bottom <= layout.height + 0.5,
+              `${name}: the canvas is not wholly visible: ${JSON.stringify(layout)}`);
+    assert.ok(layout.scroll <= layout.width, `${name}: a horizontal scrollbar: ${JSON.stringify(layout)}`);
+    // Firefox keeps classic scrollbars, which take room, even headless.
+    assert.ok(layout.width < viewport.width, `${name}: no scrollbar to lay out around`);
+    assert.ok(Math.abs(layout.device - 1) < 0.002, `${name}: canvas pixels are not device pixels`);
+    // Shift alone is a key for the final wait.
+    await page.keyboard.press('Shift');
+    await waitState(page, 'ended');
+    assert.equal(await canvasColours(page), '0'.repeat(640 * 480), 'the screen is left blank');
+    assert.deepEqual(errors, []);
+    await close();
+  }
+});
+
+test('keys: one stops the scan in column 0, Enter ends, and Escape ends a new run at once', async () => {
+  const {page, errors, close} = await open();
+  await page.keyboard.press('a');
+  await waitState(page, 'waiting');
+  const stopped = await polls(page);
+  assert.ok(stopped >= 1 && stopped <= 25, `stopped at poll ${stopped}, not in column 0`);
+  assert.equal(differing(await canvasColours(page), expectedColours(['--key-at', String(stopped)])), 0);
+  await page.keyboard.press('Enter');
+  await waitState(page, 'ended');
+  // The focus is on « Recommencer »: Enter there starts anew.
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'restart');
+  await restartBy(page, () => page.keyboard.press('Enter'));
+  await page.keyboard.press('Escape');
+  await waitState(page, 'ended');
+  assert.ok(await polls(page) < 8025);
+  assert.equal(await canvasColours(page), '0'.repeat(640 * 480));
+  assert.deepEqual(errors, []);
+  await close();
+});
+
+test('touch: a tap stops the scan, a tap ends, « Recommencer » starts again', async () => {
+  const {page, errors, close} = await open({width: 360, height: 640, deviceScaleFactor: 3,
+                                              hasTouch: true, isMobile: true});
+  await waitState(page, 'scanning');
+  await sleep(1500);
+  await page.touchscreen.tap(180, 100);
+  await waitState(page, 'waiting');
+  const stopped = await polls(page);
+  assert.ok(stopped < 8025, `the tap did not stop the scan (poll ${stopped})`);
+  assert.equal(differing(await canvasColours(page), expectedColours(['--key-at', String(stopped)])), 0);
+  await page.touchscreen.tap(180, 100);
+  await waitState(page, 'ended');
+  const button = await (await page.$('#restart')).boundingBox();
+  await restartBy(page, () => page.touchscreen.tap(button.x + button.width / 2, button.y + button.height / 2));
+  assert.deepEqual(errors, []);
+  await close();
+});
+
+test('after one visit the page runs with the host unreachable', async () => {
+  const {page, close} = await open();
+  await waitState(page, 'scanning');
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  // Until the worker has every file.
+  await page.waitForFunction(async () => {
+    const names = await caches.keys();
+    return names.length > 0 && (await (await caches.open(names[0])).keys()).length >= 16;
+  }, {timeout: 30000});
+  host.down = true;
+  try {
+    await restartBy(page, () => page.reload());
+    await page.keyboard.press('Escape');
+    await waitState(page, 'ended');
+  } finally {
+    host.down = false;
+  }
+  await close();
+});
+
+describe('the web page in Firefox', {concurrency: 3}, () => {
+  for (const [name, body] of cases) it(name, body);
+});
