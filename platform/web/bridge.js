@@ -36,3 +36,8 @@ Module.diffraction.chainState = function() {
 Module.diffraction.chainText = function() {
   return UTF8ToString(Module._diffraction_chain_text());
 };
+
+// The data file `which` (0: plain CSV, 1: for a spreadsheet) as text.
+Module.diffraction.dataText = function(which) {
+  return UTF8ToString(Module._diffraction_data(which));
+};

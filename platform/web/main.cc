@@ -1,23 +1,25 @@
-// The program: the whole run, on the platform it is linked with; before it,
-// the page is handed the numbers behind the picture, to offer them for
-// download (the same files as the desktop's diffraction-profil).
+// The program: the whole run, on the platform it is linked with. The
+// numbers behind the picture (the same files as the desktop's
+// diffraction-profil) are made when the page first asks for them, so that
+// the run starts without waiting for them.
 #include <emscripten.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "display/scan.h"
 #include "tools/profile_table.h"
 
-namespace {
-
-EM_JS(void, web_offer_data, (const char* plain, const char* spreadsheet), {
-  Module.diffraction.offerData(UTF8ToString(plain), UTF8ToString(spreadsheet));
-});
-
-}  // namespace
-
-int main() {
-  const auto rows = tools::profile_rows(tools::sampled_setup({}));
-  web_offer_data(tools::plain_csv(rows).c_str(), tools::spreadsheet_csv(rows).c_str());
-  display::run_program();
+// The data file `which` (0: plain CSV, 1: for a spreadsheet) as UTF-8,
+// valid until the program ends.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* diffraction_data(int which) {
+  static std::optional<std::vector<tools::ProfileRow>> rows;
+  static std::string files[2];
+  if (!rows) rows = tools::profile_rows(tools::sampled_setup({}));
+  std::string& file = files[which == 0 ? 0 : 1];
+  if (file.empty()) file = which == 0 ? tools::plain_csv(*rows) : tools::spreadsheet_csv(*rows);
+  return file.c_str();
 }
+
+int main() { display::run_program(); }

@@ -62,14 +62,18 @@
       d.bandContext = d.band.getContext('2d', {alpha: false});
       d.enlarged = document.createElement('canvas');
       d.enlargedContext = d.enlarged.getContext('2d', {alpha: false});
-      d.refit();
+      d.refit(false);  // the picture is still black
       d.setState('scanning');
+      // The program runs, and can make its data files.
+      for (const id of ['data-spreadsheet', 'data-plain']) delete document.getElementById(id).dataset.waiting;
       if (d.chainOn) Module._diffraction_chain_show(1);
       d.startRun();
       return true;
     },
 
-    refit() {
+    // Lays the canvas on whole device pixels of the stage, and draws the
+    // picture again if it had to change (unless `redraw` is false).
+    refit(redraw = true) {
       if (!d.canvas || !d.computeFit) return;
       const ratio = window.devicePixelRatio || 1;
       // The canvas covers whole device pixels of the stage, from a device
@@ -103,7 +107,7 @@
       d.fit = {x, y, w, h, scale, linear: linear !== 0};
       d.context.fillStyle = '#000';
       d.context.fillRect(0, 0, width, height);
-      if (d.state !== 'ended') d.draw(d.picture(), 0, 479);
+      if (redraw && d.state !== 'ended') d.draw(d.picture(), 0, 479);
     },
 
     // Rows `first` to `last` of the picture changed; `bytes` is the whole
@@ -195,17 +199,19 @@
     },
 
     // The numbers behind the picture, as the desktop's diffraction-profil
-    // writes them: offered as two files to download.
-    offerData(plain, spreadsheet) {
+    // writes them, offered as two files to download: made by the program
+    // when first asked for (they take it as long as a scan's sums), or at
+    // the end of the run, after which it can no longer make them.
+    makeData() {
+      if (d.dataReady || !d.dataText) return;
       const offer = (id, parts) => {
-        const link = document.getElementById(id);
-        link.href = URL.createObjectURL(new Blob(parts, {type: 'text/csv;charset=utf-8'}));
-        link.hidden = false;
+        document.getElementById(id).href = URL.createObjectURL(new Blob(parts, {type: 'text/csv;charset=utf-8'}));
       };
       // A spreadsheet reads the byte-order mark as "this is UTF-8", as in
       // the desktop tool's file.
-      offer('data-spreadsheet', [new Uint8Array([0xEF, 0xBB, 0xBF]), spreadsheet]);
-      offer('data-plain', [plain]);
+      offer('data-spreadsheet', [new Uint8Array([0xEF, 0xBB, 0xBF]), d.dataText(1)]);
+      offer('data-plain', [d.dataText(0)]);
+      d.dataReady = true;
     },
 
     // Rows `first` to `last` of the picture, each canvas pixel the colour of
@@ -236,6 +242,11 @@
       if (report) {
         console.error(report);
         showProblem('Le programme s\u2019est arrêté sur une erreur.', report);
+      }
+      try {
+        d.makeData();
+      } catch (e) {
+        // A program that failed cannot make them: the links stay idle.
       }
       d.exitStatus = status;
       d.setState('ended');
@@ -430,8 +441,18 @@
 
   function setUpPage() {
     document.getElementById('restart').addEventListener('click', () => window.location.reload());
-    // Shown once the page's script runs: without it they would do nothing.
-    for (const id of ['full-screen', 'chain-toggle']) document.getElementById(id).hidden = false;
+    // Shown once the page's script runs (their room is kept from the start,
+    // so that nothing moves): without it they would do nothing.
+    for (const id of ['full-screen', 'chain-toggle']) delete document.getElementById(id).dataset.waiting;
+    for (const id of ['data-spreadsheet', 'data-plain']) {
+      document.getElementById(id).addEventListener('click', (event) => {
+        if (d.dataReady) return;  // the download itself
+        event.preventDefault();
+        if (!running()) return;
+        d.makeData();
+        event.target.click();
+      });
+    }
     const fullScreen = document.getElementById('full-screen');
     fullScreen.addEventListener('click', toggleFullScreen);
     // The button says whether full screen is on.

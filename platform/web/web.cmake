@@ -29,7 +29,7 @@ target_link_options(diffraction_web PRIVATE
   -sEXIT_RUNTIME=1
   -sENVIRONMENT=web
   -sMINIFY_HTML=0
-  "SHELL:-sEXPORTED_FUNCTIONS=_main,_diffraction_key_down,_diffraction_key_up,_diffraction_tap,_diffraction_cancel_tap,_diffraction_fit,_diffraction_picture,_diffraction_point,_diffraction_chain_show,_diffraction_chain_choose,_diffraction_chain_state,_diffraction_chain_text"
+  "SHELL:-sEXPORTED_FUNCTIONS=_main,_diffraction_key_down,_diffraction_key_up,_diffraction_tap,_diffraction_cancel_tap,_diffraction_fit,_diffraction_picture,_diffraction_point,_diffraction_chain_show,_diffraction_chain_choose,_diffraction_chain_state,_diffraction_chain_text,_diffraction_data"
   "SHELL:--pre-js ${web_dir}/bridge.js"
   "SHELL:--shell-file ${web_dir}/shell.html")
 
@@ -37,7 +37,7 @@ target_link_options(diffraction_web PRIVATE
 # Content-Security-Policy), the manifest, the service worker (its cache named
 # after its files' contents), and the icons drawn by the native snapshot tool.
 set(web_files)
-foreach(file page.js style.css manifest.webmanifest)
+foreach(file page.js style.css noscript.css manifest.webmanifest)
   add_custom_command(OUTPUT ${DIFFRACTION_WEB_OUTPUT}/${file}
     COMMAND ${CMAKE_COMMAND} -E copy ${web_dir}/${file} ${DIFFRACTION_WEB_OUTPUT}/${file}
     DEPENDS ${web_dir}/${file})

@@ -98,6 +98,8 @@ test('ESC ends the run at once with the screen blank', async () => {
   assert.equal(await page.evaluate(() => window.diffraction.exitStatus), 0);
   assert.equal(await canvasColours(page), '0'.repeat(640 * 480));
   assert.equal(await page.locator('#restart').isVisible(), true);
+  // The data files were made before the program ended, and can still be had.
+  assert.match(await page.locator('#data-plain').getAttribute('href'), /^blob:/);
   assert.deepEqual(errors, []);
   await page.context().close();
 });
@@ -521,7 +523,7 @@ test('each page of the guide leads back to the simulation', async () => {
 test('every failure says so in French', async () => {
   // JavaScript off: the message, and no button that would do nothing.
   let {page, context} = await open({javaScriptEnabled: false});
-  assert.match(await page.locator('noscript').textContent(), /Activez JavaScript/);
+  assert.match(await page.locator('#stage noscript').textContent(), /Activez JavaScript/);
   assert.equal(await page.locator('button:visible').count(), 0);
   await context.close();
   // A host's policy that forbids WebAssembly: the policy is named.
