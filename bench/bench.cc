@@ -3,11 +3,13 @@
 //   BM_SumPhasors    one column's summation, with hooks that do nothing
 //   BM_CompleteRun   the whole run on the in-memory platform: 321 columns,
 //                    the marks, the profile points, 8,025 polls, the message
-//   BM_PhaseTrigFloor  the sine and cosine of every phase of a scan, and
-//                    nothing else: the floor of any exact computation
+//   BM_PhaseTrigFloor  the correctly rounded sine and cosine of every phase
+//                    of a scan, and nothing else: the floor of the scan
 //   BM_ChainView     the chain of phasors of one column drawn on its view:
 //                    what showing it costs a step of the scan
 //   BM_PollKeyIdle   a desktop keyboard poll with nothing to do
+#include <algorithm>
+
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -62,8 +64,10 @@ void BM_CompleteRun(benchmark::State& state) {
 }
 BENCHMARK(BM_CompleteRun)->Unit(benchmark::kMillisecond);
 
-// The sines and cosines of the 302,703 phases of a complete scan, summed:
-// what no exact method can avoid, since each phase needs its own.
+// The correctly rounded sines and cosines of the 302,703 phases of a
+// complete scan, a block at a time as the sums take them: what no exact
+// method can avoid, since each phase needs its own. Its counter "accurate"
+// is how many phases a scan leaves to the accurate path.
 void BM_PhaseTrigFloor(benchmark::State& state) {
   const model::OpticalSetup setup = model::compute_optical_setup();
   const auto& pattern = setup.samples;
@@ -72,16 +76,25 @@ void BM_PhaseTrigFloor(benchmark::State& state) {
     model::detail::PhaseFormula(setup, model::column_offset(setup, column))
         .run(pattern.sample_x.data(), pattern.sample_y.data(), pattern.sample_x.size(),
              &phases[pattern.sample_x.size() * static_cast<std::size_t>(column)]);
+  constexpr std::size_t block = model::SamplingPattern::block_capacity;
+  std::vector<double> sin_of(block), cos_of(block);
+  const std::size_t accurate_before = model::trig::accurate_calls();
   for (auto _ : state) {
     double sum_sin = 0, sum_cos = 0;
-    for (const double phase : phases) {
-      sum_sin = std::sin(phase) + sum_sin;
-      sum_cos = std::cos(phase) + sum_cos;
+    for (std::size_t start = 0; start < phases.size(); start += block) {
+      const std::size_t count = std::min(block, phases.size() - start);
+      model::trig::sin_cos_block(&phases[start], sin_of.data(), cos_of.data(), count);
+      for (std::size_t k = 0; k < count; ++k) {
+        sum_sin = sin_of[k] + sum_sin;
+        sum_cos = cos_of[k] + sum_cos;
+      }
     }
     benchmark::DoNotOptimize(sum_sin);
     benchmark::DoNotOptimize(sum_cos);
   }
   state.counters["phases"] = static_cast<double>(phases.size());
+  state.counters["accurate"] = static_cast<double>(model::trig::accurate_calls() - accurate_before) /
+                               static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_PhaseTrigFloor)->Unit(benchmark::kMillisecond);
 

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "model/correct_trig.h"
 #include "platform/fatal_error.h"
 
 namespace model {
@@ -52,19 +53,22 @@ inline double square_root(double x) {
   return real(std::sqrt(x));
 }
 
-// The negated comparisons also refuse a NaN argument.
+// Sine and cosine correctly rounded (model/correct_trig.h): the same bits
+// on every machine. The negated comparisons also refuse a NaN argument.
 inline double sine(double x) {
   if (!(std::fabs(x) <= trig_argument_limit)) [[unlikely]]
     arithmetic_fault(call_forbidden);
-  return std::sin(x);
+  return trig::sin(x);
 }
 
 inline double cosine(double x) {
   if (!(std::fabs(x) <= trig_argument_limit)) [[unlikely]]
     arithmetic_fault(call_forbidden);
-  return std::cos(x);
+  return trig::cos(x);
 }
 
+// The standard library's tangent and arc tangent: the model takes each once,
+// of a constant, and a test holds both to the correctly rounded value.
 inline double tangent(double x) {
   if (!(std::fabs(x) <= trig_argument_limit)) [[unlikely]]
     arithmetic_fault(call_forbidden);

@@ -181,7 +181,7 @@ TEST(PhasorSum, StoppedAfterTheFirstRingHoldsTheCentreAlone) {
 }
 
 // The summation written the plain way: every named quantity a double, each
-// formula in its written order, the standard library's functions. Whatever
+// formula in its written order, the correctly rounded sine and cosine. Whatever
 // makes the model faster must give these sums bit for bit.
 PhasorSum plain_sum(const OpticalSetup& s, double offset, int rings_summed) {
   double sum_sin = 0, sum_cos = 0, ring_radius = 0;
@@ -193,16 +193,16 @@ PhasorSum plain_sum(const OpticalSetup& s, double offset, int rings_summed) {
     double sample_angle = -angle_step / 2.0;
     for (int k = 1; k <= points; ++k) {
       sample_angle = sample_angle + angle_step;
-      const double sample_x = std::cos(sample_angle) * ring_radius;
-      const double sample_y = std::sin(sample_angle) * ring_radius;
+      const double sample_x = trig::cos(sample_angle) * ring_radius;
+      const double sample_y = trig::sin(sample_angle) * ring_radius;
       const double offset_x = sample_x + offset;
       const double xz_distance =
           std::sqrt(offset_x * offset_x + s.screen_distance * s.screen_distance);
       const double path_length = std::sqrt(sample_y * sample_y + xz_distance * xz_distance);
       const double path_difference = path_length - s.screen_distance;
       const double phase = ((2.0 * s.pi) * path_difference) / s.wavelength;
-      sum_sin = std::sin(phase) + sum_sin;
-      sum_cos = std::cos(phase) + sum_cos;
+      sum_sin = trig::sin(phase) + sum_sin;
+      sum_cos = trig::cos(phase) + sum_cos;
     }
     ring_radius = ring_radius + s.sample_step;
   }

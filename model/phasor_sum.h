@@ -162,10 +162,9 @@ PhasorSum sum_phasors(const OpticalSetup& setup, double observation_offset,
     const double* const x = all_x + start;
     const double* const y = all_y + start;
 
-    for (std::size_t k = 0; k < count; ++k) {
-      sin_of[k] = std::sin(phase[k]);
-      cos_of[k] = std::cos(phase[k]);
-    }
+    // Correctly rounded, a vector register at a time; a phase out of range
+    // gives NaN here and is reported below.
+    trig::sin_cos_block(phase, sin_of.data(), cos_of.data(), count);
     std::size_t next_done = 0;
     for (std::size_t k = 0; k < count; ++k) {
       if ((k & 1) == 0 && next_done + 1 < next_count) {

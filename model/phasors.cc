@@ -24,8 +24,9 @@ std::vector<Phasor> phasors_of(const OpticalSetup& setup, double observation_off
     p.sample_y = pattern.sample_y[i];
     p.phase = phase_of(p.sample_x, p.sample_y);
     if (std::fabs(p.phase) <= trig_argument_limit) [[likely]] {
-      p.sin = std::sin(p.phase);
-      p.cos = std::cos(p.phase);
+      const trig::SinCos both = trig::sin_cos(p.phase);
+      p.sin = both.sin;
+      p.cos = both.cos;
     } else {
       const double checked =
           detail::checked_phase(setup, observation_offset, p.sample_x, p.sample_y);

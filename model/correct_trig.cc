@@ -1,0 +1,654 @@
+#include "model/correct_trig.h"
+
+#include <array>
+#include <atomic>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
+namespace model::trig {
+namespace {
+
+// --- Fixed-point numbers of many bits: the accurate path and the tables ---
+//
+// value = ±(limb[0] + limb[1] 2^-64 + ... + limb[n] 2^-64n), with n fraction
+// limbs of 64 bits. Every operation truncates below 2^-64n, an error of less
+// than one unit there; the callers bound what those errors add up to.
+constexpr int max_limbs = 24;  // 1536 fraction bits
+
+struct Fixed {
+  bool negative = false;
+  std::array<std::uint64_t, max_limbs + 1> limb{};
+};
+
+// GCC and Clang both have it, WebAssembly too.
+__extension__ typedef unsigned __int128 u128;
+
+bool is_zero(const Fixed& a, int n) {
+  for (int i = 0; i <= n; ++i)
+    if (a.limb[i] != 0) return false;
+  return true;
+}
+
+int compare_magnitude(const Fixed& a, const Fixed& b, int n) {
+  for (int i = 0; i <= n; ++i)
+    if (a.limb[i] != b.limb[i]) return a.limb[i] < b.limb[i] ? -1 : 1;
+  return 0;
+}
+
+// |a| + |b| and |a| - |b| (|a| >= |b|), the sign left to the caller.
+Fixed add_magnitude(const Fixed& a, const Fixed& b, int n) {
+  Fixed r;
+  std::uint64_t carry = 0;
+  for (int i = n; i >= 0; --i) {
+    const u128 s = static_cast<u128>(a.limb[i]) + b.limb[i] + carry;
+    r.limb[i] = static_cast<std::uint64_t>(s);
+    carry = static_cast<std::uint64_t>(s >> 64);
+  }
+  return r;
+}
+
+Fixed subtract_magnitude(const Fixed& a, const Fixed& b, int n) {
+  Fixed r;
+  std::uint64_t borrow = 0;
+  for (int i = n; i >= 0; --i) {
+    const std::uint64_t d = a.limb[i] - b.limb[i] - borrow;
+    borrow = (a.limb[i] < b.limb[i] || (a.limb[i] == b.limb[i] && borrow)) ? 1 : 0;
+    r.limb[i] = d;
+  }
+  return r;
+}
+
+Fixed add(const Fixed& a, const Fixed& b, int n) {
+  if (a.negative == b.negative) {
+    Fixed r = add_magnitude(a, b, n);
+    r.negative = a.negative;
+    return r;
+  }
+  if (compare_magnitude(a, b, n) >= 0) {
+    Fixed r = subtract_magnitude(a, b, n);
+    r.negative = a.negative;
+    return r;
+  }
+  Fixed r = subtract_magnitude(b, a, n);
+  r.negative = b.negative;
+  return r;
+}
+
+Fixed negated(Fixed a) {
+  a.negative = !a.negative;
+  return a;
+}
+
+Fixed subtract(const Fixed& a, const Fixed& b, int n) { return add(a, negated(b), n); }
+
+// a b, truncated below 2^-64n (the integer part must stay below 2^64).
+Fixed multiply(const Fixed& a, const Fixed& b, int n) {
+  // Little-endian digits of a 2^64n and b 2^64n; their product, shifted
+  // down by n digits, is the result.
+  std::array<std::uint64_t, 2 * max_limbs + 2> product{};
+  for (int i = 0; i <= n; ++i) {
+    const std::uint64_t ai = a.limb[n - i];
+    if (ai == 0) continue;
+    std::uint64_t carry = 0;
+    for (int j = 0; j <= n; ++j) {
+      const u128 t = static_cast<u128>(ai) * b.limb[n - j] + product[i + j] + carry;
+      product[i + j] = static_cast<std::uint64_t>(t);
+      carry = static_cast<std::uint64_t>(t >> 64);
+    }
+    for (int k = i + n + 1; carry != 0; ++k) {
+      const u128 t = static_cast<u128>(product[k]) + carry;
+      product[k] = static_cast<std::uint64_t>(t);
+      carry = static_cast<std::uint64_t>(t >> 64);
+    }
+  }
+  Fixed r;
+  r.negative = a.negative != b.negative;
+  for (int m = 0; m <= n; ++m) r.limb[n - m] = product[m + n];
+  return r;
+}
+
+Fixed multiply_small(const Fixed& a, std::uint64_t k, int n) {
+  Fixed r;
+  r.negative = a.negative;
+  std::uint64_t carry = 0;
+  for (int i = n; i >= 0; --i) {
+    const u128 t = static_cast<u128>(a.limb[i]) * k + carry;
+    r.limb[i] = static_cast<std::uint64_t>(t);
+    carry = static_cast<std::uint64_t>(t >> 64);
+  }
+  return r;
+}
+
+Fixed divide_small(const Fixed& a, std::uint64_t d, int n) {
+  Fixed r;
+  r.negative = a.negative;
+  u128 remainder = 0;
+  for (int i = 0; i <= n; ++i) {
+    const u128 t = (remainder << 64) | a.limb[i];
+    r.limb[i] = static_cast<std::uint64_t>(t / d);
+    remainder = t % d;
+  }
+  return r;
+}
+
+// x exactly when its last bit is at or above 2^-64n and |x| < 2^64.
+Fixed from_double(double x, int n) {
+  Fixed r;
+  r.negative = std::signbit(x);
+  if (x == 0) return r;
+  int exponent = 0;
+  const double fraction = std::frexp(std::fabs(x), &exponent);  // [0.5, 1)
+  const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+  // |x| = mantissa 2^(exponent - 53); as digits of 2^-64n, a left shift of:
+  int shift = exponent - 53 + 64 * n;
+  if (shift < 0) return r;  // below the precision (not met: callers keep x >= 2^-27)
+  // Bit `shift` of the little-endian digits is limb n - shift / 64.
+  const int digit = shift / 64, bit = shift % 64;
+  r.limb[n - digit] |= mantissa << bit;
+  if (bit != 0 && n - digit - 1 >= 0) r.limb[n - digit - 1] |= mantissa >> (64 - bit);
+  return r;
+}
+
+// The double nearest to a, ties to even.
+double to_double(const Fixed& a, int n) {
+  int top = 0;  // index of the first non-zero limb
+  while (top <= n && a.limb[top] == 0) ++top;
+  if (top > n) return a.negative ? -0.0 : 0.0;
+  const int lead = 63 - __builtin_clzll(a.limb[top]);  // bit of limb[top]
+  // The 64 bits from the leading one down, then whether any bit is left.
+  std::uint64_t bits = a.limb[top] << (63 - lead);
+  if (lead != 63 && top + 1 <= n) bits |= a.limb[top + 1] >> (lead + 1);
+  // The bits of limb[top + 1] not taken (all of them when lead is 63).
+  bool sticky = top + 1 <= n && (lead == 63 ? a.limb[top + 1] != 0
+                                            : (a.limb[top + 1] << (63 - lead)) != 0);
+  for (int i = top + 2; i <= n && !sticky; ++i) sticky = a.limb[i] != 0;
+  // bits holds 64 significant bits: keep 53, round on the other 11.
+  std::uint64_t mantissa = bits >> 11;
+  const std::uint64_t rest = bits & 0x7FF;
+  if (rest > 0x400 || (rest == 0x400 && (sticky || (mantissa & 1)))) ++mantissa;
+  // The leading one stands for 2^(lead - 64 top); mantissa has 53 bits
+  // (54 after a carry, which ldexp takes as it is).
+  const int exponent = lead - 64 * top - 52;
+  const double magnitude = std::ldexp(static_cast<double>(mantissa), exponent);
+  return a.negative ? -magnitude : magnitude;
+}
+
+// a with the bits below 2^-bits cleared.
+Fixed truncated(Fixed a, int bits) {
+  // limb[1..whole] kept whole, the first `part` bits of limb[whole + 1].
+  const int whole = bits / 64, part = bits % 64;
+  for (int i = whole + 2; i <= max_limbs; ++i) a.limb[i] = 0;
+  if (whole + 1 <= max_limbs)
+    a.limb[whole + 1] = part == 0 ? 0 : a.limb[whole + 1] & ~(~std::uint64_t{0} >> part);
+  return a;
+}
+
+// atan(1/m) by its series, to n limbs; error below 2 units of 2^-64n a term.
+Fixed arc_tangent_of_inverse(std::uint64_t m, int n) {
+  Fixed one;
+  one.limb[0] = 1;
+  Fixed power = divide_small(one, m, n);  // 1/m^(2k+1)
+  Fixed sum = power;
+  for (std::uint64_t k = 1; !is_zero(power, n); ++k) {
+    power = divide_small(divide_small(power, m, n), m, n);
+    const Fixed term = divide_small(power, 2 * k + 1, n);
+    sum = (k & 1) ? subtract(sum, term, n) : add(sum, term, n);
+  }
+  return sum;
+}
+
+// pi/2 to max_limbs limbs: 8 atan(1/5) - 2 atan(1/239) (Machin), with two
+// guard limbs for the series' truncations.
+const Fixed& half_pi() {
+  static const Fixed value = [] {
+    constexpr int n = max_limbs;
+    // Computed at n limbs and then shifted down: the guard is the limbs
+    // not needed (the callers use at most max_limbs - 2).
+    return subtract(multiply_small(arc_tangent_of_inverse(5, n), 8, n),
+                    multiply_small(arc_tangent_of_inverse(239, n), 2, n), n);
+  }();
+  return value;
+}
+
+// sin and cos of a fixed r, |r| < 1, by their series, error below
+// 2^(16 - 64n) each (each term costs at most a few units; fewer than 300
+// terms at the most bits).
+void series(const Fixed& r, int n, Fixed& sine, Fixed& cosine) {
+  const Fixed square = multiply(r, r, n);
+  Fixed term = r;  // r^k / k!, k odd
+  sine = r;
+  for (std::uint64_t k = 3; !is_zero(term, n); k += 2) {
+    term = divide_small(multiply(term, square, n), (k - 1) * k, n);
+    term = negated(term);
+    sine = add(sine, term, n);
+  }
+  Fixed one;
+  one.limb[0] = 1;
+  term = one;  // r^k / k!, k even
+  cosine = one;
+  for (std::uint64_t k = 2; !is_zero(term, n); k += 2) {
+    term = divide_small(multiply(term, square, n), (k - 1) * k, n);
+    term = negated(term);
+    cosine = add(cosine, term, n);
+  }
+}
+
+std::atomic<std::size_t> accurate_count{0};
+
+// Whether v ± 2^(33 - 64n) round to the same double; that double is then
+// the correctly rounded value of anything between.
+bool settled(const Fixed& v, int n, double& result) {
+  Fixed error;
+  error.limb[n] = std::uint64_t{1} << 33;
+  const double low = to_double(subtract(v, error, n), n);
+  const double high = to_double(add(v, error, n), n);
+  result = low;
+  return low == high;
+}
+
+// --- The fast path's constants -------------------------------------------
+
+// pi/2 = p1 + p2 + p3 + p4 + (less than 2^-142): p1, p2 and p3 have at most
+// 30 significant bits, so k p1, k p2 and k p3 are exact for |k| < 2^23.
+// sin(i/64) and cos(i/64) as sums of two doubles, within 2^-106 relatively.
+struct Tables {
+  double p1, p2, p3, p4;
+  std::array<double, 64> sin_high, sin_low, cos_high, cos_low;
+};
+
+const Tables& tables() {
+  static const Tables value = [] {
+    constexpr int n = 4;
+    Tables t{};
+    Fixed rest = half_pi();
+    double* parts[] = {&t.p1, &t.p2, &t.p3};
+    for (int part = 0; part < 3; ++part) {
+      const Fixed kept = truncated(rest, 29 + 30 * part);
+      *parts[part] = to_double(kept, n);  // exact: at most 30 bits
+      rest = subtract(rest, kept, n);
+    }
+    t.p4 = to_double(rest, n);
+    for (int i = 0; i < 64; ++i) {
+      Fixed sine, cosine;
+      series(divide_small(from_double(i, n), 64, n), n, sine, cosine);
+      t.sin_high[i] = to_double(sine, n);
+      t.sin_low[i] = to_double(subtract(sine, from_double(t.sin_high[i], n), n), n);
+      t.cos_high[i] = to_double(cosine, n);
+      t.cos_low[i] = to_double(subtract(cosine, from_double(t.cos_high[i], n), n), n);
+    }
+    return t;
+  }();
+  return value;
+}
+
+// --- Double-double arithmetic (exact transformations, no FMA needed) ----
+//
+// On vectors of W doubles (GCC's vector extensions): every lane takes the
+// IEEE operations one double would, so every width gives the same bits.
+template <int W>
+struct Lanes;
+template <>
+struct Lanes<4> {
+  typedef double Doubles __attribute__((vector_size(32)));
+  typedef std::int64_t Integers __attribute__((vector_size(32)));
+};
+template <>
+struct Lanes<8> {
+  typedef double Doubles __attribute__((vector_size(64)));
+  typedef std::int64_t Integers __attribute__((vector_size(64)));
+};
+template <int W>
+using Doubles = typename Lanes<W>::Doubles;
+template <int W>
+using Integers = typename Lanes<W>::Integers;
+
+// s + e = a + b exactly.
+template <class V>
+[[gnu::always_inline]] inline void two_sum(V a, V b, V& s, V& e) {
+  s = a + b;
+  const V bb = s - a;
+  e = (a - (s - bb)) + (b - bb);
+}
+
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+// a b - p rounded once, for the paths of processors with fused multiply-add
+// (inlined into them, which have the instructions).
+#define DIFFRACTION_TRIG_FUSED 1
+#pragma GCC push_options
+#pragma GCC target("avx2,fma")
+inline Doubles<4> fused_error(Doubles<4> a, Doubles<4> b, Doubles<4> p) {
+  return _mm256_fmsub_pd(a, b, p);
+}
+#pragma GCC pop_options
+#pragma GCC push_options
+#pragma GCC target("avx512f")
+inline Doubles<8> fused_error(Doubles<8> a, Doubles<8> b, Doubles<8> p) {
+  return _mm512_fmsub_pd(a, b, p);
+}
+#pragma GCC pop_options
+#endif
+
+// p + e = a b exactly: by a fused multiply-add where the processor has one
+// (Fused true), else by Dekker's method, each factor split into halves of
+// 26 bits. Both give the exact e, so the same bits.
+template <bool Fused, class V>
+[[gnu::always_inline]] inline void two_product(V a, V b, V& p, V& e) {
+#if DIFFRACTION_TRIG_FUSED
+  if constexpr (Fused) {
+    p = a * b;
+    e = fused_error(a, b, p);
+    return;
+  }
+#endif
+  const V splitter = V{} + 134217729.0;  // 2^27 + 1
+  p = a * b;
+  const V ta = splitter * a, tb = splitter * b;
+  const V ah = ta - (ta - a), al = a - ah;
+  const V bh = tb - (tb - b), bl = b - bh;
+  e = ((ah * bh - p) + ah * bl + al * bh) + al * bl;
+}
+
+template <class V, class M>
+[[gnu::always_inline]] inline V select(M mask, V yes, V no) {
+  return mask ? yes : no;
+}
+
+// The bits of a vector of doubles as integers.
+template <class I, class V>
+[[gnu::always_inline]] inline I bits_of(const V& v) {
+  I bits;
+  std::memcpy(&bits, &v, sizeof bits);
+  return bits;
+}
+
+template <class V>
+[[gnu::always_inline]] inline V magnitude(V v) {
+  return v < 0 ? -v : v;
+}
+
+// The fast evaluation of W arguments: sin and cos, and a lane mask of those
+// the rounding test settled (all bits set) or left to the accurate path (0,
+// also for x outside [2^-26, 2^22] and not finite).
+//
+// The steps and their errors, for 2^-26 <= |x| <= 2^22:
+//  1. x = k pi/2 + r: x - k p1 exactly, then k p2 and k p3 (exact products)
+//     subtracted with two_sum, and k p4 (rounded) with the low parts: r as
+//     rh + rl within 2^-117 + 2^-104 |r|.
+//  2. r = i/64 + t, |t| <= 2^-7: th = rh - i/64 exactly (Sterbenz).
+//  3. sin t = t + t^3 P(t^2), cos t - 1 = -t^2/2 + t^4 Q(t^2), P and Q
+//     their Taylor polynomials to t^7 and t^8: the terms left out are below
+//     2^-74.5 |t| and 2^-91; t^2 as an exact product; the rest in doubles,
+//     sin t within 2^-65.5 |t| in all (its t^3/6 term, about 2^-16.6 |t|,
+//     computed within 5 roundings).
+//  4. sin(i/64 + t) = S + S (cos t - 1) + C sin t and cos(i/64 + t) =
+//     C + C (cos t - 1) - S sin t with S, C from the tables: errors of
+//     2^-65 |th|, 2^-79 of the table value multiplying cos t - 1, and
+//     2^-102 of the result from the products and sums, plus the error of r.
+// The bound used is their sum, enlarged by 1/128 for its own roundings.
+template <int W, bool Fused>
+[[gnu::always_inline]] inline void fast_lanes(const Tables& t, const Doubles<W>& x,
+                                              Doubles<W>& sin_out, Doubles<W>& cos_out,
+                                              Integers<W>& settled_out) {
+  using V = Doubles<W>;
+  using I = Integers<W>;
+  const V zero = V{};
+  const V one = zero + 1.0;
+  // Adding 1.5 2^52 rounds to an integer, found in the low bits.
+  const V shifter = zero + 6755399441055744.0;
+  const I shifter_bits = I{} + 0x4338000000000000;
+  const V ax = magnitude(x);
+  const I inside = (ax >= 0x1p-26) & (ax <= 0x1p22);
+  const V xv = select(inside, x, one);
+  // 1. The quadrant and r.
+  const V shifted_k = xv * 0.63661977236758138243 + shifter;
+  const V kd = shifted_k - shifter;
+  const I quadrant = (bits_of<I>(shifted_k) - shifter_bits) & 3;
+  const V a = xv - kd * t.p1;
+  V s1, e1, s2, e2, rh, rl;
+  two_sum(a, -(kd * t.p2), s1, e1);
+  two_sum(s1, -(kd * t.p3), s2, e2);
+  two_sum(s2, (e1 + e2) - kd * t.p4, rh, rl);
+  // 2. The table's point and t.
+  const V shifted_i = rh * 64.0 + shifter;
+  const V id = shifted_i - shifter;
+  const I signed_index = bits_of<I>(shifted_i) - shifter_bits;
+  const V th0 = rh - id * 0.015625;
+  V th, tl;
+  two_sum(th0, rl, th, tl);
+  V sh, sl, ch, cl;
+  for (int lane = 0; lane < W; ++lane) {
+    const auto index = static_cast<std::size_t>(signed_index[lane] < 0 ? -signed_index[lane]
+                                                                       : signed_index[lane]);
+    sh[lane] = t.sin_high[index];
+    sl[lane] = t.sin_low[index];
+    ch[lane] = t.cos_high[index];
+    cl[lane] = t.cos_low[index];
+  }
+  sh = select(signed_index < 0, -sh, sh);
+  sl = select(signed_index < 0, -sl, sl);
+  // 3. sin t and cos t - 1.
+  V t2h, t2l;
+  two_product<Fused>(th, th, t2h, t2l);
+  t2l = t2l + 2.0 * (th * tl);
+  const V cm1h = -0.5 * t2h;
+  const V cm1l = -0.5 * t2l + (t2h * t2h) * (1.0 / 24 + t2h * (-1.0 / 720 + t2h * (1.0 / 40320)));
+  const V sth = th;
+  const V stl = tl + (th * t2h) * (-1.0 / 6 + t2h * (1.0 / 120 + t2h * (-1.0 / 5040)));
+  // 4. The sums with the table's values: S + S(cos t - 1) + C sin t, and
+  // C + C(cos t - 1) - S sin t.
+  V p, e, q, f, u, v, w, z;
+  two_product<Fused>(sh, cm1h, p, e);
+  two_product<Fused>(ch, sth, q, f);
+  const V sin_small = ((e + sh * cm1l + sl * cm1h) + (f + ch * stl + cl * sth)) + sl;
+  two_sum(p, q, u, v);
+  two_sum(sh, u, w, z);
+  V sin_h, sin_l;
+  two_sum(w, (z + v) + sin_small, sin_h, sin_l);
+  two_product<Fused>(ch, cm1h, p, e);
+  two_product<Fused>(sh, sth, q, f);
+  const V cos_small = ((e + ch * cm1l + cl * cm1h) - (f + sh * stl + sl * sth)) + cl;
+  two_sum(p, -q, u, v);
+  two_sum(ch, u, w, z);
+  V cos_h, cos_l;
+  two_sum(w, (z + v) + cos_small, cos_h, cos_l);
+  // The error bounds.
+  const V common = 0x1p-117 + 0x1p-104 * magnitude(rh) + 0x1p-65 * magnitude(th);
+  const V sin_error = (common + 0x1p-79 * magnitude(sh) + 0x1p-102 * magnitude(sin_h)) * 1.0078125;
+  const V cos_error = (common + 0x1p-79 * ch + 0x1p-102 * magnitude(cos_h)) * 1.0078125;
+  // The quadrant: sin x and cos x from sin r and cos r.
+  const I swap = (quadrant & 1) != 0;
+  const V sin_sign = select((quadrant & 2) != 0, -one, one);
+  const V cos_sign = select(((quadrant + 1) & 2) != 0, -one, one);
+  const V ys_h = sin_sign * select(swap, cos_h, sin_h);
+  const V ys_l = sin_sign * select(swap, cos_l, sin_l);
+  const V ys_e = select(swap, cos_error, sin_error);
+  const V yc_h = cos_sign * select(swap, sin_h, cos_h);
+  const V yc_l = cos_sign * select(swap, sin_l, cos_l);
+  const V yc_e = select(swap, sin_error, cos_error);
+  // The rounding test: both ends of each interval round alike.
+  sin_out = ys_h + ys_l;
+  cos_out = yc_h + yc_l;
+  settled_out = inside & (ys_h + (ys_l - ys_e) == ys_h + (ys_l + ys_e)) &
+                (yc_h + (yc_l - yc_e) == yc_h + (yc_l + yc_e));
+}
+
+// x[0..n) W at a time, the last few in a padded vector; retry[k] set where
+// the fast evaluation did not settle x[k].
+template <int W, bool Fused>
+[[gnu::always_inline]] inline void fast_body(const Tables& t, const double* x, double* sin_of,
+                                              double* cos_of, unsigned char* retry,
+                                              std::size_t n) {
+  using V = Doubles<W>;
+  V in, s, c;
+  Integers<W> ok;
+  std::size_t k = 0;
+  for (; k + W <= n; k += W) {
+    std::memcpy(&in, x + k, sizeof in);
+    fast_lanes<W, Fused>(t, in, s, c, ok);
+    std::memcpy(sin_of + k, &s, sizeof s);
+    std::memcpy(cos_of + k, &c, sizeof c);
+    for (int lane = 0; lane < W; ++lane) retry[k + lane] = ok[lane] == 0;
+  }
+  if (k == n) return;
+  const std::size_t count = n - k;
+  for (std::size_t lane = 0; lane < W; ++lane) in[lane] = lane < count ? x[k + lane] : 1.0;
+  fast_lanes<W, Fused>(t, in, s, c, ok);
+  for (std::size_t lane = 0; lane < count; ++lane) {
+    sin_of[k + lane] = s[lane];
+    cos_of[k + lane] = c[lane];
+    retry[k + lane] = ok[lane] == 0;
+  }
+}
+
+// The accurate path, or a value known without evaluation, for x[k] where
+// the fast path left it.
+SinCos settle(double x);
+
+void finish(const double* x, double* sin_of, double* cos_of, const unsigned char* retry,
+            std::size_t n) {
+  for (std::size_t k = 0; k < n; ++k) {
+    if (retry[k]) [[unlikely]] {
+      const SinCos r = settle(x[k]);
+      sin_of[k] = r.sin;
+      cos_of[k] = r.cos;
+    }
+  }
+}
+
+// At most this many at a time, for the retry flags on the stack.
+constexpr std::size_t chunk = 256;
+
+template <void (*Body)(const Tables&, const double*, double*, double*, unsigned char*,
+                       std::size_t)>
+void run_block(const double* x, double* sin_of, double* cos_of, std::size_t n) {
+  const Tables& t = tables();
+  unsigned char retry[chunk];
+  for (std::size_t start = 0; start < n; start += chunk) {
+    const std::size_t count = n - start < chunk ? n - start : chunk;
+    Body(t, x + start, sin_of + start, cos_of + start, retry, count);
+    finish(x + start, sin_of + start, cos_of + start, retry, count);
+  }
+}
+
+void body_baseline(const Tables& t, const double* x, double* s, double* c, unsigned char* r,
+                   std::size_t n) {
+  fast_body<4, false>(t, x, s, c, r, n);
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#define DIFFRACTION_TRIG_WIDE_PATHS 1
+[[gnu::target("avx2,fma")]] void body_avx2(const Tables& t, const double* x, double* s, double* c,
+                                       unsigned char* r, std::size_t n) {
+  fast_body<4, true>(t, x, s, c, r, n);
+}
+[[gnu::target("avx512f,avx512dq,avx512vl,avx512bw")]] void body_avx512(
+    const Tables& t, const double* x, double* s, double* c, unsigned char* r, std::size_t n) {
+  fast_body<8, true>(t, x, s, c, r, n);
+}
+#endif
+
+const std::array<BlockPath, 3>& paths() {
+#if DIFFRACTION_TRIG_WIDE_PATHS
+  __builtin_cpu_init();
+#endif
+  static const std::array<BlockPath, 3> value = {
+#if DIFFRACTION_TRIG_WIDE_PATHS
+      BlockPath{"avx512", __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq") &&
+                              __builtin_cpu_supports("avx512vl") &&
+                              __builtin_cpu_supports("avx512bw"),
+                &run_block<body_avx512>},
+      BlockPath{"avx2", __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma"),
+                &run_block<body_avx2>},
+#else
+      BlockPath{"avx512", false, nullptr},
+      BlockPath{"avx2", false, nullptr},
+#endif
+      BlockPath{"baseline", true, &run_block<body_baseline>},
+  };
+  return value;
+}
+
+using BlockFunction = void (*)(const double*, double*, double*, std::size_t);
+
+BlockFunction widest() {
+  for (const BlockPath& path : paths())
+    if (path.available) return path.run;
+  return &run_block<body_baseline>;
+}
+
+SinCos settle(double x) {
+  const double magnitude = std::fabs(x);
+  if (!(magnitude <= 2147483648.0)) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    return {nan, nan};
+  }
+  // Below 2^-26, sin x = x (1 - d) with 0 <= d < x^2/6 < 2^-54.5, nearer x
+  // than the midpoint below it (at least 2^-54 x away); below 2^-27,
+  // 1 - 2^-55 < cos x <= 1, nearer 1 than 1 - 2^-54.
+  if (magnitude < 0x1p-26) return {x, magnitude < 0x1p-27 ? 1.0 : sin_cos_accurate(x).cos};
+  return sin_cos_accurate(x);
+}
+
+}  // namespace
+
+SinCos sin_cos_accurate(double x, int fraction_bits) {
+  accurate_count.fetch_add(1, std::memory_order_relaxed);
+  // Fixed point needs the argument's last bit (x >= 2^-27: 80 bits below
+  // the point) and a result that is not tiny: sin x is zero only at x = 0,
+  // which settle() answers.
+  if (std::fabs(x) < 0x1p-27) return settle(x);
+  // At most max_limbs - 3 limbs and two more for the work: pi/2's own
+  // series errors stay in the last limb.
+  constexpr int most = max_limbs - 3;
+  int n = fraction_bits < 128 ? 2 : (fraction_bits + 63) / 64;
+  if (n > most) n = most;
+  for (;; n = n * 2 > most ? most : n * 2) {
+    // r = x - k pi/2 with pi/2 to two more limbs: for |k| < 2^31 its error
+    // is below 2^(31 - 64(n + 2)).
+    const double kd = std::nearbyint(x * 0.63661977236758138243);
+    const auto k = static_cast<std::int64_t>(kd);
+    const Fixed product = multiply_small(half_pi(), static_cast<std::uint64_t>(k < 0 ? -k : k),
+                                         n + 2);
+    Fixed kpi = product;
+    kpi.negative = k < 0;
+    Fixed r = subtract(from_double(x, n + 2), kpi, n + 2);
+    Fixed sine, cosine;
+    series(r, n + 2, sine, cosine);
+    // Errors below 2^(16 - 64(n + 2)) in the series and 2^(31 - 64(n + 2))
+    // in r: within 2^(33 - 64(n + 2)) together. Quadrant k mod 4.
+    const int quadrant = static_cast<int>(k & 3);
+    Fixed s = (quadrant & 1) ? cosine : sine;
+    Fixed c = (quadrant & 1) ? sine : cosine;
+    if (quadrant & 2) s = negated(s);
+    if ((quadrant + 1) & 2) c = negated(c);
+    double sin_result, cos_result;
+    const bool sin_done = settled(s, n + 2, sin_result);
+    const bool cos_done = settled(c, n + 2, cos_result);
+    // 1344 bits settle every double: the hardest cases known for binary64
+    // sine and cosine need fewer than 200.
+    if ((sin_done && cos_done) || n >= most) return {sin_result, cos_result};
+  }
+}
+
+SinCos sin_cos(double x) {
+  double s, c;
+  sin_cos_block(&x, &s, &c, 1);
+  return {s, c};
+}
+
+void sin_cos_block(const double* x, double* sin_of, double* cos_of, std::size_t n) {
+  static const BlockFunction run = widest();
+  run(x, sin_of, cos_of, n);
+}
+
+std::span<const BlockPath> block_paths() { return paths(); }
+
+std::size_t accurate_calls() { return accurate_count.load(std::memory_order_relaxed); }
+
+}  // namespace model::trig

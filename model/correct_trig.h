@@ -1,0 +1,61 @@
+// Correctly rounded sine and cosine of a double: the double nearest to the
+// exact sine or cosine of the argument, ties to even, the same bits on every
+// machine and in every build. No C library promises that (each has its own
+// last-bit errors, and picks another path on another processor), so the
+// sums would otherwise depend on where the program runs.
+//
+// Ziv's strategy: a fast evaluation in double-double arithmetic with a proven
+// error bound, and a rounding test; where the bound does not settle the
+// rounding (about one argument in 10^4), an accurate evaluation in
+// fixed-point arithmetic of 192 bits or more, repeated with more bits until
+// it does.
+//
+// Arguments up to 2^31 in magnitude, the model's limit; beyond it, or for a
+// NaN or an infinity, the results are NaN (the model refuses such arguments
+// before it gets here).
+#ifndef DIFFRACTION_MODEL_CORRECT_TRIG_H
+#define DIFFRACTION_MODEL_CORRECT_TRIG_H
+
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+namespace model::trig {
+
+struct SinCos {
+  double sin;
+  double cos;
+};
+
+// sin(x) and cos(x), each correctly rounded.
+SinCos sin_cos(double x);
+inline double sin(double x) { return sin_cos(x).sin; }
+inline double cos(double x) { return sin_cos(x).cos; }
+
+// The sines and cosines of x[0..n), into sin_of and cos_of: the same bits as
+// sin_cos, evaluated a vector register at a time on the widest path this
+// processor has.
+void sin_cos_block(const double* x, double* sin_of, double* cos_of, std::size_t n);
+
+// The fast evaluation, one form a processor feature set, for tests that
+// hold every form against the others; `path` runs the block with it alone
+// (the rounding test's failures still go to the accurate path).
+struct BlockPath {
+  std::string_view name;
+  bool available;  // on this processor
+  void (*run)(const double* x, double* sin_of, double* cos_of, std::size_t n);
+};
+std::span<const BlockPath> block_paths();
+
+// The accurate evaluation alone, for tests: with `fraction_bits` bits at
+// first (at least 128), and more until the rounding is settled.
+SinCos sin_cos_accurate(double x, int fraction_bits = 192);
+
+// How often the fast evaluation left the rounding to the accurate one since
+// the program started: for benchmarks and tests that watch the fast path's
+// reach.
+std::size_t accurate_calls();
+
+}  // namespace model::trig
+
+#endif

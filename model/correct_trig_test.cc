@@ -1,0 +1,294 @@
+// The sine and cosine against MPFR's correctly rounded ones, bit for bit:
+// every argument the model takes in a scan, a million random ones, the
+// edges of the argument reduction and of the fast path. Built twice more
+// against deliberately broken copies of the functions (a table value one
+// ulp off; the rounding test made always to pass), where the same checks
+// must find wrong results: DIFFRACTION_TRIG_MUTANT is then defined.
+#include <gtest/gtest.h>
+#include <mpfr.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "model/correct_trig.h"
+#include "model/optical_setup.h"
+#include "model/phasor_sum.h"
+
+namespace model::trig {
+namespace {
+
+// MPFR's sin and cos of x rounded to nearest double.
+SinCos reference(double x) {
+  mpfr_t argument, result;
+  mpfr_init2(argument, 53);
+  mpfr_init2(result, 53);
+  mpfr_set_d(argument, x, MPFR_RNDN);
+  mpfr_sin(result, argument, MPFR_RNDN);
+  const double s = mpfr_get_d(result, MPFR_RNDN);
+  mpfr_cos(result, argument, MPFR_RNDN);
+  const double c = mpfr_get_d(result, MPFR_RNDN);
+  mpfr_clear(argument);
+  mpfr_clear(result);
+  return {s, c};
+}
+
+// How many of `arguments` a path gets wrong, the first few printed.
+std::size_t wrong(const std::vector<double>& arguments,
+                  void (*run)(const double*, double*, double*, std::size_t)) {
+  std::vector<double> s(arguments.size()), c(arguments.size());
+  run(arguments.data(), s.data(), c.data(), arguments.size());
+  std::size_t count = 0;
+  for (std::size_t k = 0; k < arguments.size(); ++k) {
+    const SinCos r = reference(arguments[k]);
+    if (std::memcmp(&s[k], &r.sin, sizeof(double)) != 0 ||
+        std::memcmp(&c[k], &r.cos, sizeof(double)) != 0) {
+      if (++count <= 5)
+        std::printf("x = %a: sin %a (MPFR %a), cos %a (MPFR %a)\n", arguments[k], s[k], r.sin,
+                    c[k], r.cos);
+    }
+  }
+  return count;
+}
+
+// Every phase of a complete scan and every sample's angle.
+std::vector<double> scan_arguments() {
+  const OpticalSetup setup = compute_optical_setup();
+  const auto& pattern = setup.samples;
+  const std::size_t samples = pattern.sample_x.size();
+  std::vector<double> arguments(samples * (centre_x + 1));
+  for (std::int16_t column = 0; column <= centre_x; ++column)
+    detail::PhaseFormula(setup, column_offset(setup, column))
+        .run(pattern.sample_x.data(), pattern.sample_y.data(), samples,
+             &arguments[samples * static_cast<std::size_t>(column)]);
+  // The samples' angles, as the set-up forms them.
+  for (int ring = 1; ring <= static_cast<int>(pattern.points_on_ring.size()); ++ring) {
+    const int points = pattern.points_on_ring[static_cast<std::size_t>(ring - 1)];
+    const double angle_step = setup.pi / points;
+    double angle = -angle_step / 2.0;
+    for (int k = 1; k <= points; ++k) {
+      angle = angle + angle_step;
+      arguments.push_back(angle);
+    }
+  }
+  return arguments;
+}
+
+// A million: most where the model's phases lie (|x| < 5000), the rest of
+// every magnitude from 2^-30 to 2^31, both signs.
+std::vector<double> random_arguments() {
+  std::mt19937_64 generator(20261223);
+  std::uniform_real_distribution<double> near(-5000.0, 5000.0), exponent(-30.0, 31.0);
+  std::vector<double> arguments;
+  for (int k = 0; k < 1000000; ++k) {
+    if (k % 5 != 0) {
+      arguments.push_back(near(generator));
+    } else {
+      const double x = std::exp2(exponent(generator));
+      arguments.push_back(k % 2 ? -x : x);
+    }
+  }
+  return arguments;
+}
+
+// The edges: the doubles nearest to multiples of pi/4 (where the quadrant
+// and the table's point change) and to multiples of pi/2 (the hardest to
+// reduce), the fast path's limits, the table's half steps, and around each
+// a few neighbours.
+std::vector<double> edge_arguments() {
+  std::vector<double> centres = {0x1p-27, 0x1p-26, 0x1p22, 0x1p31, 1.0, 0.5};
+  for (int j = 0; j < 64; ++j) centres.push_back((j + 0.5) / 64);
+  mpfr_t quarter, multiple;
+  mpfr_init2(quarter, 300);
+  mpfr_init2(multiple, 300);
+  mpfr_const_pi(quarter, MPFR_RNDN);
+  mpfr_div_ui(quarter, quarter, 4, MPFR_RNDN);
+  auto near_multiple = [&](long k) {
+    mpfr_mul_si(multiple, quarter, k, MPFR_RNDN);
+    centres.push_back(mpfr_get_d(multiple, MPFR_RNDN));
+  };
+  for (long k = 1; k <= 20000; ++k) near_multiple(k);
+  for (long k = 1L << 20; k < (1L << 20) + 2000; ++k) near_multiple(k);
+  for (long k = (1L << 33) - 2000; k < (1L << 33); ++k) near_multiple(k);
+  mpfr_clear(quarter);
+  mpfr_clear(multiple);
+  std::vector<double> arguments;
+  for (const double centre : centres) {
+    double x = centre;
+    for (int step = 0; step < 3; ++step) x = std::nextafter(x, 0.0);
+    for (int step = 0; step < 7; ++step, x = std::nextafter(x, 1e300)) {
+      if (std::fabs(x) > 0x1p31) continue;
+      arguments.push_back(x);
+      arguments.push_back(-x);
+    }
+  }
+  return arguments;
+}
+
+// Hard cases for correct rounding: below 2^-22, x - sin x is about x^3/6,
+// a few ulps of x that grow smoothly with x, so each time it passes a
+// half-integer number of ulps, sin x lies within far less than 2^-100 of
+// a midpoint between two doubles for the doubles there. Found by bisection
+// with MPFR; each with 64 neighbours either side.
+std::vector<double> hard_arguments() {
+  mpfr_t argument, sine, gap;
+  mpfr_init2(argument, 53);
+  mpfr_init2(sine, 300);
+  mpfr_init2(gap, 300);
+  // (x - sin x) / ulp(x) - (k + 1/2), ulp(x) taken in x's binade.
+  auto excess = [&](double x, double k) {
+    mpfr_set_d(argument, x, MPFR_RNDN);
+    mpfr_sin(sine, argument, MPFR_RNDN);
+    mpfr_sub(gap, argument, sine, MPFR_RNDN);
+    int exponent = 0;
+    std::frexp(x, &exponent);
+    mpfr_mul_2si(gap, gap, 53 - exponent, MPFR_RNDN);
+    return mpfr_get_d(gap, MPFR_RNDN) - (k + 0.5);
+  };
+  auto bits = [](double x) {
+    std::int64_t b;
+    std::memcpy(&b, &x, sizeof b);
+    return b;
+  };
+  auto value = [](std::int64_t b) {
+    double x;
+    std::memcpy(&x, &b, sizeof x);
+    return x;
+  };
+  std::vector<double> arguments;
+  for (int e = -26; e < -22; ++e) {
+    const double low = std::ldexp(1.0, e), high = std::nextafter(std::ldexp(1.0, e + 1), 0.0);
+    for (double k = 0; excess(high, k) > 0; ++k) {
+      if (excess(low, k) > 0) continue;
+      std::int64_t a = bits(low), b = bits(high);
+      while (b - a > 1) {
+        const std::int64_t m = a + (b - a) / 2;
+        (excess(value(m), k) > 0 ? b : a) = m;
+      }
+      for (std::int64_t d = -64; d <= 64; ++d) {
+        arguments.push_back(value(a + d));
+        arguments.push_back(-value(a + d));
+      }
+    }
+  }
+  mpfr_clear(argument);
+  mpfr_clear(sine);
+  mpfr_clear(gap);
+  return arguments;
+}
+
+#ifndef DIFFRACTION_TRIG_MUTANT
+
+TEST(CorrectTrig, HardCasesForRoundingAreCorrectlyRounded) {
+  const std::vector<double> arguments = hard_arguments();
+  EXPECT_GT(arguments.size(), 5000u);
+  EXPECT_EQ(wrong(arguments, &sin_cos_block), 0u);
+}
+
+TEST(CorrectTrig, EveryArgumentOfAScanIsCorrectlyRounded) {
+  EXPECT_EQ(wrong(scan_arguments(), &sin_cos_block), 0u);
+}
+
+TEST(CorrectTrig, AMillionRandomArgumentsAreCorrectlyRounded) {
+  EXPECT_EQ(wrong(random_arguments(), &sin_cos_block), 0u);
+}
+
+TEST(CorrectTrig, TheEdgesOfTheReductionAreCorrectlyRounded) {
+  EXPECT_EQ(wrong(edge_arguments(), &sin_cos_block), 0u);
+}
+
+// The accurate path alone (the fast one settles nearly everything, so it
+// would otherwise be tested on few arguments).
+TEST(CorrectTrig, TheAccuratePathAloneIsCorrectlyRounded) {
+  std::vector<double> arguments = random_arguments();
+  arguments.resize(20000);
+  const std::vector<double> edges = edge_arguments();
+  for (std::size_t k = 0; k < edges.size(); k += 7) arguments.push_back(edges[k]);
+  auto accurate = [](const double* x, double* s, double* c, std::size_t n) {
+    for (std::size_t k = 0; k < n; ++k) {
+      const SinCos r = sin_cos_accurate(x[k]);
+      s[k] = r.sin;
+      c[k] = r.cos;
+    }
+  };
+  EXPECT_EQ(wrong(arguments, accurate), 0u);
+}
+
+// Every path this processor has gives the same bits as the baseline, on
+// every argument of a scan and the random ones.
+TEST(CorrectTrig, EveryVectorPathGivesTheBaselinesBits) {
+  std::vector<double> arguments = scan_arguments();
+  const std::vector<double> more = random_arguments();
+  arguments.insert(arguments.end(), more.begin(), more.end());
+  const std::size_t n = arguments.size();
+  std::vector<double> base_sin(n), base_cos(n), s(n), c(n);
+  const auto paths = block_paths();
+  paths.back().run(arguments.data(), base_sin.data(), base_cos.data(), n);
+  ASSERT_EQ(paths.back().name, "baseline");
+  for (const BlockPath& path : paths) {
+    if (!path.available) {
+      std::printf("%s: not on this processor\n", std::string(path.name).c_str());
+      continue;
+    }
+    path.run(arguments.data(), s.data(), c.data(), n);
+    EXPECT_EQ(std::memcmp(s.data(), base_sin.data(), n * sizeof(double)), 0) << path.name;
+    EXPECT_EQ(std::memcmp(c.data(), base_cos.data(), n * sizeof(double)), 0) << path.name;
+  }
+}
+
+// The rare arguments the fast path leaves: few in a scan, so that its cost
+// is the fast path's.
+TEST(CorrectTrig, AScanLeavesFewArgumentsToTheAccuratePath) {
+  const std::vector<double> arguments = scan_arguments();
+  std::vector<double> s(arguments.size()), c(arguments.size());
+  const std::size_t before = accurate_calls();
+  sin_cos_block(arguments.data(), s.data(), c.data(), arguments.size());
+  EXPECT_LT(accurate_calls() - before, 100u);
+}
+
+// Out of range or not finite: NaN, which the model never lets in.
+TEST(CorrectTrig, ArgumentsOutOfRangeGiveNaN) {
+  for (const double x : {0x1p31 * 1.5, -1e300, double(INFINITY), double(NAN)}) {
+    const SinCos r = sin_cos(x);
+    EXPECT_TRUE(std::isnan(r.sin) && std::isnan(r.cos)) << x;
+  }
+  EXPECT_EQ(sin_cos(0.0).sin, 0.0);
+  EXPECT_TRUE(std::signbit(sin_cos(-0.0).sin));
+  EXPECT_EQ(sin_cos(-0.0).cos, 1.0);
+}
+
+// The set-up's arc tangent and tangent are the standard library's, each
+// taken once of a constant: both are the correctly rounded values.
+TEST(CorrectTrig, TheSetUpsArcTangentAndTangentAreCorrectlyRounded) {
+  const OpticalSetup setup = compute_optical_setup();
+  mpfr_t argument, result;
+  mpfr_init2(argument, 53);
+  mpfr_init2(result, 53);
+  mpfr_set_d(argument, 1.0, MPFR_RNDN);
+  mpfr_atan(result, argument, MPFR_RNDN);
+  EXPECT_EQ(std::atan(1.0), mpfr_get_d(result, MPFR_RNDN));
+  mpfr_set_d(argument, setup.airy_angle, MPFR_RNDN);
+  mpfr_tan(result, argument, MPFR_RNDN);
+  EXPECT_EQ(std::tan(setup.airy_angle), mpfr_get_d(result, MPFR_RNDN));
+  mpfr_clear(argument);
+  mpfr_clear(result);
+}
+
+#else
+
+// A broken copy must be caught by the checks above.
+TEST(CorrectTrigMutant, TheChecksFindWrongResults) {
+  std::vector<double> arguments = scan_arguments();
+  for (const auto& more : {random_arguments(), edge_arguments(), hard_arguments()})
+    arguments.insert(arguments.end(), more.begin(), more.end());
+  EXPECT_GT(wrong(arguments, &sin_cos_block), 0u);
+}
+
+#endif
+
+}  // namespace
+}  // namespace model::trig
