@@ -389,20 +389,11 @@ test('the data downloads are the desktop tool\'s files', async () => {
   const spreadsheet = await download('data-spreadsheet');
   assert.equal(spreadsheet.name, 'profil-tableur.csv');
   assert.equal(spreadsheet.text, execFileSync(profile, ['--tableur'], {encoding: 'utf8'}));
-  // The plain file's 17 digits: the same doubles but where the browser's
-  // sine and cosine differ from the C library's in the last bit.
+  // The plain file's 17 digits: the same sums, bit for bit, as the
+  // desktop's (the sines and cosines are correctly rounded in both).
   const plain = await download('data-plain');
   assert.equal(plain.name, 'profil.csv');
-  const lines = (text) => text.trim().split('\n').map((line) => line.split(','));
-  const [web, desktop] = [lines(plain.text), lines(execFileSync(profile, {encoding: 'utf8'}))];
-  assert.equal(web.length, 322);
-  assert.deepEqual(web[0], desktop[0]);
-  for (let row = 1; row < web.length; ++row) {
-    for (let field = 0; field < 8; ++field) {
-      const [a, b] = [Number(web[row][field]), Number(desktop[row][field])];
-      assert.ok(Math.abs(a - b) <= 1e-12 * Math.max(1, Math.abs(b)), `row ${row}, field ${field}: ${a} ${b}`);
-    }
-  }
+  assert.equal(plain.text, execFileSync(profile, {encoding: 'utf8'}));
   // Downloading is no tap: the scan goes on.
   assert.equal(await page.evaluate(() => window.diffraction.state), 'scanning');
   assert.deepEqual(errors, []);
