@@ -254,33 +254,46 @@ bool settled(const Fixed& v, int n, double& result) {
 
 // --- The fast path's constants -------------------------------------------
 
-// pi/2 = p1 + p2 + p3 + p4 + (less than 2^-142): p1, p2 and p3 have at most
-// 30 significant bits, so k p1, k p2 and k p3 are exact for |k| < 2^23.
-// sin(i/64) and cos(i/64) as sums of two doubles, within 2^-106 relatively.
+// The step of the reduction, pi/512, as p1 + p2 + p3 + p4 + (less than
+// 2^-130): p1, p2 and p3 have at most 23 significant bits, so k p1, k p2
+// and k p3 are exact for |k| < 2^30. And sin(m pi/512), cos(m pi/512) for
+// m = 0..256 (a quarter turn), each as a sum of two doubles within 2^-106
+// relatively, side by side so that a lane takes its four with one load.
+struct Entry {
+  double sin_high, sin_low, cos_high, cos_low;
+};
 struct Tables {
   double p1, p2, p3, p4;
-  std::array<double, 64> sin_high, sin_low, cos_high, cos_low;
+  alignas(32) std::array<Entry, 257> entry;
 };
 
 const Tables& tables() {
   static const Tables value = [] {
     constexpr int n = 4;
     Tables t{};
-    Fixed rest = half_pi();
+    const Fixed step = divide_small(half_pi(), 256, n);  // exact: a power of two
+    // step < 2^-7: its parts end at 2^-30, 2^-53 and 2^-76.
+    Fixed rest = step;
     double* parts[] = {&t.p1, &t.p2, &t.p3};
     for (int part = 0; part < 3; ++part) {
-      const Fixed kept = truncated(rest, 29 + 30 * part);
-      *parts[part] = to_double(kept, n);  // exact: at most 30 bits
+      const Fixed kept = truncated(rest, 30 + 23 * part);
+      *parts[part] = to_double(kept, n);  // exact: at most 23 bits
       rest = subtract(rest, kept, n);
     }
     t.p4 = to_double(rest, n);
-    for (int i = 0; i < 64; ++i) {
+    auto split = [&](const Fixed& v, double& high, double& low) {
+      high = to_double(v, n);
+      low = to_double(subtract(v, from_double(high, n), n), n);
+    };
+    // The series below pi/4; beyond, sin(m step) = cos((256 - m) step).
+    for (int m = 0; m <= 128; ++m) {
       Fixed sine, cosine;
-      series(divide_small(from_double(i, n), 64, n), n, sine, cosine);
-      t.sin_high[i] = to_double(sine, n);
-      t.sin_low[i] = to_double(subtract(sine, from_double(t.sin_high[i], n), n), n);
-      t.cos_high[i] = to_double(cosine, n);
-      t.cos_low[i] = to_double(subtract(cosine, from_double(t.cos_high[i], n), n), n);
+      series(multiply_small(step, static_cast<std::uint64_t>(m), n), n, sine, cosine);
+      Entry& e = t.entry[static_cast<std::size_t>(m)];
+      Entry& mirror = t.entry[static_cast<std::size_t>(256 - m)];
+      split(sine, e.sin_high, e.sin_low);
+      split(cosine, e.cos_high, e.cos_low);
+      mirror = {e.cos_high, e.cos_low, e.sin_high, e.sin_low};
     }
     return t;
   }();
@@ -314,6 +327,13 @@ template <class V>
   s = a + b;
   const V bb = s - a;
   e = (a - (s - bb)) + (b - bb);
+}
+
+// s + e = a + b exactly where |a| >= |b| or a = 0.
+template <class V>
+[[gnu::always_inline]] inline void fast_two_sum(V a, V b, V& s, V& e) {
+  s = a + b;
+  e = b - (s - a);
 }
 
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
@@ -372,25 +392,63 @@ template <class V>
   return v < 0 ? -v : v;
 }
 
+// Step 3 of the fast evaluation below for one result y = Y cos r + Z sin r,
+// from Y = yh + yl, Z = zh + zl, r = rh + rl, u = cos r - 1, v = sin r - rh
+// and the error terms common to both results: y rounded into `out`, and
+// the lanes the rounding test settles.
+template <int W, bool Fused>
+[[gnu::always_inline]] inline Integers<W> one_result(Doubles<W> yh, Doubles<W> yl, Doubles<W> zh,
+                                                     Doubles<W> zl, Doubles<W> rh, Doubles<W> u,
+                                                     Doubles<W> v, Doubles<W> common,
+                                                     Doubles<W>& out) {
+  using V = Doubles<W>;
+  V q, g, w, z, h, l;
+  two_product<Fused>(zh, rh, q, g);
+  fast_two_sum(yh, q, w, z);
+  const V l4 = ((z + g) + (yl * u + yl)) + (zh * v + zl * rh);
+  const V yu = yh * u;
+  const V low = yu + l4;
+  fast_two_sum(w, low, h, l);
+  const V ayu = magnitude(yu);
+  const V e = (0x1.01p-53 * ((magnitude(low) + magnitude(l4)) + ayu) + 0x1.01p-53 * ayu +
+               0x1p-81 * magnitude(yh) + 0x1p-103 * magnitude(w) + common) *
+              (1.0 + 0x1p-40);
+  out = h + l;
+  return h + (l - e) == h + (l + e);
+}
+
 // The fast evaluation of W arguments: sin and cos, and a lane mask of those
 // the rounding test settled (all bits set) or left to the accurate path (0,
 // also for x outside [2^-26, 2^22] and not finite).
 //
-// The steps and their errors, for 2^-26 <= |x| <= 2^22:
-//  1. x = k pi/2 + r: x - k p1 exactly, then k p2 and k p3 (exact products)
-//     subtracted with two_sum, and k p4 (rounded) with the low parts: r as
-//     rh + rl within 2^-117 + 2^-104 |r|.
-//  2. r = i/64 + t, |t| <= 2^-7: th = rh - i/64 exactly (Sterbenz).
-//  3. sin t = t + t^3 P(t^2), cos t - 1 = -t^2/2 + t^4 Q(t^2), P and Q
-//     their Taylor polynomials to t^7 and t^8: the terms left out are below
-//     2^-74.5 |t| and 2^-91; t^2 as an exact product; the rest in doubles,
-//     sin t within 2^-65.5 |t| in all (its t^3/6 term, about 2^-16.6 |t|,
-//     computed within 5 roundings).
-//  4. sin(i/64 + t) = S + S (cos t - 1) + C sin t and cos(i/64 + t) =
-//     C + C (cos t - 1) - S sin t with S, C from the tables: errors of
-//     2^-65 |th|, 2^-79 of the table value multiplying cos t - 1, and
-//     2^-102 of the result from the products and sums, plus the error of r.
-// The bound used is their sum, enlarged by 1/128 for its own roundings.
+// x = k pi/512 + r, |r| <= pi/1024 (slightly more where x k/512 rounds the
+// other way: below 2^-8.3 in any case). With q = (k >> 8) & 3 and
+// j = k & 255, x = q pi/2 + j pi/512 + r, and sin and cos of the table's
+// point A = q pi/2 + j pi/512 are entries of the quarter-turn table, taken
+// at m = j or 256 - j and signed by the quadrant. Then each of the two
+// results is
+//     y = Y cos r + Z sin r = Y + Y (cos r - 1) + Z sin r,
+// with (Y, Z) = (sin A, cos A) for sin x and (cos A, -sin A) for cos x.
+//
+// The steps, and the errors the bound E counts (absolute, on y):
+//  1. r = rh + rl: x - k p1 exact (x and k p1 are multiples of one unit u
+//     with |x - k p1| < 2^53 u), minus k p2 and k p3 by two_sum (exact
+//     products), minus k p4 rounded with the low parts: within
+//     2^-112 + 2^-127 |k|. y moves by at most as much as r.
+//  2. t2 = rh^2 rounded; u = cos r - 1 = t2 (-1/2 + t2 (1/24 - t2/720))
+//     within 2^-50.6 |u| + 2^-81 (the rounding of t2 and rl's part of r^2,
+//     three roundings of the evaluation, the terms from r^8 left out);
+//     v = sin r - rh = rl + rh t2 (-1/6 + t2 (1/120 - t2/5040)) within
+//     2^-52 |rh| t2 + 2^-105 |rh|.
+//  3. y = Yh + Zh rh + [Yh u + Yl (1 + u) + Zh v + Zl rh] (+ Zl v, below
+//     2^-53 |v|): Zh rh as an exact product q + g; Yh + q by fast_two_sum
+//     (|Yh| >= sin(pi/512) > |q| wherever Yh is not 0); the bracket, with
+//     the error terms, in doubles, each rounding at most 2^-53 of the
+//     partial sum it forms; the result renormalised (exact).
+// E = 2^-52 (|low| + |l4| + |Yh| |u|) + 2^-50 |Yh| |u| (the error of u)
+//     + 2^-51 |rh| t2 + 2^-81 |Yh| + 2^-103 |w| + 2^-102 |rh| (the table's
+//     2^-106, the small roundings, the test's own) + the error of r, made
+//     larger by 2^-40 for the roundings of E itself.
 template <int W, bool Fused>
 [[gnu::always_inline]] inline void fast_lanes(const Tables& t, const Doubles<W>& x,
                                               Doubles<W>& sin_out, Doubles<W>& cos_out,
@@ -405,151 +463,122 @@ template <int W, bool Fused>
   const V ax = magnitude(x);
   const I inside = (ax >= 0x1p-26) & (ax <= 0x1p22);
   const V xv = select(inside, x, one);
-  // 1. The quadrant and r.
-  const V shifted_k = xv * 0.63661977236758138243 + shifter;
-  const V kd = shifted_k - shifter;
-  const I quadrant = (bits_of<I>(shifted_k) - shifter_bits) & 3;
+  // 1. k and r.
+  const V shifted = xv * 162.97466172610083 + shifter;  // 512/pi
+  const V kd = shifted - shifter;
+  const I k = bits_of<I>(shifted) - shifter_bits;
   const V a = xv - kd * t.p1;
   V s1, e1, s2, e2, rh, rl;
   two_sum(a, -(kd * t.p2), s1, e1);
   two_sum(s1, -(kd * t.p3), s2, e2);
   two_sum(s2, (e1 + e2) - kd * t.p4, rh, rl);
-  // 2. The table's point and t.
-  const V shifted_i = rh * 64.0 + shifter;
-  const V id = shifted_i - shifter;
-  const I signed_index = bits_of<I>(shifted_i) - shifter_bits;
-  const V th0 = rh - id * 0.015625;
-  V th, tl;
-  two_sum(th0, rl, th, tl);
+  // The table's point: m = j in even quadrants, 256 - j in odd ones (where
+  // sin A = cos((256 - j) pi/512)); sin A negative in quadrants 2 and 3,
+  // cos A in 1 and 2.
+  const I j = k & 255;
+  const I m = ((k >> 8) & 1) != 0 ? 256 - j : j;
+  const I sign = I{} + static_cast<std::int64_t>(0x8000000000000000u);
+  const I sin_sign = (k << 54) & sign;
+  const I cos_sign = ((k << 54) ^ (k << 55)) & sign;
   V sh, sl, ch, cl;
   for (int lane = 0; lane < W; ++lane) {
-    const auto index = static_cast<std::size_t>(signed_index[lane] < 0 ? -signed_index[lane]
-                                                                       : signed_index[lane]);
-    sh[lane] = t.sin_high[index];
-    sl[lane] = t.sin_low[index];
-    ch[lane] = t.cos_high[index];
-    cl[lane] = t.cos_low[index];
+    const Entry& e = t.entry[static_cast<std::size_t>(m[lane])];
+    sh[lane] = e.sin_high;
+    sl[lane] = e.sin_low;
+    ch[lane] = e.cos_high;
+    cl[lane] = e.cos_low;
   }
-  sh = select(signed_index < 0, -sh, sh);
-  sl = select(signed_index < 0, -sl, sl);
-  // 3. sin t and cos t - 1.
-  V t2h, t2l;
-  two_product<Fused>(th, th, t2h, t2l);
-  t2l = t2l + 2.0 * (th * tl);
-  const V cm1h = -0.5 * t2h;
-  const V cm1l = -0.5 * t2l + (t2h * t2h) * (1.0 / 24 + t2h * (-1.0 / 720 + t2h * (1.0 / 40320)));
-  const V sth = th;
-  const V stl = tl + (th * t2h) * (-1.0 / 6 + t2h * (1.0 / 120 + t2h * (-1.0 / 5040)));
-  // 4. The sums with the table's values: S + S(cos t - 1) + C sin t, and
-  // C + C(cos t - 1) - S sin t.
-  V p, e, q, f, u, v, w, z;
-  two_product<Fused>(sh, cm1h, p, e);
-  two_product<Fused>(ch, sth, q, f);
-  const V sin_small = ((e + sh * cm1l + sl * cm1h) + (f + ch * stl + cl * sth)) + sl;
-  two_sum(p, q, u, v);
-  two_sum(sh, u, w, z);
-  V sin_h, sin_l;
-  two_sum(w, (z + v) + sin_small, sin_h, sin_l);
-  two_product<Fused>(ch, cm1h, p, e);
-  two_product<Fused>(sh, sth, q, f);
-  const V cos_small = ((e + ch * cm1l + cl * cm1h) - (f + sh * stl + sl * sth)) + cl;
-  two_sum(p, -q, u, v);
-  two_sum(ch, u, w, z);
-  V cos_h, cos_l;
-  two_sum(w, (z + v) + cos_small, cos_h, cos_l);
-  // The error bounds.
-  const V common = 0x1p-117 + 0x1p-104 * magnitude(rh) + 0x1p-65 * magnitude(th);
-  const V sin_error = (common + 0x1p-79 * magnitude(sh) + 0x1p-102 * magnitude(sin_h)) * 1.0078125;
-  const V cos_error = (common + 0x1p-79 * ch + 0x1p-102 * magnitude(cos_h)) * 1.0078125;
-  // The quadrant: sin x and cos x from sin r and cos r.
-  const I swap = (quadrant & 1) != 0;
-  const V sin_sign = select((quadrant & 2) != 0, -one, one);
-  const V cos_sign = select(((quadrant + 1) & 2) != 0, -one, one);
-  const V ys_h = sin_sign * select(swap, cos_h, sin_h);
-  const V ys_l = sin_sign * select(swap, cos_l, sin_l);
-  const V ys_e = select(swap, cos_error, sin_error);
-  const V yc_h = cos_sign * select(swap, sin_h, cos_h);
-  const V yc_l = cos_sign * select(swap, sin_l, cos_l);
-  const V yc_e = select(swap, sin_error, cos_error);
-  // The rounding test: both ends of each interval round alike.
-  sin_out = ys_h + ys_l;
-  cos_out = yc_h + yc_l;
-  settled_out = inside & (ys_h + (ys_l - ys_e) == ys_h + (ys_l + ys_e)) &
-                (yc_h + (yc_l - yc_e) == yc_h + (yc_l + yc_e));
+  sh = bits_of<V>(bits_of<I>(sh) ^ sin_sign);
+  sl = bits_of<V>(bits_of<I>(sl) ^ sin_sign);
+  ch = bits_of<V>(bits_of<I>(ch) ^ cos_sign);
+  cl = bits_of<V>(bits_of<I>(cl) ^ cos_sign);
+  // 2. cos r - 1 and sin r - rh.
+  V t2, t2l;
+  two_product<Fused>(rh, rh, t2, t2l);
+  const V u = -0.5 * t2 + ((-0.5 * t2l - rh * rl) + (t2 * t2) * (1.0 / 24 + t2 * (-1.0 / 720)));
+  const V v = rl + (rh * t2) * (-1.0 / 6 + t2 * (1.0 / 120 + t2 * (-1.0 / 5040)));
+  const V common = 0x1p-51 * (magnitude(rh) * t2) + 0x1p-102 * magnitude(rh) +
+                   (0x1p-112 + 0x1p-127 * magnitude(kd));
+  // 3. The two results.
+  const Integers<W> sin_ok = one_result<W, Fused>(sh, sl, ch, cl, rh, u, v, common, sin_out);
+  const Integers<W> cos_ok = one_result<W, Fused>(ch, cl, -sh, -sl, rh, u, v, common, cos_out);
+  settled_out = inside & sin_ok & cos_ok;
 }
 
-// x[0..n) W at a time, the last few in a padded vector; retry[k] set where
-// the fast evaluation did not settle x[k].
-template <int W, bool Fused>
-[[gnu::always_inline]] inline void fast_body(const Tables& t, const double* x, double* sin_of,
-                                              double* cos_of, unsigned char* retry,
-                                              std::size_t n) {
-  using V = Doubles<W>;
-  V in, s, c;
-  Integers<W> ok;
-  std::size_t k = 0;
-  for (; k + W <= n; k += W) {
-    std::memcpy(&in, x + k, sizeof in);
-    fast_lanes<W, Fused>(t, in, s, c, ok);
-    std::memcpy(sin_of + k, &s, sizeof s);
-    std::memcpy(cos_of + k, &c, sizeof c);
-    for (int lane = 0; lane < W; ++lane) retry[k + lane] = ok[lane] == 0;
-  }
-  if (k == n) return;
-  const std::size_t count = n - k;
-  for (std::size_t lane = 0; lane < W; ++lane) in[lane] = lane < count ? x[k + lane] : 1.0;
-  fast_lanes<W, Fused>(t, in, s, c, ok);
-  for (std::size_t lane = 0; lane < count; ++lane) {
-    sin_of[k + lane] = s[lane];
-    cos_of[k + lane] = c[lane];
-    retry[k + lane] = ok[lane] == 0;
-  }
-}
+// At most this many at a time, for the rounding test's verdicts on the
+// stack.
+constexpr std::size_t chunk = 256;
 
-// The accurate path, or a value known without evaluation, for x[k] where
-// the fast path left it.
+// The accurate path, or a value known without evaluation, for an argument
+// the fast path left.
 SinCos settle(double x);
 
-void finish(const double* x, double* sin_of, double* cos_of, const unsigned char* retry,
-            std::size_t n) {
-  for (std::size_t k = 0; k < n; ++k) {
-    if (retry[k]) [[unlikely]] {
-      const SinCos r = settle(x[k]);
-      sin_of[k] = r.sin;
-      cos_of[k] = r.cos;
+// x[0..n), n <= chunk, W at a time, the last few in a padded vector; then
+// the accurate path for the arguments the rounding test did not settle.
+// The verdicts are kept a vector at a time and looked at one by one only
+// in the rare chunk where one failed: taking them apart for every vector
+// costs as much as a quarter of the fast path.
+template <int W, bool Fused>
+[[gnu::always_inline]] inline void fast_body(const Tables& t, const double* x, double* sin_of,
+                                              double* cos_of, std::size_t n) {
+  using V = Doubles<W>;
+  using I = Integers<W>;
+  I verdict[chunk / W + 1];
+  I all_settled = I{} - 1;
+  V in, s, c;
+  std::size_t k = 0, vector = 0;
+  for (; k + W <= n; k += W, ++vector) {
+    std::memcpy(&in, x + k, sizeof in);
+    fast_lanes<W, Fused>(t, in, s, c, verdict[vector]);
+    std::memcpy(sin_of + k, &s, sizeof s);
+    std::memcpy(cos_of + k, &c, sizeof c);
+    all_settled &= verdict[vector];
+  }
+  const std::size_t count = n - k;
+  if (count != 0) {
+    for (std::size_t lane = 0; lane < W; ++lane) in[lane] = lane < count ? x[k + lane] : 1.0;
+    fast_lanes<W, Fused>(t, in, s, c, verdict[vector]);
+    for (std::size_t lane = 0; lane < count; ++lane) {
+      sin_of[k + lane] = s[lane];
+      cos_of[k + lane] = c[lane];
+    }
+    all_settled &= verdict[vector];
+  }
+  bool every = true;
+  for (int lane = 0; lane < W; ++lane) every = every && all_settled[lane] != 0;
+  if (every) [[likely]]
+    return;
+  for (std::size_t j = 0; j < n; ++j) {
+    if (verdict[j / W][j % W] == 0) {
+      const SinCos r = settle(x[j]);
+      sin_of[j] = r.sin;
+      cos_of[j] = r.cos;
     }
   }
 }
 
-// At most this many at a time, for the retry flags on the stack.
-constexpr std::size_t chunk = 256;
-
-template <void (*Body)(const Tables&, const double*, double*, double*, unsigned char*,
-                       std::size_t)>
+template <void (*Body)(const Tables&, const double*, double*, double*, std::size_t)>
 void run_block(const double* x, double* sin_of, double* cos_of, std::size_t n) {
   const Tables& t = tables();
-  unsigned char retry[chunk];
   for (std::size_t start = 0; start < n; start += chunk) {
     const std::size_t count = n - start < chunk ? n - start : chunk;
-    Body(t, x + start, sin_of + start, cos_of + start, retry, count);
-    finish(x + start, sin_of + start, cos_of + start, retry, count);
+    Body(t, x + start, sin_of + start, cos_of + start, count);
   }
 }
 
-void body_baseline(const Tables& t, const double* x, double* s, double* c, unsigned char* r,
-                   std::size_t n) {
-  fast_body<4, false>(t, x, s, c, r, n);
+void body_baseline(const Tables& t, const double* x, double* s, double* c, std::size_t n) {
+  fast_body<4, false>(t, x, s, c, n);
 }
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #define DIFFRACTION_TRIG_WIDE_PATHS 1
 [[gnu::target("avx2,fma")]] void body_avx2(const Tables& t, const double* x, double* s, double* c,
-                                       unsigned char* r, std::size_t n) {
-  fast_body<4, true>(t, x, s, c, r, n);
+                                           std::size_t n) {
+  fast_body<4, true>(t, x, s, c, n);
 }
 [[gnu::target("avx512f,avx512dq,avx512vl,avx512bw")]] void body_avx512(
-    const Tables& t, const double* x, double* s, double* c, unsigned char* r, std::size_t n) {
-  fast_body<8, true>(t, x, s, c, r, n);
+    const Tables& t, const double* x, double* s, double* c, std::size_t n) {
+  fast_body<8, true>(t, x, s, c, n);
 }
 #endif
 

@@ -6,7 +6,7 @@
 //
 // Ziv's strategy: a fast evaluation in double-double arithmetic with a proven
 // error bound, and a rounding test; where the bound does not settle the
-// rounding (about one argument in 10^4), an accurate evaluation in
+// rounding (about one argument in 10^5), an accurate evaluation in
 // fixed-point arithmetic of 192 bits or more, repeated with more bits until
 // it does.
 //

@@ -1,7 +1,7 @@
 // The sine and cosine against MPFR's correctly rounded ones, bit for bit:
 // every argument the model takes in a scan, a million random ones, the
 // edges of the argument reduction and of the fast path. Built twice more
-// against deliberately broken copies of the functions (a table value one
+// against deliberately broken copies of the functions (a coefficient one
 // ulp off; the rounding test made always to pass), where the same checks
 // must find wrong results: DIFFRACTION_TRIG_MUTANT is then defined.
 #include <gtest/gtest.h>
@@ -95,26 +95,29 @@ std::vector<double> random_arguments() {
   return arguments;
 }
 
-// The edges: the doubles nearest to multiples of pi/4 (where the quadrant
-// and the table's point change) and to multiples of pi/2 (the hardest to
-// reduce), the fast path's limits, the table's half steps, and around each
-// a few neighbours.
+// The edges: the doubles nearest to multiples of pi/1024 (the table's
+// points and the midpoints between them, where the reduction changes its
+// k), of pi/4 further out, near the fast path's limit 2^22 and the model's
+// 2^31, and the limits themselves; around each a few neighbours.
 std::vector<double> edge_arguments() {
   std::vector<double> centres = {0x1p-27, 0x1p-26, 0x1p22, 0x1p31, 1.0, 0.5};
-  for (int j = 0; j < 64; ++j) centres.push_back((j + 0.5) / 64);
-  mpfr_t quarter, multiple;
-  mpfr_init2(quarter, 300);
+  mpfr_t step, multiple;
+  mpfr_init2(step, 300);
   mpfr_init2(multiple, 300);
-  mpfr_const_pi(quarter, MPFR_RNDN);
-  mpfr_div_ui(quarter, quarter, 4, MPFR_RNDN);
-  auto near_multiple = [&](long k) {
-    mpfr_mul_si(multiple, quarter, k, MPFR_RNDN);
-    centres.push_back(mpfr_get_d(multiple, MPFR_RNDN));
+  auto near_multiples = [&](unsigned long divisor, long from, long to) {
+    mpfr_const_pi(step, MPFR_RNDN);
+    mpfr_div_ui(step, step, divisor, MPFR_RNDN);
+    for (long k = from; k < to; ++k) {
+      mpfr_mul_si(multiple, step, k, MPFR_RNDN);
+      centres.push_back(mpfr_get_d(multiple, MPFR_RNDN));
+    }
   };
-  for (long k = 1; k <= 20000; ++k) near_multiple(k);
-  for (long k = 1L << 20; k < (1L << 20) + 2000; ++k) near_multiple(k);
-  for (long k = (1L << 33) - 2000; k < (1L << 33); ++k) near_multiple(k);
-  mpfr_clear(quarter);
+  near_multiples(1024, 1, 30000);
+  near_multiples(4, 1, 20000);
+  near_multiples(4, 1L << 20, (1L << 20) + 2000);
+  near_multiples(1024, 1367130551L - 1000, 1367130551L + 1000);  // about 2^22
+  near_multiples(4, 2734261102L - 2000, 2734261102L);              // below 2^31
+  mpfr_clear(step);
   mpfr_clear(multiple);
   std::vector<double> arguments;
   for (const double centre : centres) {
