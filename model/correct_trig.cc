@@ -513,72 +513,168 @@ constexpr std::size_t chunk = 256;
 // the fast path left.
 SinCos settle(double x);
 
+// The phases p.phase[k] for k in [k, k + count), count <= W, the
+// operations of NextPhases in the lanes of a vector (IEEE operations give
+// the same doubles in every lane as one at a time).
+template <int W>
+[[gnu::always_inline]] inline void phase_lanes(const NextPhases& p, std::size_t k,
+                                               std::size_t count) {
+  using V = Doubles<W>;
+  V x{}, y{};
+  if (count == W) {
+    std::memcpy(&x, p.x + k, sizeof x);
+    std::memcpy(&y, p.y + k, sizeof y);
+  } else {
+    for (std::size_t lane = 0; lane < count; ++lane) {
+      x[lane] = p.x[k + lane];
+      y[lane] = p.y[k + lane];
+    }
+  }
+  const V offset_x = x + p.offset;
+  const V xz_squared = offset_x * offset_x + p.squared_distance;
+  V xz_distance, path_length;
+  for (int lane = 0; lane < W; ++lane) xz_distance[lane] = __builtin_sqrt(xz_squared[lane]);
+  const V path_squared = y * y + xz_distance * xz_distance;
+  for (int lane = 0; lane < W; ++lane) path_length[lane] = __builtin_sqrt(path_squared[lane]);
+  const V phase = (p.two_pi * (path_length - p.distance)) / p.wavelength;
+  if (count == W) {
+    std::memcpy(p.phase + k, &phase, sizeof phase);
+  } else {
+    for (std::size_t lane = 0; lane < count; ++lane) p.phase[k + lane] = phase[lane];
+  }
+}
+
 // x[0..n), n <= chunk, W at a time, the last few in a padded vector; then
 // the accurate path for the arguments the rounding test did not settle.
 // The verdicts are kept a vector at a time and looked at one by one only
 // in the rare chunk where one failed: taking them apart for every vector
-// costs as much as a quarter of the fast path.
+// costs as much as a quarter of the fast path. Beside each vector, the
+// next block's phases of the same indices (from `first` on, the chunk's
+// place in the block), and after the last chunk those left; and the
+// running sums, formed again from the chunk's start where a value was
+// settled by the accurate path.
 template <int W, bool Fused>
 [[gnu::always_inline]] inline void fast_body(const Tables& t, const double* x, double* sin_of,
-                                              double* cos_of, std::size_t n) {
+                                              double* cos_of, std::size_t n,
+                                              const NextPhases* next, RunningSums* sums,
+                                              std::size_t first, bool last) {
   using V = Doubles<W>;
   using I = Integers<W>;
   I verdict[chunk / W + 1];
   I all_settled = I{} - 1;
   V in, s, c;
+  const RunningSums at_start = sums != nullptr ? *sums : RunningSums{0, 0, nullptr, nullptr};
+  double sum_sin = at_start.sin, sum_cos = at_start.cos;
+  // Phases from first + k to first + k + W wherever the next block has them.
+  auto phases_beside = [&](std::size_t k) {
+    if (next == nullptr || first + k >= next->n) return;
+    const std::size_t left = next->n - (first + k);
+    phase_lanes<W>(*next, first + k, left < W ? left : W);
+  };
   std::size_t k = 0, vector = 0;
   for (; k + W <= n; k += W, ++vector) {
     std::memcpy(&in, x + k, sizeof in);
+    phases_beside(k);
     fast_lanes<W, Fused>(t, in, s, c, verdict[vector]);
     std::memcpy(sin_of + k, &s, sizeof s);
     std::memcpy(cos_of + k, &c, sizeof c);
     all_settled &= verdict[vector];
+    if (sums != nullptr) {
+      for (int lane = 0; lane < W; ++lane) {
+        sum_sin = s[lane] + sum_sin;
+        sum_cos = c[lane] + sum_cos;
+        sums->sin_after[k + lane] = sum_sin;
+        sums->cos_after[k + lane] = sum_cos;
+      }
+    }
   }
   const std::size_t count = n - k;
   if (count != 0) {
     for (std::size_t lane = 0; lane < W; ++lane) in[lane] = lane < count ? x[k + lane] : 1.0;
+    phases_beside(k);
     fast_lanes<W, Fused>(t, in, s, c, verdict[vector]);
     for (std::size_t lane = 0; lane < count; ++lane) {
       sin_of[k + lane] = s[lane];
       cos_of[k + lane] = c[lane];
+      if (sums != nullptr) {
+        sum_sin = s[lane] + sum_sin;
+        sum_cos = c[lane] + sum_cos;
+        sums->sin_after[k + lane] = sum_sin;
+        sums->cos_after[k + lane] = sum_cos;
+      }
     }
     all_settled &= verdict[vector];
+    k += W;
   }
+  if (last && next != nullptr)
+    for (; first + k < next->n; k += W) phases_beside(k);
   bool every = true;
   for (int lane = 0; lane < W; ++lane) every = every && all_settled[lane] != 0;
-  if (every) [[likely]]
-    return;
-  for (std::size_t j = 0; j < n; ++j) {
-    if (verdict[j / W][j % W] == 0) {
-      const SinCos r = settle(x[j]);
-      sin_of[j] = r.sin;
-      cos_of[j] = r.cos;
+  if (!every) [[unlikely]] {
+    for (std::size_t j = 0; j < n; ++j) {
+      if (verdict[j / W][j % W] == 0) {
+        const SinCos r = settle(x[j]);
+        sin_of[j] = r.sin;
+        cos_of[j] = r.cos;
+      }
+    }
+    // The sums again, with the settled values.
+    if (sums != nullptr) {
+      sum_sin = at_start.sin;
+      sum_cos = at_start.cos;
+      for (std::size_t j = 0; j < n; ++j) {
+        sum_sin = sin_of[j] + sum_sin;
+        sum_cos = cos_of[j] + sum_cos;
+        sums->sin_after[j] = sum_sin;
+        sums->cos_after[j] = sum_cos;
+      }
     }
   }
-}
-
-template <void (*Body)(const Tables&, const double*, double*, double*, std::size_t)>
-void run_block(const double* x, double* sin_of, double* cos_of, std::size_t n) {
-  const Tables& t = tables();
-  for (std::size_t start = 0; start < n; start += chunk) {
-    const std::size_t count = n - start < chunk ? n - start : chunk;
-    Body(t, x + start, sin_of + start, cos_of + start, count);
+  if (sums != nullptr) {
+    sums->sin = sum_sin;
+    sums->cos = sum_cos;
   }
 }
 
-void body_baseline(const Tables& t, const double* x, double* s, double* c, std::size_t n) {
-  fast_body<4, false>(t, x, s, c, n);
+using Body = void (*)(const Tables&, const double*, double*, double*, std::size_t,
+                      const NextPhases*, RunningSums*, std::size_t, bool);
+
+template <Body body>
+void run_block(const double* x, double* sin_of, double* cos_of, std::size_t n,
+               const NextPhases* next, RunningSums* sums) {
+  const Tables& t = tables();
+  RunningSums chunk_sums{0, 0, nullptr, nullptr};
+  std::size_t start = 0;
+  do {
+    const std::size_t count = n - start < chunk ? n - start : chunk;
+    if (sums != nullptr) chunk_sums = {sums->sin, sums->cos, sums->sin_after + start,
+                                       sums->cos_after + start};
+    body(t, x + start, sin_of + start, cos_of + start, count, next,
+         sums != nullptr ? &chunk_sums : nullptr, start, start + count == n);
+    if (sums != nullptr) {
+      sums->sin = chunk_sums.sin;
+      sums->cos = chunk_sums.cos;
+    }
+    start += count;
+  } while (start < n);
+}
+
+void body_baseline(const Tables& t, const double* x, double* s, double* c, std::size_t n,
+                   const NextPhases* next, RunningSums* sums, std::size_t first, bool last) {
+  fast_body<4, false>(t, x, s, c, n, next, sums, first, last);
 }
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #define DIFFRACTION_TRIG_WIDE_PATHS 1
 [[gnu::target("avx2,fma")]] void body_avx2(const Tables& t, const double* x, double* s, double* c,
-                                           std::size_t n) {
-  fast_body<4, true>(t, x, s, c, n);
+                                           std::size_t n, const NextPhases* next,
+                                           RunningSums* sums, std::size_t first, bool last) {
+  fast_body<4, true>(t, x, s, c, n, next, sums, first, last);
 }
 [[gnu::target("avx512f,avx512dq,avx512vl,avx512bw")]] void body_avx512(
-    const Tables& t, const double* x, double* s, double* c, std::size_t n) {
-  fast_body<8, true>(t, x, s, c, n);
+    const Tables& t, const double* x, double* s, double* c, std::size_t n, const NextPhases* next,
+    RunningSums* sums, std::size_t first, bool last) {
+  fast_body<8, true>(t, x, s, c, n, next, sums, first, last);
 }
 #endif
 
@@ -603,7 +699,8 @@ const std::array<BlockPath, 3>& paths() {
   return value;
 }
 
-using BlockFunction = void (*)(const double*, double*, double*, std::size_t);
+using BlockFunction = void (*)(const double*, double*, double*, std::size_t, const NextPhases*,
+                               RunningSums*);
 
 BlockFunction widest() {
   for (const BlockPath& path : paths())
@@ -671,9 +768,22 @@ SinCos sin_cos(double x) {
   return {s, c};
 }
 
+namespace {
+// Chosen at the first call, not at start-up: a set-up formed while another
+// file's statics start may already call in.
+BlockFunction widest_path() {
+  static const BlockFunction path = widest();
+  return path;
+}
+}  // namespace
+
 void sin_cos_block(const double* x, double* sin_of, double* cos_of, std::size_t n) {
-  static const BlockFunction run = widest();
-  run(x, sin_of, cos_of, n);
+  widest_path()(x, sin_of, cos_of, n, nullptr, nullptr);
+}
+
+void sin_cos_block(const double* x, double* sin_of, double* cos_of, std::size_t n,
+                   const NextPhases& next, RunningSums& sums) {
+  widest_path()(x, sin_of, cos_of, n, &next, &sums);
 }
 
 std::span<const BlockPath> block_paths() { return paths(); }

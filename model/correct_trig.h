@@ -37,13 +37,40 @@ inline double cos(double x) { return sin_cos(x).cos; }
 // processor has.
 void sin_cos_block(const double* x, double* sin_of, double* cos_of, std::size_t n);
 
+// The phases of the samples of one block, formed in the loop that
+// evaluates the sines and cosines of the block before: its square roots and
+// divisions go to a unit of the processor that the sines and cosines leave
+// idle. For k < n, each operation rounded as written, in this order:
+//   phase[k] = (two_pi (sqrt(y[k]^2 + sqrt((x[k] + offset)^2
+//              + squared_distance)^2) - distance)) / wavelength
+struct NextPhases {
+  const double* x;
+  const double* y;
+  std::size_t n;
+  double* phase;
+  double offset, distance, squared_distance, two_pi, wavelength;
+};
+// Running sums of the sines and the cosines, taken in index order, one
+// value after the other: sum = sin_of[k] + sum for k = 0, 1, ..., n - 1,
+// each stored as it is formed (sin_after[k], cos_after[k]) and the last
+// left in sin and cos. Formed in the same loop too.
+struct RunningSums {
+  double sin = 0;  // before the block, then after it
+  double cos = 0;
+  double* sin_after;
+  double* cos_after;
+};
+void sin_cos_block(const double* x, double* sin_of, double* cos_of, std::size_t n,
+                   const NextPhases& next, RunningSums& sums);
+
 // The fast evaluation, one form a processor feature set, for tests that
 // hold every form against the others; `path` runs the block with it alone
 // (the rounding test's failures still go to the accurate path).
 struct BlockPath {
   std::string_view name;
   bool available;  // on this processor
-  void (*run)(const double* x, double* sin_of, double* cos_of, std::size_t n);
+  void (*run)(const double* x, double* sin_of, double* cos_of, std::size_t n,
+              const NextPhases* next, RunningSums* sums);  // either may be nullptr
 };
 std::span<const BlockPath> block_paths();
 

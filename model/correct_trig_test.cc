@@ -230,16 +230,65 @@ TEST(CorrectTrig, EveryVectorPathGivesTheBaselinesBits) {
   const std::size_t n = arguments.size();
   std::vector<double> base_sin(n), base_cos(n), s(n), c(n);
   const auto paths = block_paths();
-  paths.back().run(arguments.data(), base_sin.data(), base_cos.data(), n);
+  paths.back().run(arguments.data(), base_sin.data(), base_cos.data(), n, nullptr, nullptr);
   ASSERT_EQ(paths.back().name, "baseline");
   for (const BlockPath& path : paths) {
     if (!path.available) {
       std::printf("%s: not on this processor\n", std::string(path.name).c_str());
       continue;
     }
-    path.run(arguments.data(), s.data(), c.data(), n);
+    path.run(arguments.data(), s.data(), c.data(), n, nullptr, nullptr);
     EXPECT_EQ(std::memcmp(s.data(), base_sin.data(), n * sizeof(double)), 0) << path.name;
     EXPECT_EQ(std::memcmp(c.data(), base_cos.data(), n * sizeof(double)), 0) << path.name;
+  }
+}
+
+// The phases every path forms beside a block's sines and cosines are the
+// phase formula's, bit for bit, whether the next block is longer, shorter
+// or empty; the block's own results stay as they are, and its running sums
+// are theirs added one after the other.
+TEST(CorrectTrig, ThePhasesFormedBesideAreTheFormulas) {
+  const OpticalSetup setup = compute_optical_setup();
+  const auto& pattern = setup.samples;
+  const double* sample_x = pattern.sample_x.data();
+  const double* sample_y = pattern.sample_y.data();
+  const std::size_t samples = pattern.sample_x.size();
+  struct Sizes {
+    std::size_t block, next;
+  };
+  const Sizes sizes[] = {{80, 80}, {37, 80}, {80, 3}, {5, 0}, {1, 7}, {300, 290}, {0, 9}};
+  for (const BlockPath& path : block_paths()) {
+    if (!path.available) continue;
+    for (const std::int16_t column : {0, 80, 320}) {
+      const detail::PhaseFormula formula(setup, column_offset(setup, column));
+      std::vector<double> phase(samples), want(samples);
+      formula.run(sample_x, sample_y, samples, want.data());
+      for (const Sizes& size : sizes) {
+        SCOPED_TRACE(testing::Message() << path.name << ", column " << column << ", block "
+                                        << size.block << ", next " << size.next);
+        std::vector<double> next(size.next + 1, -1.0), s(size.block), c(size.block);
+        std::vector<double> plain_s(size.block), plain_c(size.block);
+        const NextPhases job = formula.next(sample_x + 400, sample_y + 400, size.next, next.data());
+        std::vector<double> sin_after(size.block), cos_after(size.block);
+        RunningSums sums{0.25, -3.0, sin_after.data(), cos_after.data()};
+        path.run(want.data(), s.data(), c.data(), size.block, &job, &sums);
+        path.run(want.data(), plain_s.data(), plain_c.data(), size.block, nullptr, nullptr);
+        for (std::size_t k = 0; k < size.next; ++k)
+          ASSERT_EQ(std::memcmp(&next[k], &want[400 + k], sizeof(double)), 0) << k;
+        EXPECT_EQ(next[size.next], -1.0);  // nothing written past the block
+        EXPECT_EQ(std::memcmp(s.data(), plain_s.data(), size.block * sizeof(double)), 0);
+        EXPECT_EQ(std::memcmp(c.data(), plain_c.data(), size.block * sizeof(double)), 0);
+        double sum_sin = 0.25, sum_cos = -3.0;
+        for (std::size_t k = 0; k < size.block; ++k) {
+          sum_sin = plain_s[k] + sum_sin;
+          sum_cos = plain_c[k] + sum_cos;
+          ASSERT_EQ(std::memcmp(&sin_after[k], &sum_sin, sizeof(double)), 0) << k;
+          ASSERT_EQ(std::memcmp(&cos_after[k], &sum_cos, sizeof(double)), 0) << k;
+        }
+        EXPECT_EQ(std::memcmp(&sums.sin, &sum_sin, sizeof(double)), 0);
+        EXPECT_EQ(std::memcmp(&sums.cos, &sum_cos, sizeof(double)), 0);
+      }
+    }
   }
 }
 

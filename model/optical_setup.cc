@@ -54,12 +54,7 @@ SamplingPattern sampling_pattern(const OpticalSetup& setup, double first_radius)
       pattern.sample_x.push_back(real(cosine(sample_angle) * ring_radius));
       pattern.sample_y.push_back(real(sine(sample_angle) * ring_radius));
     }
-    std::size_t left = static_cast<std::size_t>(last_sample > 0 ? last_sample : 0);
-    do {
-      const std::size_t count = std::min(left, SamplingPattern::block_capacity);
-      left -= count;
-      pattern.blocks.push_back({count, left == 0});
-    } while (left > 0);
+    pattern.ring_ends.push_back(pattern.sample_x.size());
     ring_radius = real(ring_radius + sample_step);
   }
   return pattern;

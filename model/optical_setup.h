@@ -30,15 +30,13 @@ struct SamplingPattern {
   std::vector<double> sample_y;
   std::vector<std::int32_t> points_on_ring;  // ring 1 first
 
-  // A summation takes the samples in blocks of consecutive ones, never
-  // across the end of a ring: at most this many, a whole ring of this
-  // aperture.
-  static constexpr std::size_t block_capacity = 80;
-  struct Block {
-    std::size_t count;  // samples, 0 for a ring without any
-    bool ends_ring;
-  };
-  std::vector<Block> blocks;  // in visit order
+  // How many samples have been visited when each ring ends (ring 1 first;
+  // a ring without samples ends where the one before it did).
+  std::vector<std::size_t> ring_ends;
+
+  // A summation takes the samples in blocks of this many consecutive ones
+  // (the last block fewer), across the ends of rings.
+  static constexpr std::size_t block_capacity = 128;
 };
 
 // Built once at the start of the run and only read afterwards. The fields are

@@ -8,17 +8,16 @@
 #ifndef DIFFRACTION_MODEL_PHASOR_SUM_H
 #define DIFFRACTION_MODEL_PHASOR_SUM_H
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include <vector>
 
 #include "model/arithmetic.h"
+#include "model/correct_trig.h"
 #include "model/optical_setup.h"
 
 namespace model {
@@ -64,42 +63,13 @@ class PhaseFormula {
         distance_(setup.screen_distance),
         squared_distance_(setup.screen_distance * setup.screen_distance),
         two_pi_(2.0 * setup.pi),
-        wavelength_(setup.wavelength)
-#if defined(__SSE2__)
-        ,
-        offsets_(_mm_set1_pd(offset_)),
-        distances_(_mm_set1_pd(distance_)),
-        squared_distances_(_mm_set1_pd(squared_distance_)),
-        two_pis_(_mm_set1_pd(two_pi_)),
-        wavelengths_(_mm_set1_pd(wavelength_))
-#endif
-  {
-  }
+        wavelength_(setup.wavelength) {}
 
   double operator()(double sample_x, double sample_y) const {
     const double offset_x = sample_x + offset_;
     const double xz_distance = std::sqrt(offset_x * offset_x + squared_distance_);
     const double path_length = std::sqrt(sample_y * sample_y + xz_distance * xz_distance);
     return (two_pi_ * (path_length - distance_)) / wavelength_;
-  }
-
-  // The phases of samples i and i + 1 into phase[0] and phase[1], in the two
-  // lanes of a vector register where there is one: for a loop the compiler
-  // does not vectorise, the summation's.
-  void pair(const double* sample_x, const double* sample_y, double* phase) const {
-#if defined(__SSE2__)
-    const __m128d offset_x = _mm_add_pd(_mm_loadu_pd(sample_x), offsets_);
-    const __m128d xz_distance =
-        _mm_sqrt_pd(_mm_add_pd(_mm_mul_pd(offset_x, offset_x), squared_distances_));
-    const __m128d y = _mm_loadu_pd(sample_y);
-    const __m128d path_length =
-        _mm_sqrt_pd(_mm_add_pd(_mm_mul_pd(y, y), _mm_mul_pd(xz_distance, xz_distance)));
-    _mm_storeu_pd(phase, _mm_div_pd(_mm_mul_pd(two_pis_, _mm_sub_pd(path_length, distances_)),
-                                    wavelengths_));
-#else
-    phase[0] = (*this)(sample_x[0], sample_y[0]);
-    phase[1] = (*this)(sample_x[1], sample_y[1]);
-#endif
   }
 
   // The phases of `count` consecutive samples, in a loop the compiler
@@ -109,11 +79,15 @@ class PhaseFormula {
     for (std::size_t k = 0; k < count; ++k) phase[k] = (*this)(sample_x[k], sample_y[k]);
   }
 
+  // The same phases, to be formed beside the sines and cosines of a block.
+  trig::NextPhases next(const double* sample_x, const double* sample_y, std::size_t count,
+                        double* phase) const {
+    return {sample_x, sample_y, count, phase,
+            offset_,  distance_, squared_distance_, two_pi_, wavelength_};
+  }
+
  private:
   double offset_, distance_, squared_distance_, two_pi_, wavelength_;
-#if defined(__SSE2__)
-  __m128d offsets_, distances_, squared_distances_, two_pis_, wavelengths_;  // in both lanes
-#endif
 };
 
 }  // namespace detail
@@ -139,56 +113,81 @@ PhasorSum sum_phasors(const OpticalSetup& setup, double observation_offset,
   const SamplingPattern& pattern = setup.samples;
   const double* const all_x = pattern.sample_x.data();
   const double* const all_y = pattern.sample_y.data();
-  const auto& blocks = pattern.blocks;
+  const std::size_t total = pattern.sample_x.size();
+  const std::vector<std::size_t>& ring_ends = pattern.ring_ends;
   const detail::PhaseFormula phase_of(setup, observation_offset);
 
-  // Block by block: the sines and cosines of the block's phases first, then
-  // its samples marked and summed in order, and meanwhile the next block's
-  // phases formed, two at a time, by the divider that sits idle there.
+  // Block by block: the sines and cosines of the block's phases and their
+  // running sums, with the next block's phases formed in the same loop;
+  // then the block's samples marked, in order, and after_ring wherever a
+  // ring ends, which takes the running sums there when it stops.
   constexpr std::size_t capacity = SamplingPattern::block_capacity;
   std::array<double, 2 * capacity> phase_buffer;
-  std::array<double, capacity> sin_of, cos_of;
+  std::array<double, capacity> sin_of, cos_of, sin_after, cos_after;
   double* phase = phase_buffer.data();
   double* next_phase = phase + capacity;
-  if (!blocks.empty()) phase_of.run(all_x, all_y, blocks[0].count, phase);
+  phase_of.run(all_x, all_y, std::min(capacity, total), phase);
 
   double sum_sin = 0;
   double sum_cos = 0;
-  std::size_t start = 0;  // first sample of the block
-  for (std::size_t block = 0; block < blocks.size(); ++block) {
-    const std::size_t count = blocks[block].count;
+  std::size_t ring = 0;  // the next ring to end
+  // Whether a ring ends once `visited` samples are summed: after_ring for
+  // each (rings without samples end together), false on stop.
+  auto rings_ending = [&](std::size_t visited) {
+    for (; ring < ring_ends.size() && ring_ends[ring] == visited; ++ring)
+      if (after_ring() == RingVerdict::stop) return false;
+    return true;
+  };
+  bool go_on = rings_ending(0);
+  for (std::size_t start = 0; go_on && start < total; start += capacity) {
+    const std::size_t count = std::min(capacity, total - start);
     const std::size_t end = start + count;
-    const std::size_t next_count = block + 1 < blocks.size() ? blocks[block + 1].count : 0;
+    const std::size_t next_count = std::min(capacity, total - end);
     const double* const x = all_x + start;
     const double* const y = all_y + start;
 
-    // Correctly rounded, a vector register at a time; a phase out of range
-    // gives NaN here and is reported below.
-    trig::sin_cos_block(phase, sin_of.data(), cos_of.data(), count);
-    std::size_t next_done = 0;
-    for (std::size_t k = 0; k < count; ++k) {
-      if ((k & 1) == 0 && next_done + 1 < next_count) {
-        phase_of.pair(all_x + end + next_done, all_y + end + next_done, next_phase + next_done);
-        next_done += 2;
+    // Correctly rounded, a vector register at a time, and summed in order
+    // in the same loop; a phase out of range gives NaN there.
+    trig::RunningSums sums{sum_sin, sum_cos, sin_after.data(), cos_after.data()};
+    trig::sin_cos_block(phase, sin_of.data(), cos_of.data(), count,
+                        phase_of.next(all_x + end, all_y + end, next_count, next_phase), sums);
+    bool in_range = true;
+    for (std::size_t k = 0; k < count; ++k)
+      in_range = in_range && std::fabs(phase[k]) <= trig_argument_limit;
+    if (in_range) [[likely]] {
+      // Sines and cosines of at most 1 in magnitude: the sums stay finite.
+      // Up to the end of the ring or of the block, whichever comes first.
+      for (std::size_t k = 0; go_on;) {
+        const std::size_t ring_end = ring < ring_ends.size() ? ring_ends[ring] : total;
+        const std::size_t until = std::min(end, ring_end) - start;
+        for (; k < until; ++k) on_sample(x[k], y[k]);
+        if (k > 0) {
+          sum_sin = sin_after[k - 1];
+          sum_cos = cos_after[k - 1];
+        }
+        if (start + k != ring_end) break;
+        go_on = rings_ending(start + k);
+        if (k == count) break;
       }
-      on_sample(x[k], y[k]);
-      double sample_sin = sin_of[k];
-      double sample_cos = cos_of[k];
-      // A phase that is not finite, or too large for sin and cos, comes of
-      // a fault: worked out again with every check, it is reported there.
-      if (!(std::fabs(phase[k]) <= trig_argument_limit)) [[unlikely]] {
-        const double checked = detail::checked_phase(setup, observation_offset, x[k], y[k]);
-        sample_sin = sine(checked);
-        sample_cos = cosine(checked);
+    } else {
+      for (std::size_t k = 0; k < count && go_on; ++k) {
+        on_sample(x[k], y[k]);
+        // A phase that is not finite, or too large for sin and cos, comes
+        // of a fault: worked out again with every check, it is reported
+        // at its sample.
+        double sample_sin = sin_of[k];
+        double sample_cos = cos_of[k];
+        if (!(std::fabs(phase[k]) <= trig_argument_limit)) {
+          const double checked = detail::checked_phase(setup, observation_offset, x[k], y[k]);
+          sample_sin = sine(checked);
+          sample_cos = cosine(checked);
+        }
+        sum_sin = real(sample_sin + sum_sin);
+        sum_cos = real(sample_cos + sum_cos);
+        go_on = rings_ending(start + k + 1);
       }
-      sum_sin = real(sample_sin + sum_sin);
-      sum_cos = real(sample_cos + sum_cos);
     }
-    phase_of.run(all_x + end + next_done, all_y + end + next_done, next_count - next_done,
-                 next_phase + next_done);
     std::swap(phase, next_phase);
-    start = end;
-    if (blocks[block].ends_ring && after_ring() == RingVerdict::stop) break;
   }
 
   PhasorSum result;
