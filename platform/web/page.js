@@ -261,9 +261,20 @@
     },
   };
 
+  // The program with WebAssembly's 128-bit vectors where the browser has
+  // them (it validates a module of one such instruction), else the build
+  // without; the two give the same numbers.
+  const vectors = typeof WebAssembly === 'object' && WebAssembly.validate(new Uint8Array([
+    0, 97, 115, 109, 1, 0, 0, 0, 1, 5, 1, 96, 0, 1, 123, 3, 2, 1, 0, 10, 10, 1, 8, 0, 65, 0, 253,
+    15, 253, 98, 11]));
+  d.wasmFile = vectors ? 'index.wasm' : 'index-scalar.wasm';
+
   // What the Emscripten runtime reads when it starts.
   window.Module = {
     diffraction: d,
+    locateFile(file, prefix) {
+      return prefix + (file === 'index.wasm' ? d.wasmFile : file);
+    },
     onAbort(what) {
       // The host's Content-Security-Policy forbids WebAssembly: say so, not
       // that the file is wrong.
@@ -275,9 +286,9 @@
         d.state = 'failed';
         return;
       }
-      showProblem('Le programme n\u2019a pas pu démarrer : son fichier index.wasm est ' +
-                  'introuvable ou illisible par ce navigateur. Rechargez la page ; si le ' +
-                  'problème persiste, le site qui l\u2019héberge doit servir index.wasm avec le ' +
+      showProblem(`Le programme n\u2019a pas pu démarrer\u00a0: son fichier ${d.wasmFile} est ` +
+                  'introuvable ou illisible par ce navigateur. Rechargez la page\u202f; si le ' +
+                  `problème persiste, le site qui l\u2019héberge doit servir ${d.wasmFile} avec le ` +
                   'type application/wasm.', String(what || ''));
       d.state = 'failed';
     },

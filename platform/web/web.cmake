@@ -12,26 +12,79 @@ endif()
 add_custom_command(TARGET diffraction_guide POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${DIFFRACTION_GUIDE_DIR} ${DIFFRACTION_WEB_OUTPUT}/guide)
 
-add_executable(diffraction_web platform/web/main.cc platform/web/web_platform.cc
-  platform/web/chain_bridge.cc tools/profile_table.cc)
-target_link_libraries(diffraction_web PRIVATE diffraction_core diffraction_platform_common)
+# Two builds of the program: index.wasm with WebAssembly's 128-bit vectors
+# (SIMD128, every current browser), and index-scalar.wasm without, for the
+# browsers that refuse it; the page loads the one the browser validates.
+# Both come from the same sources and flags and give the same bits; their
+# runtime scripts are the same, so index.js serves either.
+get_target_property(core_sources diffraction_core SOURCES)
+get_target_property(common_sources diffraction_platform_common SOURCES)
+target_compile_options(diffraction_core PRIVATE -msimd128)
+target_compile_options(diffraction_platform_common PRIVATE -msimd128)
+add_library(diffraction_core_scalar STATIC ${core_sources})
+add_library(diffraction_platform_common_scalar STATIC ${common_sources})
+foreach(library diffraction_core_scalar diffraction_platform_common_scalar)
+  target_include_directories(${library} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_compile_options(${library} PRIVATE -mno-simd128)
+endforeach()
+add_dependencies(diffraction_platform_common_scalar diffraction_platform_common)  # the font
+
 set(web_dir ${CMAKE_CURRENT_SOURCE_DIR}/platform/web)
-set_target_properties(diffraction_web PROPERTIES
-  OUTPUT_NAME index
-  SUFFIX .html
-  RUNTIME_OUTPUT_DIRECTORY ${DIFFRACTION_WEB_OUTPUT}
-  LINK_DEPENDS "${web_dir}/bridge.js;${web_dir}/shell.html")
+set(web_sources platform/web/main.cc platform/web/web_platform.cc platform/web/chain_bridge.cc
+    tools/profile_table.cc)
 # Asyncify lets the program's loop stay as it is: a poll or the final wait
 # sleeps in the browser's event loop through these imports.
-target_link_options(diffraction_web PRIVATE
+set(web_link_options
   -sASYNCIFY
   "SHELL:-sASYNCIFY_IMPORTS=web_next_frame,web_wait_key_press"
   -sEXIT_RUNTIME=1
   -sENVIRONMENT=web
   -sMINIFY_HTML=0
   "SHELL:-sEXPORTED_FUNCTIONS=_main,_diffraction_key_down,_diffraction_key_up,_diffraction_tap,_diffraction_cancel_tap,_diffraction_fit,_diffraction_picture,_diffraction_point,_diffraction_chain_show,_diffraction_chain_choose,_diffraction_chain_state,_diffraction_chain_text,_diffraction_data"
-  "SHELL:--pre-js ${web_dir}/bridge.js"
+  "SHELL:--pre-js ${web_dir}/bridge.js")
+add_executable(diffraction_web ${web_sources})
+target_compile_options(diffraction_web PRIVATE -msimd128)
+target_link_libraries(diffraction_web PRIVATE diffraction_core diffraction_platform_common)
+set_target_properties(diffraction_web PROPERTIES
+  OUTPUT_NAME index
+  SUFFIX .html
+  RUNTIME_OUTPUT_DIRECTORY ${DIFFRACTION_WEB_OUTPUT}
+  LINK_DEPENDS "${web_dir}/bridge.js;${web_dir}/shell.html")
+target_link_options(diffraction_web PRIVATE ${web_link_options}
   "SHELL:--shell-file ${web_dir}/shell.html")
+# The scalar build beside it: only its .wasm goes to the page.
+add_executable(diffraction_web_scalar ${web_sources})
+target_compile_options(diffraction_web_scalar PRIVATE -mno-simd128)
+target_link_libraries(diffraction_web_scalar PRIVATE diffraction_core_scalar
+                      diffraction_platform_common_scalar)
+set_target_properties(diffraction_web_scalar PROPERTIES
+  OUTPUT_NAME index-scalar
+  SUFFIX .js
+  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/scalar
+  LINK_DEPENDS "${web_dir}/bridge.js")
+target_link_options(diffraction_web_scalar PRIVATE ${web_link_options} -mno-simd128)
+add_custom_command(TARGET diffraction_web_scalar POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_BINARY_DIR}/scalar/index-scalar.wasm
+          ${DIFFRACTION_WEB_OUTPUT}/index-scalar.wasm)
+
+# The page's plain data file from each build, on standard output under
+# node: what the tests compare with the desktop tool's.
+foreach(variant simd scalar)
+  set(suffix)
+  set(flag -msimd128)
+  if(variant STREQUAL scalar)
+    set(suffix _scalar)
+    set(flag -mno-simd128)
+  endif()
+  add_executable(diffraction_plain_data_${variant} platform/web/plain_data.cc tools/profile_table.cc)
+  target_compile_options(diffraction_plain_data_${variant} PRIVATE ${flag})
+  target_link_libraries(diffraction_plain_data_${variant} PRIVATE diffraction_core${suffix}
+                        diffraction_platform_common${suffix})
+  target_link_options(diffraction_plain_data_${variant} PRIVATE -sENVIRONMENT=node -sEXIT_RUNTIME=1
+                      ${flag})
+  set_target_properties(diffraction_plain_data_${variant} PROPERTIES
+    OUTPUT_NAME plain-data-${variant} SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/node)
+endforeach()
 
 # The page's other files: its script and style (no inline ones, for a strict
 # Content-Security-Policy), the manifest, the service worker (its cache named
@@ -51,7 +104,7 @@ foreach(size 192 512)
   list(APPEND web_files ${DIFFRACTION_WEB_OUTPUT}/icon-${size}.png)
 endforeach()
 # The service worker keeps every file above, the program's and the guide's.
-set(cached ./ index.html index.js index.wasm)
+set(cached ./ index.html index.js index.wasm index-scalar.wasm)
 foreach(file ${web_files})
   get_filename_component(name ${file} NAME)
   list(APPEND cached ${name})
@@ -71,4 +124,5 @@ add_custom_target(diffraction_web_worker ALL
   DEPENDS ${web_dir}/sw.js ${web_dir}/make_sw.cmake
   COMMENT "Writing the service worker"
   VERBATIM)
-add_dependencies(diffraction_web_worker diffraction_web diffraction_web_files diffraction_guide)
+add_dependencies(diffraction_web_worker diffraction_web diffraction_web_scalar diffraction_web_files
+                 diffraction_guide)

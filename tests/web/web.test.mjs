@@ -394,10 +394,30 @@ test('the data downloads are the desktop tool\'s files', async () => {
   const plain = await download('data-plain');
   assert.equal(plain.name, 'profil.csv');
   assert.equal(plain.text, execFileSync(profile, {encoding: 'utf8'}));
+  // From the build with WebAssembly's vectors, which this browser has.
+  assert.equal(await page.evaluate(() => window.diffraction.wasmFile), 'index.wasm');
   // Downloading is no tap: the scan goes on.
   assert.equal(await page.evaluate(() => window.diffraction.state), 'scanning');
   assert.deepEqual(errors, []);
   await page.context().close();
+});
+
+test('a browser without WebAssembly vectors runs the scalar build: the same picture and numbers', async () => {
+  const context = await browser.newContext({viewport: {width: 1400, height: 1100}});
+  // As in a browser that refuses the vector instructions.
+  await context.addInitScript(() => { WebAssembly.validate = () => false; });
+  const page = await context.newPage();
+  const fetched = [];
+  page.on('request', (request) => fetched.push(new URL(request.url()).pathname));
+  await page.goto(`${origin}/index.html`);
+  await waitState(page, 'waiting');
+  assert.equal(await page.evaluate(() => window.diffraction.wasmFile), 'index-scalar.wasm');
+  assert.ok(fetched.includes('/index-scalar.wasm'), fetched.join(' '));
+  assert.equal(differing(await canvasColours(page), expectedColours()), 0);
+  const profile = path.join(path.dirname(snapshot), 'diffraction-profil');
+  assert.equal(await page.evaluate(() => window.diffraction.dataText(0)),
+               execFileSync(profile, {encoding: 'utf8'}));
+  await context.close();
 });
 
 test('browser shortcuts keep their action and still reach the program', async () => {
