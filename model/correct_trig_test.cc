@@ -247,6 +247,11 @@ TEST(CorrectTrig, EveryVectorPathGivesTheBaselinesBits) {
 // phase formula's, bit for bit, whether the next block is longer, shorter
 // or empty; the block's own results stay as they are, and its running sums
 // are theirs added one after the other.
+bool same_bits(const std::vector<double>& a, const std::vector<double>& b) {
+  return a.size() == b.size() &&
+         (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0);
+}
+
 TEST(CorrectTrig, ThePhasesFormedBesideAreTheFormulas) {
   const OpticalSetup setup = compute_optical_setup();
   const auto& pattern = setup.samples;
@@ -276,8 +281,8 @@ TEST(CorrectTrig, ThePhasesFormedBesideAreTheFormulas) {
         for (std::size_t k = 0; k < size.next; ++k)
           ASSERT_EQ(std::memcmp(&next[k], &want[400 + k], sizeof(double)), 0) << k;
         EXPECT_EQ(next[size.next], -1.0);  // nothing written past the block
-        EXPECT_EQ(std::memcmp(s.data(), plain_s.data(), size.block * sizeof(double)), 0);
-        EXPECT_EQ(std::memcmp(c.data(), plain_c.data(), size.block * sizeof(double)), 0);
+        EXPECT_TRUE(same_bits(s, plain_s));
+        EXPECT_TRUE(same_bits(c, plain_c));
         double sum_sin = 0.25, sum_cos = -3.0;
         for (std::size_t k = 0; k < size.block; ++k) {
           sum_sin = plain_s[k] + sum_sin;
