@@ -387,9 +387,11 @@ template <class I, class V>
   return bits;
 }
 
+// |v|, the sign bit cleared (one instruction; v < 0 ? -v : v is three).
 template <class V>
 [[gnu::always_inline]] inline V magnitude(V v) {
-  return v < 0 ? -v : v;
+  using I = Integers<sizeof(V) / sizeof(double)>;
+  return bits_of<V>(bits_of<I>(v) & (I{} + 0x7FFFFFFFFFFFFFFF));
 }
 
 // Step 3 of the fast evaluation below for one result y = Y cos r + Z sin r,
@@ -409,11 +411,10 @@ template <int W, bool Fused>
   const V yu = yh * u;
   const V low = yu + l4;
   fast_two_sum(w, low, h, l);
-  const V ayu = magnitude(yu);
-  const V e = (0x1.01p-53 * ((magnitude(low) + magnitude(l4)) + ayu) + 0x1.01p-53 * ayu +
-               0x1p-81 * magnitude(yh) + 0x1p-103 * magnitude(w) + common) *
+  const V e = ((0x1.81p-52 * magnitude(yu) + 0x1.01p-52 * magnitude(l4)) + 0x1p-79 * magnitude(w) +
+               common) *
               (1.0 + 0x1p-40);
-  out = h + l;
+  out = h;  // h + l rounds to h
   return h + (l - e) == h + (l + e);
 }
 
@@ -435,20 +436,24 @@ template <int W, bool Fused>
 //     with |x - k p1| < 2^53 u), minus k p2 and k p3 by two_sum (exact
 //     products), minus k p4 rounded with the low parts: within
 //     2^-112 + 2^-127 |k|. y moves by at most as much as r.
-//  2. t2 = rh^2 rounded; u = cos r - 1 = t2 (-1/2 + t2 (1/24 - t2/720))
-//     within 2^-50.6 |u| + 2^-81 (the rounding of t2 and rl's part of r^2,
-//     three roundings of the evaluation, the terms from r^8 left out);
+//  2. t2 + t2l = rh^2 exactly; u = cos r - 1 = -t2/2 + ((-t2l/2 - rh rl) +
+//     t2^2 (1/24 - t2/720)) within 2^-53 |u| (1 + 2^-16) + 2^-81 (the last
+//     addition, the small terms' roundings, the terms from r^8 left out);
 //     v = sin r - rh = rl + rh t2 (-1/6 + t2 (1/120 - t2/5040)) within
 //     2^-52 |rh| t2 + 2^-105 |rh|.
 //  3. y = Yh + Zh rh + [Yh u + Yl (1 + u) + Zh v + Zl rh] (+ Zl v, below
 //     2^-53 |v|): Zh rh as an exact product q + g; Yh + q by fast_two_sum
-//     (|Yh| >= sin(pi/512) > |q| wherever Yh is not 0); the bracket, with
-//     the error terms, in doubles, each rounding at most 2^-53 of the
-//     partial sum it forms; the result renormalised (exact).
-// E = 2^-52 (|low| + |l4| + |Yh| |u|) + 2^-50 |Yh| |u| (the error of u)
-//     + 2^-51 |rh| t2 + 2^-81 |Yh| + 2^-103 |w| + 2^-102 |rh| (the table's
-//     2^-106, the small roundings, the test's own) + the error of r, made
-//     larger by 2^-40 for the roundings of E itself.
+//     (|Yh| >= sin(pi/512) > |q| wherever Yh is not 0); the bracket
+//     l4 + Yh u in doubles, each rounding at most 2^-53 of what it forms;
+//     then h + l = w + low exactly, and y rounds to h.
+// E = 1.5 2^-52 |Yh u| (its rounding, u's error, low's rounding)
+//     + 2^-52 |l4| (its last rounding, low's) + 2^-51 |rh| t2 (v's error,
+//     its roundings in l4, Zl v) + 2^-79 |w| (u's 2^-81 |Yh|, the table's
+//     2^-106 and the test's own roundings, as |Yh| <= 2.01 |w|: where Y is
+//     not 0, A lies pi/512 or more from a zero of y, r at most half as far,
+//     so |Y / y| <= sin(pi/512) / sin(pi/1024) < 2) + 2^-102 |rh|
+//     (the small roundings of l4) + the error of r, made larger by 2^-40 for
+//     the roundings of E itself.
 template <int W, bool Fused>
 [[gnu::always_inline]] inline void fast_lanes(const Tables& t, const Doubles<W>& x,
                                               Doubles<W>& sin_out, Doubles<W>& cos_out,
