@@ -3,6 +3,8 @@
 //   BM_SumPhasors    one column's summation, with hooks that do nothing
 //   BM_CompleteRun   the whole run on the in-memory platform: 321 columns,
 //                    the marks, the profile points, 8,025 polls, the message
+//   BM_ScanSums      the 642 sums of a complete scan, nothing drawn: the
+//                    physics of BM_CompleteRun alone
 //   BM_PhaseTrigFloor  the correctly rounded sine and cosine of every phase
 //                    of a scan, and nothing else: the floor of the scan
 //   BM_ChainView     the chain of phasors of one column drawn on its view:
@@ -40,6 +42,17 @@ void BM_SumPhasors(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SumPhasors)->Unit(benchmark::kMicrosecond);
+
+void BM_ScanSums(benchmark::State& state) {
+  const model::OpticalSetup setup = model::compute_optical_setup();
+  for (auto _ : state) {
+    double total = 0;
+    for (std::int16_t column = 0; column <= model::centre_x; ++column)
+      total += model::complete_sum(setup, model::column_offset(setup, column)).intensity;
+    benchmark::DoNotOptimize(total);
+  }
+}
+BENCHMARK(BM_ScanSums)->Unit(benchmark::kMillisecond);
 
 void BM_ChainView(benchmark::State& state) {
   const model::OpticalSetup setup = model::compute_optical_setup();

@@ -152,8 +152,7 @@ PhasorSum sum_phasors(const OpticalSetup& setup, double observation_offset,
     trig::sin_cos_block(phase, sin_of.data(), cos_of.data(), count,
                         phase_of.next(all_x + end, all_y + end, next_count, next_phase), sums);
     bool in_range = true;
-    for (std::size_t k = 0; k < count; ++k)
-      in_range = in_range && std::fabs(phase[k]) <= trig_argument_limit;
+    for (std::size_t k = 0; k < count; ++k) in_range &= std::fabs(phase[k]) <= trig_argument_limit;
     if (in_range) [[likely]] {
       // Sines and cosines of at most 1 in magnitude: the sums stay finite.
       // Up to the end of the ring or of the block, whichever comes first.
