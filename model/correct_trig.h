@@ -4,8 +4,9 @@
 // last-bit errors, and picks another path on another processor), so the
 // sums would otherwise depend on where the program runs.
 //
-// Ziv's strategy: a fast evaluation in double-double arithmetic with a proven
-// error bound, and a rounding test; where the bound does not settle the
+// Ziv's strategy: a fast evaluation (a table, a short polynomial, the
+// leading terms as sums of two doubles) with a proven error bound, and a
+// rounding test; where the bound does not settle the
 // rounding (about one argument in 10^5), an accurate evaluation in
 // fixed-point arithmetic of 192 bits or more, repeated with more bits until
 // it does.

@@ -228,21 +228,37 @@ TEST(PhasorSum, FaultsOfAnAbsurdSetUpAreRaisedAtTheirSample) {
       {"wavelength 0: division by zero", 100000.0, 0.0, 0, 11},
       {"screen 1e200 mm away: overflow", 1e200, 0.00055, 0, 6},
       {"phase beyond 2^31 for sin and cos", 100000.0, 1e-12, 320, 5},
+      // Beyond 2^31 only from ring 16 on: a fault in the middle of a block.
+      {"phase beyond 2^31 past the 15th ring", 100000.0, 1.3e-15, 0, 5},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     OpticalSetup setup = compute_optical_setup();
     setup.screen_distance = row.screen_distance;
     setup.wavelength = row.wavelength;
-    int samples = 0;
+    const double offset = column_offset(setup, static_cast<std::int16_t>(row.column));
+    // The first sample whose phase, as the formulas give it, is at fault,
+    // and the rings that end before it.
+    std::size_t faulty = 0, rings_before = 0;
+    const auto& pattern = setup.samples;
+    while (std::fabs(detail::PhaseFormula(setup, offset)(pattern.sample_x[faulty],
+                                                         pattern.sample_y[faulty])) <=
+           trig_argument_limit)
+      ++faulty;
+    while (pattern.ring_ends[rings_before] <= faulty) ++rings_before;
+    int samples = 0, rings = 0;
     const auto result = memory_platform::run({}, [&] {
       sum_phasors(
-          setup, column_offset(setup, static_cast<std::int16_t>(row.column)),
-          [&](double, double) { ++samples; }, [] { return RingVerdict::go_on; });
+          setup, offset, [&](double, double) { ++samples; },
+          [&] {
+            ++rings;
+            return RingVerdict::go_on;
+          });
     });
     EXPECT_EQ(result.ending, memory_platform::Ending::fatal_error);
     EXPECT_EQ(result.error_number, row.error);
-    EXPECT_EQ(samples, 1);
+    EXPECT_EQ(samples, static_cast<int>(faulty) + 1);
+    EXPECT_EQ(rings, static_cast<int>(rings_before));
   }
 }
 

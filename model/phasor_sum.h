@@ -104,9 +104,10 @@ class PhaseFormula {
 // as it is stored, and the sums are accumulated sample by sample in the
 // order of the visit, so the results are the same on every build. The
 // sample positions come from the set-up's pattern; the phases of a block of
-// samples are formed ahead of their sines and cosines, which are formed
-// before they are summed in order; a fault is reported at the sample that
-// makes it, after on_sample for it.
+// samples are formed ahead of their sines and cosines, which are summed in
+// order as they are formed; the hooks are called afterwards for the block,
+// in the order of the visit, and a stop takes the sums where its ring ends.
+// A fault is reported at the sample that makes it, after on_sample for it.
 template <class OnSample, class AfterRing>
 PhasorSum sum_phasors(const OpticalSetup& setup, double observation_offset,
                       OnSample&& on_sample, AfterRing&& after_ring) {
