@@ -297,6 +297,36 @@ TEST(CorrectTrig, ThePhasesFormedBesideAreTheFormulas) {
   }
 }
 
+// Where the accurate path settles some values of a block, the running sums
+// are formed again with them: hard cases for rounding among ordinary
+// arguments, on every path.
+TEST(CorrectTrig, RunningSumsTakeTheValuesTheAccuratePathSettles) {
+  std::vector<double> arguments = hard_arguments();
+  arguments.resize(600);
+  const std::vector<double> more = scan_arguments();
+  for (std::size_t k = 0; k < arguments.size(); k += 3) arguments[k] = more[k * 97];
+  const std::size_t n = arguments.size();
+  for (const BlockPath& path : block_paths()) {
+    if (!path.available) continue;
+    SCOPED_TRACE(path.name);
+    std::vector<double> s(n), c(n), sin_after(n), cos_after(n);
+    RunningSums sums{1.0, 2.0, sin_after.data(), cos_after.data()};
+    const std::size_t before = accurate_calls();
+    path.run(arguments.data(), s.data(), c.data(), n, nullptr, &sums);
+    EXPECT_GT(accurate_calls() - before, 10u);
+    double sum_sin = 1.0, sum_cos = 2.0;
+    for (std::size_t k = 0; k < n; ++k) {
+      const SinCos r = reference(arguments[k]);
+      sum_sin = r.sin + sum_sin;
+      sum_cos = r.cos + sum_cos;
+      ASSERT_EQ(std::memcmp(&sin_after[k], &sum_sin, sizeof(double)), 0) << k;
+      ASSERT_EQ(std::memcmp(&cos_after[k], &sum_cos, sizeof(double)), 0) << k;
+    }
+    EXPECT_EQ(std::memcmp(&sums.sin, &sum_sin, sizeof(double)), 0);
+    EXPECT_EQ(std::memcmp(&sums.cos, &sum_cos, sizeof(double)), 0);
+  }
+}
+
 // The rare arguments the fast path leaves: few in a scan, so that its cost
 // is the fast path's.
 TEST(CorrectTrig, AScanLeavesFewArgumentsToTheAccuratePath) {
