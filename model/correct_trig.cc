@@ -307,6 +307,11 @@ const Tables& tables() {
 template <int W>
 struct Lanes;
 template <>
+struct Lanes<2> {
+  typedef double Doubles __attribute__((vector_size(16)));
+  typedef std::int64_t Integers __attribute__((vector_size(16)));
+};
+template <>
 struct Lanes<4> {
   typedef double Doubles __attribute__((vector_size(32)));
   typedef std::int64_t Integers __attribute__((vector_size(32)));
@@ -664,9 +669,11 @@ void run_block(const double* x, double* sin_of, double* cos_of, std::size_t n,
   } while (start < n);
 }
 
+// Two lanes: one SSE2 or WebAssembly vector register (four, in two
+// registers each, run out of registers and took half as long again).
 void body_baseline(const Tables& t, const double* x, double* s, double* c, std::size_t n,
                    const NextPhases* next, RunningSums* sums, std::size_t first, bool last) {
-  fast_body<4, false>(t, x, s, c, n, next, sums, first, last);
+  fast_body<2, false>(t, x, s, c, n, next, sums, first, last);
 }
 
 #if defined(__x86_64__) && defined(__GNUC__)
