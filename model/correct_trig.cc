@@ -572,7 +572,7 @@ template <int W, bool Fused>
   using I = Integers<W>;
   I verdict[chunk / W + 1];
   I all_settled = I{} - 1;
-  V in, s, c;
+  V in{}, s, c;
   const RunningSums at_start = sums != nullptr ? *sums : RunningSums{0, 0, nullptr, nullptr};
   double sum_sin = at_start.sin, sum_cos = at_start.cos;
   // Phases from first + k to first + k + W wherever the next block has them.
