@@ -676,6 +676,14 @@ void body_baseline(const Tables& t, const double* x, double* s, double* c, std::
   fast_body<2, false>(t, x, s, c, n, next, sums, first, last);
 }
 
+// Eight lanes in the baseline's instructions: the AVX-512 path's width and
+// bookkeeping on any processor, for the tests where AVX-512 is missing.
+// Never chosen by sin_cos_block.
+void body_eight_lanes(const Tables& t, const double* x, double* s, double* c, std::size_t n,
+                      const NextPhases* next, RunningSums* sums, std::size_t first, bool last) {
+  fast_body<8, false>(t, x, s, c, n, next, sums, first, last);
+}
+
 #if defined(__x86_64__) && defined(__GNUC__)
 #define DIFFRACTION_TRIG_WIDE_PATHS 1
 [[gnu::target("avx2,fma")]] void body_avx2(const Tables& t, const double* x, double* s, double* c,
@@ -798,7 +806,12 @@ void sin_cos_block(const double* x, double* sin_of, double* cos_of, std::size_t 
   widest_path()(x, sin_of, cos_of, n, &next, &sums);
 }
 
-std::span<const BlockPath> block_paths() { return paths(); }
+std::span<const BlockPath> block_paths() {
+  static const std::array<BlockPath, 4> value = {
+      paths()[0], paths()[1], BlockPath{"eight lanes", true, &run_block<body_eight_lanes>},
+      paths()[2]};
+  return value;
+}
 
 std::size_t accurate_calls() { return accurate_count.load(std::memory_order_relaxed); }
 

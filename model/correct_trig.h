@@ -65,8 +65,10 @@ void sin_cos_block(const double* x, double* sin_of, double* cos_of, std::size_t 
                    const NextPhases& next, RunningSums& sums);
 
 // The fast evaluation, one form a processor feature set, for tests that
-// hold every form against the others; `path` runs the block with it alone
-// (the rounding test's failures still go to the accurate path).
+// hold every form against the others; `run` runs the block with it alone
+// (the rounding test's failures still go to the accurate path). Also one of
+// eight lanes in the baseline's instructions, never chosen: the width of
+// the AVX-512 form, tested on processors without it. The baseline is last.
 struct BlockPath {
   std::string_view name;
   bool available;  // on this processor
