@@ -523,9 +523,17 @@ constexpr std::size_t chunk = 256;
 // the fast path left.
 SinCos settle(double x);
 
-// The phases p.phase[k] for k in [k, k + count), count <= W, the
-// operations of NextPhases in the lanes of a vector (IEEE operations give
-// the same doubles in every lane as one at a time).
+// The square root of each lane.
+template <class V>
+[[gnu::always_inline]] inline V lane_roots(V v) {
+  for (std::size_t lane = 0; lane < sizeof(V) / sizeof(double); ++lane)
+    v[lane] = __builtin_sqrt(v[lane]);
+  return v;
+}
+
+// The phases p.phase[k] for k in [k, k + count), count <= W, by the phase
+// formula in the lanes of a vector (IEEE operations give the same doubles
+// in every lane as one at a time).
 template <int W>
 [[gnu::always_inline]] inline void phase_lanes(const NextPhases& p, std::size_t k,
                                                std::size_t count) {
@@ -540,13 +548,7 @@ template <int W>
       y[lane] = p.y[k + lane];
     }
   }
-  const V offset_x = x + p.offset;
-  const V xz_squared = offset_x * offset_x + p.squared_distance;
-  V xz_distance, path_length;
-  for (int lane = 0; lane < W; ++lane) xz_distance[lane] = __builtin_sqrt(xz_squared[lane]);
-  const V path_squared = y * y + xz_distance * xz_distance;
-  for (int lane = 0; lane < W; ++lane) path_length[lane] = __builtin_sqrt(path_squared[lane]);
-  const V phase = (p.two_pi * (path_length - p.distance)) / p.wavelength;
+  const V phase = p.formula.phase(x, y, &lane_roots<V>);
   if (count == W) {
     std::memcpy(p.phase + k, &phase, sizeof phase);
   } else {

@@ -38,18 +38,31 @@ inline double cos(double x) { return sin_cos(x).cos; }
 // processor has.
 void sin_cos_block(const double* x, double* sin_of, double* cos_of, std::size_t n);
 
+// The phase of a sample (x, y), mm in the aperture plane, seen from one
+// observation point, each operation rounded as written, in this order; for
+// doubles or for vectors of them (`root` their square root).
+struct PhaseConstants {
+  double offset, distance, squared_distance, two_pi, wavelength;
+
+  template <class T, class Root>
+  [[gnu::always_inline]] T phase(T x, T y, Root root) const {
+    const T offset_x = x + offset;
+    const T xz_distance = root(offset_x * offset_x + squared_distance);
+    const T path_length = root(y * y + xz_distance * xz_distance);
+    return (two_pi * (path_length - distance)) / wavelength;
+  }
+};
+
 // The phases of the samples of one block, formed in the loop that
 // evaluates the sines and cosines of the block before: its square roots and
 // divisions go to a unit of the processor that the sines and cosines leave
-// idle. For k < n, each operation rounded as written, in this order:
-//   phase[k] = (two_pi (sqrt(y[k]^2 + sqrt((x[k] + offset)^2
-//              + squared_distance)^2) - distance)) / wavelength
+// idle. phase[k] for k < n, of (x[k], y[k]).
 struct NextPhases {
   const double* x;
   const double* y;
   std::size_t n;
   double* phase;
-  double offset, distance, squared_distance, two_pi, wavelength;
+  PhaseConstants formula;
 };
 // Running sums of the sines and the cosines, taken in index order, one
 // value after the other: sum = sin_of[k] + sum for k = 0, 1, ..., n - 1,

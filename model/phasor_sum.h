@@ -59,17 +59,12 @@ inline double checked_phase(const OpticalSetup& setup, double observation_offset
 class PhaseFormula {
  public:
   PhaseFormula(const OpticalSetup& setup, double observation_offset)
-      : offset_(observation_offset),
-        distance_(setup.screen_distance),
-        squared_distance_(setup.screen_distance * setup.screen_distance),
-        two_pi_(2.0 * setup.pi),
-        wavelength_(setup.wavelength) {}
+      : constants_{observation_offset, setup.screen_distance,
+                   setup.screen_distance * setup.screen_distance, 2.0 * setup.pi,
+                   setup.wavelength} {}
 
   double operator()(double sample_x, double sample_y) const {
-    const double offset_x = sample_x + offset_;
-    const double xz_distance = std::sqrt(offset_x * offset_x + squared_distance_);
-    const double path_length = std::sqrt(sample_y * sample_y + xz_distance * xz_distance);
-    return (two_pi_ * (path_length - distance_)) / wavelength_;
+    return constants_.phase(sample_x, sample_y, [](double v) { return std::sqrt(v); });
   }
 
   // The phases of `count` consecutive samples, in a loop the compiler
@@ -82,12 +77,11 @@ class PhaseFormula {
   // The same phases, to be formed beside the sines and cosines of a block.
   trig::NextPhases next(const double* sample_x, const double* sample_y, std::size_t count,
                         double* phase) const {
-    return {sample_x, sample_y, count, phase,
-            offset_,  distance_, squared_distance_, two_pi_, wavelength_};
+    return {sample_x, sample_y, count, phase, constants_};
   }
 
  private:
-  double offset_, distance_, squared_distance_, two_pi_, wavelength_;
+  trig::PhaseConstants constants_;
 };
 
 }  // namespace detail

@@ -11,10 +11,8 @@ namespace model {
 std::vector<Phasor> phasors_of(const OpticalSetup& setup, double observation_offset,
                                std::size_t rings) {
   const SamplingPattern& pattern = setup.samples;
-  std::size_t count = 0;
-  const std::size_t ring_total = std::min(rings, pattern.points_on_ring.size());
-  for (std::size_t r = 0; r < ring_total; ++r)
-    count += static_cast<std::size_t>(pattern.points_on_ring[r]);
+  const std::size_t ring_total = std::min(rings, pattern.ring_ends.size());
+  const std::size_t count = ring_total == 0 ? 0 : pattern.ring_ends[ring_total - 1];
   // The phase formula of the sums (its every form gives these doubles).
   const detail::PhaseFormula phase_of(setup, observation_offset);
   std::vector<Phasor> phasors(count);
