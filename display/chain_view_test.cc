@@ -95,7 +95,8 @@ TEST(ChainView, InWordsForScreenReaders) {
 
 // During the scan the view shows the column last summed (column 0 ring by
 // ring); after a stop, any column summed, chosen by pointing either side of
-// the axis, and never one beyond.
+// the axis or by number, and never one beyond; before the scan's end,
+// neither.
 TEST(ChainView, FollowsTheScanThenThePointing) {
   struct Row {
     long key_at;  // the poll that stops the scan
@@ -107,20 +108,43 @@ TEST(ChainView, FollowsTheScanThenThePointing) {
     memory_platform::Script script;
     script.keys = {memory_platform::character_at(row.key_at, 'a'),
                    memory_platform::character_at(row.key_at + 1, 'b')};
-    memory_platform::run(script, run_program);
-    EXPECT_EQ(scan_progress().column, row.column);
-    EXPECT_EQ(scan_progress().rings, row.rings);
     ChainView chain;
-    platform::Framebuffer view, drawn;
-    ASSERT_TRUE(chain.update(view));
-    EXPECT_FALSE(chain.update(view)) << "drawn again with nothing changed";
+    const memory_platform::RunResult result = memory_platform::run(
+        script, [] { run_observed_program(memory_platform::observe_progress); }, {&chain});
+    const RunProgress& progress = result.progress;
+    EXPECT_EQ(progress, (RunProgress{row.column, row.rings, true}));
+    ASSERT_EQ(result.views.size(), 1u);
+    Canvas canvas = result.views[0];
+    EXPECT_FALSE(chain.update(progress, canvas)) << "drawn again with nothing changed";
+    platform::Framebuffer drawn;
     draw_chain(drawn, model::compute_optical_setup(), row.column, row.rings);
-    EXPECT_TRUE(view == drawn);
-    ASSERT_TRUE(chain.takes_pointing());
-    chain.point_at(model::centre_x - 3, 100);
-    EXPECT_EQ(chain.column(), std::min(3, row.column));
-    chain.point_at(model::centre_x + 200, 400);
-    EXPECT_EQ(chain.column(), row.column);
+    EXPECT_TRUE(canvas.screen == drawn);
+
+    RunProgress scanning = progress;
+    scanning.over = false;
+    EXPECT_FALSE(chain.takes_pointing(scanning));
+    chain.point_at(scanning, model::centre_x - 3, 100);
+    chain.choose(scanning, 0);
+    EXPECT_EQ(chain.choice(scanning).value, row.column) << "chosen during the scan";
+    EXPECT_FALSE(chain.choice(scanning).open);
+
+    ASSERT_TRUE(chain.takes_pointing(progress));
+    EXPECT_TRUE(chain.choice(progress).open);
+    EXPECT_EQ(chain.choice(progress).last, row.column);
+    chain.point_at(progress, model::centre_x - 3, 100);
+    EXPECT_EQ(chain.choice(progress).value, std::min(3, row.column));
+    chain.point_at(progress, model::centre_x + 200, 400);
+    EXPECT_EQ(chain.choice(progress).value, row.column);
+    // A column summed whole, or the one cut short, as far as it went.
+    const model::OpticalSetup setup = model::compute_optical_setup();
+    const int chosen = std::min(1, row.column);
+    const int rings = chosen == row.column ? row.rings : setup.ring_count;
+    chain.choose(progress, 1);
+    EXPECT_EQ(chain.choice(progress).value, chosen);
+    EXPECT_EQ(chain.description(progress), describe_chain(setup, chosen, rings));
+    EXPECT_EQ(chain.update(progress, canvas), chosen != row.column);
+    draw_chain(drawn, setup, chosen, rings);
+    EXPECT_TRUE(canvas.screen == drawn);
   }
 }
 

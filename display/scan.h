@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+#include "display/view.h"
 #include "model/optical_setup.h"
 #include "model/phasor_sum.h"
 #include "platform/key_text.h"
@@ -21,25 +22,22 @@ namespace display {
 inline constexpr int message_colour = 7;
 using platform::closing_message;
 
-// How far the scan has come, for the views that follow it (the chain of
-// phasors): the column last plotted and the rings it was summed over, or
-// column 0 and its rings so far while they are summed; `over` once the
-// closing message is shown. The picture never depends on it.
-struct ScanProgress {
-  int column = -1;  // none before the first ring is summed
-  int rings = 0;
-  bool over = false;
-};
-const ScanProgress& scan_progress();
-
 // The program's entry point. Never returns: the run ends through the
 // platform's end_program (or a fatal-error report).
 [[noreturn]] void run_program();
+// The same, telling `observe` how far the run has come (view.h): at the
+// start, after every ring of column 0, after every column plotted, and when
+// the closing message is about to be shown. The run is the same, observed or
+// not.
+[[noreturn]] void run_observed_program(const ProgressObserver& observe);
 
 // Plots columns 0 to centre_x. Returns after the last column, or after the
 // column during which a key other than ESC was polled; on ESC the run ends
 // inside. `key_text` is the run's one key text: the latest poll, upper-cased.
-void scan_columns(const model::OpticalSetup& setup, platform::KeyText& key_text);
+// `observe`, when set, is told the progress as run_observed_program says;
+// returns the progress last told.
+RunProgress scan_columns(const model::OpticalSetup& setup, platform::KeyText& key_text,
+                         const ProgressObserver& observe = {});
 
 // The after_ring hook: polls the keyboard into `key_text` (a to z stored as A
 // to Z), ends the run on ESC, and answers stop on any other key.

@@ -1,6 +1,7 @@
-// How the 640 x 480 picture fills a window or a page: the largest 4:3 area,
-// centred on black. At whole multiples of 640 x 480 every program pixel is a
-// square of screen pixels, exactly; between them the picture is first
+// How the 640 x 480 picture, and the views beside it, fill a window or a
+// page: the largest 4:3 area (for a view, of its own shape), centred on
+// black. At whole multiples of 640 x 480 every program pixel is a square of
+// screen pixels, exactly; between them the picture is first
 // enlarged by a whole number with nearest pixels, then brought once, with
 // linear filtering, to the area, so that every program pixel keeps its exact
 // colour at its centre and edges soften by at most one screen pixel. Below
@@ -16,6 +17,9 @@
 #ifndef DIFFRACTION_PLATFORM_COMMON_SCALING_H
 #define DIFFRACTION_PLATFORM_COMMON_SCALING_H
 
+#include <cstddef>
+#include <vector>
+
 #include "platform/platform.h"
 
 namespace platform {
@@ -30,43 +34,82 @@ struct PictureFit {
   bool linear = false;
 };
 
-// The fit of the picture in an output of `width` x `height` pixels.
-constexpr PictureFit fit_picture(int width, int height) {
+// The size of an image a platform shows: the picture, or a view of its own
+// size.
+struct ImageSize {
+  int width = screen_width, height = screen_height;
+};
+
+// The fit of an image of size `image` in an output of `width` x `height`
+// pixels: the largest area of its shape, by the rule above.
+constexpr PictureFit fit_image(int width, int height, ImageSize image) {
   PictureFit fit;
   if (width <= 0 || height <= 0) return fit;
-  // The largest 4:3 area: full width or full height.
-  if (width * 3 <= height * 4) {
+  // The largest area of the image's shape: full width or full height.
+  if (width * image.height <= height * image.width) {
     fit.width = width;
-    fit.height = width * 3 / 4;
+    fit.height = width * image.height / image.width;
   } else {
     fit.height = height;
-    fit.width = height * 4 / 3;
+    fit.width = height * image.width / image.height;
   }
   fit.x = (width - fit.width) / 2;
   fit.y = (height - fit.height) / 2;
   // The next whole number at or above the ratio r, and at least r / (r - 1)
-  // when r lies between 1 and 2, in integers: k (w - 640) >= w.
-  int whole = (fit.width + screen_width - 1) / screen_width;
+  // when r lies between 1 and 2, in integers: k (w - image width) >= w.
+  int whole = (fit.width + image.width - 1) / image.width;
   if (whole < 1) whole = 1;
-  if (fit.width > screen_width && fit.width % screen_width != 0)
-    while (whole < 8 && whole * (fit.width - screen_width) < fit.width) ++whole;
+  if (fit.width > image.width && fit.width % image.width != 0)
+    while (whole < 8 && whole * (fit.width - image.width) < fit.width) ++whole;
   fit.whole_scale = whole;
-  fit.linear = !(fit.width == screen_width * fit.whole_scale &&
-                 fit.height == screen_height * fit.whole_scale);
+  fit.linear = !(fit.width == image.width * fit.whole_scale &&
+                 fit.height == image.height * fit.whole_scale);
   return fit;
 }
 
-// With a view beside the picture (the chain of phasors): the output split
-// into a left and a right half, the picture fitted to the left one and the
-// view, also 640 x 480, to the right one, each by the rule above.
+// The fit of the picture in an output of `width` x `height` pixels.
+constexpr PictureFit fit_picture(int width, int height) { return fit_image(width, height, {}); }
+
+// Views beside the picture or instead of it: the images shown side by side,
+// left to right, the picture first when it is shown, then the views in their
+// order; the output split into as many equal columns (to the pixel, the
+// left ones narrower where it does not divide), each image fitted to its
+// column by the rule above. Instead of the picture with no view: the
+// picture all the same.
+enum class ViewPlace { beside, instead };
+struct ShownFits {
+  bool picture_shown = true;
+  PictureFit picture;  // when shown
+  std::vector<PictureFit> views;
+};
+inline ShownFits fit_shown(int width, int height, ViewPlace place,
+                           const std::vector<ImageSize>& views) {
+  ShownFits fits;
+  fits.picture_shown = place == ViewPlace::beside || views.empty();
+  const int first_view = fits.picture_shown ? 1 : 0;
+  const int count = first_view + static_cast<int>(views.size());
+  for (int i = 0; i < count; ++i) {
+    const int left = i * width / count, right = (i + 1) * width / count;
+    const bool picture = i < first_view;
+    PictureFit fit = fit_image(right - left, height,
+                               picture ? ImageSize{} : views[static_cast<std::size_t>(i - first_view)]);
+    fit.x += left;
+    if (picture)
+      fits.picture = fit;
+    else
+      fits.views.push_back(fit);
+  }
+  return fits;
+}
+
+// One view of the picture's size beside it (the chain of phasors): the
+// output's left half and its right half, as fit_shown says.
 struct PaneFit {
   PictureFit picture, view;
 };
-constexpr PaneFit fit_panes(int width, int height) {
-  const int half = width / 2;
-  PaneFit fit{fit_picture(half, height), fit_picture(width - half, height)};
-  fit.view.x += half;
-  return fit;
+inline PaneFit fit_panes(int width, int height) {
+  const ShownFits fits = fit_shown(width, height, ViewPlace::beside, {ImageSize{}});
+  return {fits.picture, fits.views.front()};
 }
 
 // Whether a picture fitted as `fit` keeps every program pixel's exact colour

@@ -25,6 +25,7 @@ struct State {
   std::size_t pressed = 0;
   platform::KeyQueue queue;
   std::size_t input_read = 0;
+  std::vector<display::View*> views;
 };
 
 State* current = nullptr;
@@ -46,10 +47,13 @@ void press_keys_up_to(long poll) {
 
 }  // namespace
 
-RunResult run(const Script& script, const std::function<void()>& program) {
+RunResult run(const Script& script, const std::function<void()>& program,
+              const std::vector<display::View*>& views) {
   State s;
   s.script = &script;
   s.keys = script.keys;
+  s.views = views;
+  for (const display::View* view : views) s.result.views.push_back(display::canvas_for(view->shape()));
   // Oldest first; keys for the same poll keep the order they were given in.
   std::stable_sort(s.keys.begin(), s.keys.end(),
                    [](const ScriptedKey& a, const ScriptedKey& b) {
@@ -67,6 +71,13 @@ RunResult run(const Script& script, const std::function<void()>& program) {
   s.result.plotted_points = s.result.screen.plotted_points();
   current = nullptr;
   return s.result;
+}
+
+void observe_progress(const display::RunProgress& progress) {
+  State& s = state();
+  if (progress == s.result.progress) return;
+  s.result.progress = progress;
+  for (std::size_t i = 0; i < s.views.size(); ++i) s.views[i]->update(progress, s.result.views[i]);
 }
 
 }  // namespace memory_platform

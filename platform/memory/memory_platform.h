@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "display/view.h"
 #include "platform/common/framebuffer.h"
 #include "platform/common/keys.h"
 #include "platform/key_text.h"
@@ -81,11 +82,23 @@ struct RunResult {
   // a poll, oldest first: what the keyboard queue holds for whatever reads it
   // after the program.
   std::vector<platform::KeyText> left_in_queue;
+  // The progress as last observed, and each of the run's views as it was
+  // when the run ended (untouched without an observed run).
+  display::RunProgress progress;
+  std::vector<display::Canvas> views;
 };
 
 // Runs `program` (normally display::run_program) on this platform until it
-// ends, and tells how it ended. One run at a time.
-RunResult run(const Script& script, const std::function<void()>& program);
+// ends, and tells how it ended. One run at a time. `views` are shown beside
+// the picture (or instead of it: here that makes no difference); each is
+// brought up to date whenever the run's progress changes, as
+// observe_progress hears it.
+RunResult run(const Script& script, const std::function<void()>& program,
+              const std::vector<display::View*>& views = {});
+
+// The observer of the run in progress, for display::run_observed_program:
+// run(script, [] { display::run_observed_program(observe_progress); }).
+void observe_progress(const display::RunProgress& progress);
 
 }  // namespace memory_platform
 

@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "display/chain_view.h"
 #include "display/scan.h"
+#include "display/views.h"
 #include "platform/common/system_error.h"
 #include "platform/common/utf8.h"
 #include "platform/sdl/desktop.h"
@@ -96,10 +96,8 @@ int main(int argc, char** argv) {
       std::printf("diffraction %s\n", DIFFRACTION_VERSION);
     return write_out() ? 0 : write_failed;
   }
-  if (phasors) {
-    static display::ChainView chain;
-    sdl_platform::desktop().set_side_view(&chain);
-  }
+  if (phasors) sdl_platform::desktop().add_view(display::find_view("chain"));
   if (full_screen) sdl_platform::desktop().start_full_screen();
-  display::run_program();
+  display::run_observed_program(
+      [](const display::RunProgress& progress) { sdl_platform::desktop().observe(progress); });
 }

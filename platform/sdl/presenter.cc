@@ -56,7 +56,7 @@ const std::array<std::uint32_t, 16>& argb_palette() {
 
 bool Presenter::create_pane(Pane& pane) {
   pane.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                   platform::screen_width, platform::screen_height);
+                                   pane.size.width, pane.size.height);
   if (pane.texture == nullptr) return false;
   SDL_SetTextureScaleMode(pane.texture, SDL_ScaleModeNearest);
   return true;
@@ -68,7 +68,10 @@ void Presenter::destroy_pane(Pane& pane) {
   pane.enlarged_scale = 0;
 }
 
-bool Presenter::create(SDL_Window* window, bool direct_rendering) {
+bool Presenter::create(SDL_Window* window, bool direct_rendering,
+                       const std::vector<display::ViewShape>& views) {
+  views_.clear();
+  for (const display::ViewShape& shape : views) views_.push_back({{shape.width, shape.height}});
   SDL_DisplayMode mode{};
   const int refresh = SDL_GetCurrentDisplayMode(0, &mode) == 0 ? mode.refresh_rate : 0;
   struct Choice {
@@ -96,7 +99,9 @@ bool Presenter::create(SDL_Window* window, bool direct_rendering) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, choices[i].surface_on_opengl ? "1" : "0");
     renderer_ = SDL_CreateRenderer(window, choices[i].driver, choices[i].flags);
     if (renderer_ == nullptr) continue;
-    if (!SDL_RenderTargetSupported(renderer_) || !create_pane(picture_) || !create_pane(view_)) {
+    bool made = SDL_RenderTargetSupported(renderer_) && create_pane(picture_);
+    for (Pane& pane : views_) made = made && create_pane(pane);
+    if (!made) {
       destroy();
       continue;
     }
@@ -110,13 +115,13 @@ bool Presenter::create(SDL_Window* window, bool direct_rendering) {
 
 void Presenter::destroy() {
   destroy_pane(picture_);
-  destroy_pane(view_);
+  for (Pane& pane : views_) destroy_pane(pane);
   if (renderer_) SDL_DestroyRenderer(std::exchange(renderer_, nullptr));
 }
 
 void Presenter::targets_lost() {
   picture_.enlarged_scale = -1;
-  view_.enlarged_scale = -1;
+  for (Pane& pane : views_) pane.enlarged_scale = -1;
 }
 
 void Presenter::output_size(int& width, int& height) const {
@@ -124,37 +129,57 @@ void Presenter::output_size(int& width, int& height) const {
   if (renderer_) SDL_GetRendererOutputSize(renderer_, &width, &height);
 }
 
-void Presenter::show(const platform::Framebuffer& screen, const platform::Framebuffer* view) {
+void Presenter::show(const platform::Framebuffer& screen, platform::ViewPlace place,
+                     const std::vector<display::Canvas>& views) {
   if (renderer_ == nullptr) return;
   // Output pixels, so high-DPI displays stay sharp.
   int width = 0, height = 0;
   output_size(width, height);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
-  if (view == nullptr) {
-    show_pane(picture_, screen, platform::fit_picture(width, height));
-  } else {
-    const platform::PaneFit fit = platform::fit_panes(width, height);
-    show_pane(picture_, screen, fit.picture);
-    show_pane(view_, *view, fit.view);
+  std::vector<platform::ImageSize> sizes;
+  for (const Pane& pane : views_) sizes.push_back(pane.size);
+  const platform::ShownFits fits = platform::fit_shown(width, height, place, sizes);
+  if (fits.picture_shown) {
+    fill_pane(picture_, screen);
+    show_pane(picture_, fits.picture);
+  }
+  for (std::size_t i = 0; i < fits.views.size() && i < views.size(); ++i) {
+    fill_pane(views_[i], views[i]);
+    show_pane(views_[i], fits.views[i]);
   }
   SDL_RenderPresent(renderer_);
 }
 
-void Presenter::show_pane(Pane& pane, const platform::Framebuffer& picture,
-                          const platform::PictureFit& fit) {
+void Presenter::fill_pane(Pane& pane, const platform::Framebuffer& picture) {
   const auto& argb = argb_palette();
   void* pixels = nullptr;
   int pitch = 0;
-  if (SDL_LockTexture(pane.texture, nullptr, &pixels, &pitch) == 0) {
-    const auto& source = picture.pixels();
-    for (int y = 0; y < platform::screen_height; ++y) {
-      auto* row = reinterpret_cast<std::uint32_t*>(static_cast<char*>(pixels) + y * pitch);
-      const std::uint8_t* from = &source[static_cast<std::size_t>(y * platform::screen_width)];
-      for (int x = 0; x < platform::screen_width; ++x) row[x] = argb[from[x]];
-    }
-    SDL_UnlockTexture(pane.texture);
+  if (SDL_LockTexture(pane.texture, nullptr, &pixels, &pitch) != 0) return;
+  const auto& source = picture.pixels();
+  for (int y = 0; y < platform::screen_height; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<char*>(pixels) + y * pitch);
+    const std::uint8_t* from = &source[static_cast<std::size_t>(y * platform::screen_width)];
+    for (int x = 0; x < platform::screen_width; ++x) row[x] = argb[from[x]];
   }
+  SDL_UnlockTexture(pane.texture);
+}
+
+void Presenter::fill_pane(Pane& pane, const display::Canvas& canvas) {
+  if (canvas.shape.format == display::PixelFormat::palette) return fill_pane(pane, canvas.screen);
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(pane.texture, nullptr, &pixels, &pitch) != 0) return;
+  const std::size_t width = static_cast<std::size_t>(canvas.shape.width);
+  for (int y = 0; y < canvas.shape.height; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<char*>(pixels) + y * pitch);
+    const std::uint32_t* from = &canvas.rgb[static_cast<std::size_t>(y) * width];
+    for (std::size_t x = 0; x < width; ++x) row[x] = 0xFF000000u | from[x];
+  }
+  SDL_UnlockTexture(pane.texture);
+}
+
+void Presenter::show_pane(Pane& pane, const platform::PictureFit& fit) {
   const SDL_Rect target{fit.x, fit.y, fit.width, fit.height};
   SDL_Texture* shown = pane.texture;
   if (fit.linear) {
@@ -164,8 +189,8 @@ void Presenter::show_pane(Pane& pane, const platform::Framebuffer& picture,
       if (pane.enlarged) SDL_DestroyTexture(pane.enlarged);
       pane.enlarged = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                         SDL_TEXTUREACCESS_TARGET,
-                                        platform::screen_width * fit.whole_scale,
-                                        platform::screen_height * fit.whole_scale);
+                                        pane.size.width * fit.whole_scale,
+                                        pane.size.height * fit.whole_scale);
       pane.enlarged_scale = pane.enlarged ? fit.whole_scale : 0;
       if (pane.enlarged) SDL_SetTextureScaleMode(pane.enlarged, SDL_ScaleModeLinear);
     }

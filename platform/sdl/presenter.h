@@ -1,14 +1,18 @@
 // The picture in the window: the renderer chosen for the machine, the
 // 640 x 480 colour numbers turned into a texture, and the two-stage scaling
 // that fills the largest 4:3 area of the window as fit_picture says
-// (pixel-perfect at whole multiples, sharp between them). Only shows: it
-// reads no event and ends nothing.
+// (pixel-perfect at whole multiples, sharp between them); with views, the
+// picture and the views side by side, or the views alone, as fit_shown
+// says, each by the same scaling. Only shows: it reads no event and ends
+// nothing.
 #ifndef DIFFRACTION_PLATFORM_SDL_PRESENTER_H
 #define DIFFRACTION_PLATFORM_SDL_PRESENTER_H
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
+#include "display/view.h"
 #include "platform/common/framebuffer.h"
 #include "platform/common/scaling.h"
 
@@ -33,17 +37,20 @@ class Presenter {
   // Makes the renderer for `window`, best first: with a graphics processor
   // (`direct_rendering` tells whether the window system hands it out) the
   // accelerated one, in step with the display's refresh where it reports
-  // one; always, last, SDL's software renderer. False when none can draw.
-  bool create(SDL_Window* window, bool direct_rendering);
+  // one; always, last, SDL's software renderer. `views`: the shapes of the
+  // views it will show, in their order. False when none can draw.
+  bool create(SDL_Window* window, bool direct_rendering,
+              const std::vector<display::ViewShape>& views = {});
   void destroy();
 
   // The refresh rate in Hz that presenting keeps step with, or 0 where a
   // frame is taken at any time.
   int refresh_rate() const { return refresh_rate_; }
 
-  // Shows `screen` (its whole picture) in the window, or with `view` beside
-  // it, each in its half (fit_panes).
-  void show(const platform::Framebuffer& screen, const platform::Framebuffer* view = nullptr);
+  // Shows `screen` (its whole picture) in the window and `views` (of the
+  // shapes given to create, in that order) beside it or instead of it.
+  void show(const platform::Framebuffer& screen, platform::ViewPlace place = {},
+            const std::vector<display::Canvas>& views = {});
   // The window system dropped the renderer's targets: the enlarged stages
   // are made anew at the next show.
   void targets_lost();
@@ -52,18 +59,24 @@ class Presenter {
   void output_size(int& width, int& height) const;
 
  private:
-  // One 640 x 480 picture and its enlarged stage for sharp scaling.
+  // One picture (the screen's, or a view's of its own size) and its
+  // enlarged stage for sharp scaling.
   struct Pane {
+    platform::ImageSize size;
     SDL_Texture* texture = nullptr;
     SDL_Texture* enlarged = nullptr;
     int enlarged_scale = 0;
   };
   bool create_pane(Pane& pane);
   void destroy_pane(Pane& pane);
-  void show_pane(Pane& pane, const platform::Framebuffer& picture, const platform::PictureFit& fit);
+  // Copies colour numbers, or a full-colour view, into the pane's texture.
+  void fill_pane(Pane& pane, const platform::Framebuffer& picture);
+  void fill_pane(Pane& pane, const display::Canvas& canvas);
+  void show_pane(Pane& pane, const platform::PictureFit& fit);
 
   SDL_Renderer* renderer_ = nullptr;
-  Pane picture_, view_;
+  Pane picture_;
+  std::vector<Pane> views_;
   int refresh_rate_ = 0;
 };
 

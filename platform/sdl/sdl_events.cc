@@ -86,19 +86,28 @@ bool SdlPlatform::picture_pixel_under(int x, int y, int& column, int& row) const
   if (window_w <= 0 || window_h <= 0) return false;
   const double output_x = (x + 0.5) * output_w / window_w;
   const double output_y = (y + 0.5) * output_h / window_h;
-  const platform::PictureFit fit = side_view_ ? platform::fit_panes(output_w, output_h).picture
-                                              : platform::fit_picture(output_w, output_h);
-  return platform::pixel_under(fit, output_x, output_y, column, row);
+  std::vector<platform::ImageSize> sizes;
+  for (const display::View* view : views_) sizes.push_back({view->shape().width, view->shape().height});
+  const platform::ShownFits fits = platform::fit_shown(output_w, output_h, place_, sizes);
+  return fits.picture_shown && platform::pixel_under(fits.picture, output_x, output_y, column, row);
+}
+
+bool SdlPlatform::views_take_pointing() const {
+  for (const display::View* view : views_)
+    if (view->takes_pointing(progress_)) return true;
+  return false;
 }
 
 EventMeaning SdlPlatform::pointed(int x, int y, bool press) {
   int column = 0, row = 0;
   const bool on_picture = picture_pixel_under(x, y, column, row);
-  if (side_view_ && side_view_->takes_pointing()) {
-    if (on_picture) {
-      side_view_->point_at(column, row);
-      if (side_view_->update(view_)) window_needs_showing_ = true;
-    }
+  if (views_take_pointing()) {
+    if (on_picture)
+      for (std::size_t i = 0; i < views_.size(); ++i) {
+        if (!views_[i]->takes_pointing(progress_)) continue;
+        views_[i]->point_at(progress_, column, row);
+        if (views_[i]->update(progress_, canvases_[i])) window_needs_showing_ = true;
+      }
     return EventMeaning::nothing;
   }
   // Elsewhere a click or a touch on the picture is a key, for those who

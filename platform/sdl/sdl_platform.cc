@@ -76,8 +76,7 @@ bool SdlPlatform::open() {
     SDL_Quit();
     return false;
   }
-  const int panes = side_view_ ? 2 : 1;
-  window_ = create_window(scanning_title.c_str(), panes);
+  window_ = create_window(scanning_title.c_str(), panes());
   if (window_ == nullptr) {
     failure_ = "La fen\xc3\xaatre du programme ne peut pas s'ouvrir.";
     SDL_Quit();
@@ -87,9 +86,11 @@ bool SdlPlatform::open() {
   wayland_ = wayland_display_of(window_);
   input_redirected_ = standard_input_redirected();
   set_title(input_redirected_ ? redirected_title : scanning_title);
-  fit_window_to_screen(window_, panes, x11_);
+  fit_window_to_screen(window_, panes(), x11_);
   if (start_full_screen_) toggle_full_screen();
-  if (!presenter_.create(window_, x11_direct_rendering(x11_))) {
+  std::vector<display::ViewShape> shapes;
+  for (const display::View* view : views_) shapes.push_back(view->shape());
+  if (!presenter_.create(window_, x11_direct_rendering(x11_), shapes)) {
     failure_ = "Le programme ne peut pas dessiner dans sa fen\xc3\xaatre.";
     close();
     return false;
@@ -100,6 +101,16 @@ bool SdlPlatform::open() {
   screen_.clear(0);
   present();
   return true;
+}
+
+void SdlPlatform::add_view(display::View* view) {
+  views_.push_back(view);
+  canvases_.push_back(display::canvas_for(view->shape()));
+}
+
+int SdlPlatform::panes() const {
+  const int views = static_cast<int>(views_.size());
+  return place_ == platform::ViewPlace::instead && views > 0 ? views : views + 1;
 }
 
 void SdlPlatform::close() {
@@ -131,9 +142,9 @@ void SdlPlatform::check_signals() {
 void SdlPlatform::present() {
   window_needs_showing_ = false;
   screen_.take_changed();
-  if (side_view_) side_view_->update(view_);
+  for (std::size_t i = 0; i < views_.size(); ++i) views_[i]->update(progress_, canvases_[i]);
   const auto start = std::chrono::steady_clock::now();
-  presenter_.show(screen_, side_view_ ? &view_ : nullptr);
+  presenter_.show(screen_, place_, canvases_);
   const auto done = std::chrono::steady_clock::now();
   pacer_.shown(done, done - start);
 }

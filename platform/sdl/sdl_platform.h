@@ -15,12 +15,13 @@
 //
 // A click or a touch on the picture acts as a key (interactive whiteboards
 // drive the computer as a mouse): during the scan it stops it, as a key
-// other than ESC does; at the message it ends the run. With a side view
-// (set_side_view), the window holds the picture on the left and the view on
-// the right, each fitted to its half; the view is brought up to date each
-// time the picture is shown, and after the scan pointing at the picture
-// (the mouse moving over it, a click, a touch, a drag) goes to the view
-// instead and never ends the run.
+// other than ESC does; at the message it ends the run. With views
+// (add_view), the window holds the picture and the views side by side, or
+// the views alone (show_views_instead), as fit_shown says; the views are
+// brought up to date with the run's progress (observe) each time the
+// picture is shown, and once one takes pointing (after the scan, for the
+// chain of phasors) pointing at the picture (the mouse moving over it, a
+// click, a touch, a drag) goes to the views instead and never ends the run.
 //
 // Not supported: a display that can only show offscreen or dummy drivers
 // (there is nothing to watch, so opening fails), several windows.
@@ -29,12 +30,14 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
+#include "display/view.h"
 #include "platform/common/final_wait.h"
 #include "platform/common/framebuffer.h"
 #include "platform/common/key_queue.h"
 #include "platform/common/pace.h"
-#include "platform/common/side_view.h"
+#include "platform/common/scaling.h"
 #include "platform/key_text.h"
 #include "platform/sdl/presenter.h"
 #include "platform/sdl/x11_support.h"
@@ -58,8 +61,14 @@ class SdlPlatform {
  public:
   ~SdlPlatform() { close(); }
 
-  // Before open: shows `view` beside the picture for the whole run.
-  void set_side_view(platform::SideView* view) { side_view_ = view; }
+  // Before open: shows `view` beside the picture for the whole run, after
+  // those added before it.
+  void add_view(display::View* view);
+  // Before open: the views take the picture's place.
+  void show_views_instead() { place_ = platform::ViewPlace::instead; }
+  // The run's progress, for the views: what display::run_observed_program
+  // is to be told.
+  void observe(const display::RunProgress& progress) { progress_ = progress; }
   // Before open: the window opens in the desktop's full screen.
   void start_full_screen() { start_full_screen_ = true; }
 
@@ -95,6 +104,10 @@ class SdlPlatform {
   void toggle_full_screen();
   // The pointer at window point (x, y), pressing or not.
   EventMeaning pointed(int x, int y, bool press);
+  // How many pictures the window holds side by side.
+  int panes() const;
+  // Whether a view takes the pointing at the picture now.
+  bool views_take_pointing() const;
   // The picture's program pixel under window point (x, y); false off it.
   bool picture_pixel_under(int x, int y, int& column, int& row) const;
   void set_title(const std::string& title);
@@ -111,9 +124,11 @@ class SdlPlatform {
   std::string failure_;
   platform::Framebuffer screen_;
   bool window_needs_showing_ = true;
-  platform::SideView* side_view_ = nullptr;
+  std::vector<display::View*> views_;
+  std::vector<display::Canvas> canvases_;  // one a view
+  platform::ViewPlace place_ = platform::ViewPlace::beside;
+  display::RunProgress progress_;
   bool start_full_screen_ = false;
-  platform::Framebuffer view_;
 
   platform::KeyQueue keys_;
   // Whether the last key press types a character: its text input follows.

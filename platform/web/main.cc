@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "display/scan.h"
+#include "platform/web/web_platform.h"
 #include "tools/profile_table.h"
 
 // The data file `which` (0: plain CSV, 1: for a spreadsheet) as UTF-8,
@@ -22,4 +23,4 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* diffraction_data(int which) {
   return file.c_str();
 }
 
-int main() { display::run_program(); }
+int main() { display::run_observed_program(web_platform::observe); }

@@ -66,7 +66,7 @@
       d.setState('scanning');
       // The program runs, and can make its data files.
       for (const id of ['data-spreadsheet', 'data-plain']) delete document.getElementById(id).dataset.waiting;
-      if (d.chainOn) Module._diffraction_chain_show(1);
+      if (d.chainOn) d.setViewShown('chain', true);
       d.startRun();
       return true;
     },
@@ -447,7 +447,7 @@
     button.setAttribute('aria-pressed', String(d.chainOn));
     document.getElementById('chain-panel').hidden = !d.chainOn;
     document.body.classList.toggle('with-chain', d.chainOn);
-    if (running()) Module._diffraction_chain_show(d.chainOn ? 1 : 0);
+    if (running()) d.setViewShown('chain', d.chainOn);
   }
 
   function setUpPage() {
@@ -472,7 +472,7 @@
     });
     document.getElementById('chain-toggle').addEventListener('click', toggleChain);
     document.getElementById('chain-column').addEventListener('input', (event) => {
-      if (d.state === 'waiting') Module._diffraction_chain_choose(Number(event.target.value));
+      if (d.state === 'waiting') d.chooseInView('chain', Number(event.target.value));
     });
     // Re-fitted whenever the box, the zoom or the device pixel ratio changes.
     const observer = new ResizeObserver(() => d.refit());

@@ -30,7 +30,7 @@ endforeach()
 add_dependencies(diffraction_platform_common_scalar diffraction_platform_common)  # the font
 
 set(web_dir ${CMAKE_CURRENT_SOURCE_DIR}/platform/web)
-set(web_sources platform/web/main.cc platform/web/web_platform.cc platform/web/chain_bridge.cc
+set(web_sources platform/web/main.cc platform/web/web_platform.cc platform/web/view_bridge.cc
     tools/profile_table.cc)
 # Asyncify lets the program's loop stay as it is: a poll or the final wait
 # sleeps in the browser's event loop through these imports.
@@ -40,7 +40,7 @@ set(web_link_options
   -sEXIT_RUNTIME=1
   -sENVIRONMENT=web
   -sMINIFY_HTML=0
-  "SHELL:-sEXPORTED_FUNCTIONS=_main,_diffraction_key_down,_diffraction_key_up,_diffraction_tap,_diffraction_cancel_tap,_diffraction_fit,_diffraction_picture,_diffraction_point,_diffraction_chain_show,_diffraction_chain_choose,_diffraction_chain_state,_diffraction_chain_text,_diffraction_data"
+  "SHELL:-sEXPORTED_FUNCTIONS=_main,_diffraction_key_down,_diffraction_key_up,_diffraction_tap,_diffraction_cancel_tap,_diffraction_fit,_diffraction_picture,_diffraction_point,_diffraction_view_name,_diffraction_view_show,_diffraction_view_choose,_diffraction_view_state,_diffraction_view_text,_diffraction_data"
   "SHELL:--pre-js ${web_dir}/bridge.js")
 add_executable(diffraction_web ${web_sources})
 target_compile_options(diffraction_web PRIVATE -msimd128)

@@ -9,11 +9,13 @@
 // The run ends with the canvas blank and an offer to start again.
 #include <emscripten.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "platform/code_location.h"
 #include "platform/common/fatal_report.h"
@@ -46,10 +48,18 @@ Clock::time_point last_yield{};
 // it changed, and read by the page in place.
 std::array<std::uint32_t, platform::screen_width * platform::screen_height> rgba;
 
-// The view beside the picture, when the page shows one, and its RGBA.
-platform::SideView* side_view = nullptr;
-platform::Framebuffer view;
-std::array<std::uint32_t, platform::screen_width * platform::screen_height> view_rgba;
+// The views the page has shown beside the picture, each with its canvas
+// (kept while hidden: the view draws only what changed) and that canvas as
+// RGBA bytes for the page, and the run's progress they follow.
+struct ShownView {
+  const char* name;
+  display::View* view;
+  display::Canvas canvas;
+  std::vector<std::uint32_t> rgba;
+  bool on;
+};
+std::vector<ShownView> shown_views;
+display::RunProgress run_progress;
 
 // 0 when the page has no canvas to draw on.
 EM_JS(int, web_open_screen, (), { return Module.diffraction.openScreen() ? 1 : 0; });
@@ -78,9 +88,11 @@ EM_JS(void, web_wait_key_press, (const char* message), {
 
 EM_JS(void, web_count_poll, (), { ++Module.diffraction.polls; });
 
-// The view beside the picture, RGBA at `pixels`, changed.
-EM_JS(void, web_show_view, (const std::uint32_t* pixels), {
-  Module.diffraction.showChain(new Uint8ClampedArray(HEAPU8.buffer, pixels, 640 * 480 * 4));
+// The view `name`, `width` x `height` RGBA at `pixels`, changed.
+EM_JS(void, web_show_view, (const char* name, const std::uint32_t* pixels, int width, int height), {
+  Module.diffraction.showView(UTF8ToString(name),
+                              new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4),
+                              width, height);
 });
 
 // The end of the run: the canvas blank (unless a report is to stay on it),
@@ -102,21 +114,36 @@ const std::array<std::uint32_t, 16>& rgba_colours() {
   return table;
 }
 
+// A full-colour pixel as the same RGBA bytes.
+std::uint32_t rgba_of(std::uint32_t rgb) {
+  return 0xFF000000u | (rgb & 0xFFu) << 16 | (rgb & 0xFF00u) | (rgb >> 16 & 0xFFu);
+}
+
 // `always`: hand the view to the page even when it did not change (the page
 // shows it anew).
-void show_side_view(bool always = false) {
-  if (side_view == nullptr || (!side_view->update(view) && !always)) return;
-  const auto& colours = rgba_colours();
-  const auto& pixels = view.pixels();
-  for (std::size_t i = 0; i < pixels.size(); ++i) view_rgba[i] = colours[pixels[i]];
-  web_show_view(view_rgba.data());
+void show_view_now(ShownView& shown, bool always = false) {
+  if (!shown.view->update(run_progress, shown.canvas) && !always) return;
+  const display::Canvas& canvas = shown.canvas;
+  if (canvas.shape.format == display::PixelFormat::palette) {
+    const auto& colours = rgba_colours();
+    const auto& pixels = canvas.screen.pixels();
+    for (std::size_t i = 0; i < pixels.size(); ++i) shown.rgba[i] = colours[pixels[i]];
+  } else {
+    for (std::size_t i = 0; i < canvas.rgb.size(); ++i) shown.rgba[i] = rgba_of(canvas.rgb[i]);
+  }
+  web_show_view(shown.name, shown.rgba.data(), canvas.shape.width, canvas.shape.height);
+}
+
+void show_views() {
+  for (ShownView& shown : shown_views)
+    if (shown.on) show_view_now(shown);
 }
 
 // Hands the rows that changed since the last time to the page, and the view
 // beside it.
 void show() {
   const auto& colours = rgba_colours();
-  show_side_view();
+  show_views();
   screen.take_changed();
   const auto& pixels = screen.pixels();
   // The changed rows, in bands: a few rows each during the scan.
@@ -197,16 +224,21 @@ extern "C" EMSCRIPTEN_KEEPALIVE const int* diffraction_fit(int width, int height
 }
 
 // The page points at canvas pixel (x, y) of a canvas `width` x `height`:
-// after the scan, with a view that takes pointing, the view's choice (1);
-// otherwise 0, and the page takes it as a tap.
+// with views shown that take pointing (after the scan, for the chain), their
+// choice (1); otherwise 0, and the page takes it as a tap.
 extern "C" EMSCRIPTEN_KEEPALIVE int diffraction_point(int x, int y, int width, int height) {
-  if (side_view == nullptr || !side_view->takes_pointing()) return 0;
+  bool taken = false;
   int column = 0, row = 0;
-  if (platform::pixel_under(platform::fit_picture(width, height), x + 0.5, y + 0.5, column, row)) {
-    side_view->point_at(column, row);
-    show_side_view();
+  const bool on_picture =
+      platform::pixel_under(platform::fit_picture(width, height), x + 0.5, y + 0.5, column, row);
+  for (ShownView& shown : shown_views) {
+    if (!shown.on || !shown.view->takes_pointing(run_progress)) continue;
+    taken = true;
+    if (!on_picture) continue;
+    shown.view->point_at(run_progress, column, row);
+    show_view_now(shown);
   }
-  return 1;
+  return taken ? 1 : 0;
 }
 
 // The whole picture as RGBA, for the page to draw it anew after a re-fit.
@@ -214,12 +246,24 @@ extern "C" EMSCRIPTEN_KEEPALIVE const std::uint32_t* diffraction_picture() { ret
 
 namespace web_platform {
 
-void set_side_view(platform::SideView* shown) {
-  side_view = shown;
-  show_side_view(true);
+void show_view(const char* name, display::View* view, bool on) {
+  auto shown = std::find_if(shown_views.begin(), shown_views.end(),
+                            [&](const ShownView& known) { return known.view == view; });
+  if (shown == shown_views.end()) {
+    const display::Canvas canvas = display::canvas_for(view->shape());
+    const std::size_t pixels = static_cast<std::size_t>(canvas.shape.width) *
+                               static_cast<std::size_t>(canvas.shape.height);
+    shown = shown_views.insert(shown, {name, view, canvas, std::vector<std::uint32_t>(pixels), on});
+  }
+  shown->on = on;
+  if (on) show_view_now(*shown, true);
 }
 
-void refresh_side_view() { show_side_view(); }
+void refresh_views() { show_views(); }
+
+const display::RunProgress& progress() { return run_progress; }
+
+void observe(const display::RunProgress& progress) { run_progress = progress; }
 
 }  // namespace web_platform
 

@@ -1,0 +1,22 @@
+// The chain of phasors drawn on a 640 x 480 screen of its own, in the
+// picture's 16 colours: three label rows, the chain fitted to the area below
+// them (chain_geometry.h), each arrow coloured by its sample's position
+// across the aperture, the resultant in white, and a scale bar (the scale
+// changes from column to column) above the colours' key.
+#ifndef DIFFRACTION_DISPLAY_CHAIN_DRAWING_H
+#define DIFFRACTION_DISPLAY_CHAIN_DRAWING_H
+
+#include "display/chain_geometry.h"
+#include "model/optical_setup.h"
+#include "platform/common/framebuffer.h"
+
+namespace display {
+
+// Draws the chain of `column` (0 to 320) over its first `rings` rings on
+// `view`, cleared first.
+void draw_chain(platform::Framebuffer& view, const model::OpticalSetup& setup, int column,
+                int rings, ChainOrder order = ChainOrder::by_phase);
+
+}  // namespace display
+
+#endif
