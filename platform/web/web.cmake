@@ -86,16 +86,35 @@ foreach(variant simd scalar)
     OUTPUT_NAME plain-data-${variant} SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/node)
 endforeach()
 
-# The page's other files: its script and style (no inline ones, for a strict
+# The page's other files: its scripts and style (no inline ones, for a strict
 # Content-Security-Policy), the manifest, the service worker (its cache named
 # after its files' contents), and the icons drawn by the native snapshot tool.
+# The scripts are ES modules from page.js, and one classic script for a page
+# opened as a file; the words are one module a language, words-<lang>.js,
+# which the written words.js gathers.
+set(page_scripts page.js program.js screen.js chain-view.js downloads.js keys.js hid-usages.js
+    full-screen.js taps.js run-end.js problem.js offline.js opened-as-file.js)
+file(GLOB word_files CONFIGURE_DEPENDS RELATIVE ${web_dir} ${web_dir}/words-*.js)
+set(WORDS_IMPORTS)
+set(WORDS_LANGUAGES)
+foreach(file ${word_files})
+  string(REGEX REPLACE "^words-(.*)[.]js$" "\\1" language ${file})
+  string(MAKE_C_IDENTIFIER ${language} name)
+  string(APPEND WORDS_IMPORTS "import {words as words_${name}} from './${file}';\n")
+  string(APPEND WORDS_LANGUAGES "'${language}': words_${name}, ")
+endforeach()
+configure_file(${web_dir}/words.js.in ${CMAKE_CURRENT_BINARY_DIR}/words.js @ONLY)
 set(web_files)
-foreach(file page.js style.css noscript.css manifest.webmanifest)
+foreach(file ${page_scripts} ${word_files} style.css noscript.css manifest.webmanifest)
   add_custom_command(OUTPUT ${DIFFRACTION_WEB_OUTPUT}/${file}
     COMMAND ${CMAKE_COMMAND} -E copy ${web_dir}/${file} ${DIFFRACTION_WEB_OUTPUT}/${file}
     DEPENDS ${web_dir}/${file})
   list(APPEND web_files ${DIFFRACTION_WEB_OUTPUT}/${file})
 endforeach()
+add_custom_command(OUTPUT ${DIFFRACTION_WEB_OUTPUT}/words.js
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_BINARY_DIR}/words.js ${DIFFRACTION_WEB_OUTPUT}/words.js
+  DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/words.js)
+list(APPEND web_files ${DIFFRACTION_WEB_OUTPUT}/words.js)
 foreach(size 192 512)
   add_custom_command(OUTPUT ${DIFFRACTION_WEB_OUTPUT}/icon-${size}.png
     COMMAND ${DIFFRACTION_HOST_BUILD}/diffraction-snapshot --icon

@@ -1,0 +1,13 @@
+// Opened from the disk, the page cannot run: the browser refuses modules
+// and WebAssembly to a file. This one classic script, which the browser
+// still runs, shows why: the words are the template #opened-as-file's, in
+// the page itself, since a classic script cannot read the page's words
+// module.
+'use strict';
+
+if (location.protocol === 'file:') {
+  const problem = document.getElementById('problem');
+  problem.replaceChildren(document.getElementById('opened-as-file').content.cloneNode(true));
+  problem.hidden = false;
+  document.getElementById('status').textContent = problem.textContent.trim();
+}
