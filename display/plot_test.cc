@@ -74,7 +74,7 @@ TEST(Plot, PartialColumnZeroLandsOnBothAxes) {
 }
 
 TEST(Plot, ProfilesLandOnTheAxisRowsExactlyWhereExpected) {
-  const auto& screen = testing_support::complete_screen();
+  const auto& screen = test_support::complete_screen();
   auto in = [](int column, std::initializer_list<std::pair<int, int>> ranges) {
     for (auto [first, last] : ranges)
       if (column >= first && column <= last) return true;
@@ -95,7 +95,7 @@ TEST(Plot, ProfilesLandOnTheAxisRowsExactlyWhereExpected) {
 }
 
 TEST(Plot, NothingAboveRowFourAndMessageCellsFreeOfThePlot) {
-  const auto& screen = testing_support::complete_screen();
+  const auto& screen = test_support::complete_screen();
   for (int y = 0; y < 4; ++y)
     for (int x = 0; x < screen_width; ++x) EXPECT_NE(screen.at(x, y), curve_colour);
   // No curve point with x at most 279 lies above row 98.

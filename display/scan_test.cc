@@ -19,11 +19,11 @@ using memory_platform::ScriptedKey;
 using memory_platform::unreported_at;
 using platform::KeyAction;
 using platform::KeyText;
-using testing_support::expected_screen;
-using testing_support::Stop;
+using test_support::expected_screen;
+using test_support::Stop;
 
-using testing_support::complete_polls;  // 8,025
-using testing_support::ring_count;      // 25
+using test_support::complete_polls;  // 8,025
+using test_support::ring_count;      // 25
 // Poll after ring `ring` (1-25) of `column`.
 long poll_of(int column, int ring) { return long{ring_count} * column + ring; }
 
@@ -40,18 +40,18 @@ TEST(Scan, CompleteScanShowsTheMessageAndWaits) {
   EXPECT_TRUE(result.waited);
   EXPECT_EQ(result.ending, Ending::end_program);
   EXPECT_EQ(result.exit_status, 0);
-  EXPECT_TRUE(result.screen == testing_support::complete_screen());
+  EXPECT_TRUE(result.screen == test_support::complete_screen());
   EXPECT_TRUE(result.left_in_queue.empty());
 }
 
 TEST(Scan, WithoutANewPressTheWaitNeverEnds) {
   const auto result = run_with({});
   EXPECT_EQ(result.ending, Ending::waiting_forever);
-  EXPECT_TRUE(result.screen == testing_support::complete_screen());
+  EXPECT_TRUE(result.screen == test_support::complete_screen());
 }
 
 TEST(Scan, MessageCells) {
-  const auto& screen = testing_support::complete_screen();
+  const auto& screen = test_support::complete_screen();
   bool any_message_pixel = false;
   for (int y = 0; y < screen_height; ++y)
     for (int x = 0; x < screen_width; ++x) {

@@ -9,7 +9,7 @@
 #include "platform/memory/memory_platform.h"
 #include "platform/platform.h"
 
-namespace testing_support {
+namespace test_support {
 
 namespace {
 
@@ -84,4 +84,4 @@ const platform::Framebuffer& complete_screen() {
   return screen;
 }
 
-}  // namespace testing_support
+}  // namespace test_support

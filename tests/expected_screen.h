@@ -6,15 +6,10 @@
 #include <cstdint>
 #include <optional>
 
-#include "model/optical_setup.h"
 #include "platform/common/framebuffer.h"
+#include "tests/scan_counts.h"
 
-namespace testing_support {
-
-// Rings in a summation, and keyboard polls in a complete scan: one after
-// every ring of every column.
-inline const int ring_count = model::compute_optical_setup().ring_count;  // 25
-inline const long complete_polls = long{model::centre_x + 1} * ring_count;  // 8,025
+namespace test_support {
 
 // Where a poll saw a key: after ring `ring` (1 to 25) of `column`.
 struct Stop {
@@ -30,6 +25,6 @@ platform::Framebuffer expected_screen(std::optional<Stop> stop);
 // The complete run's final screen, built once.
 const platform::Framebuffer& complete_screen();
 
-}  // namespace testing_support
+}  // namespace test_support
 
 #endif

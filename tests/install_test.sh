@@ -8,7 +8,10 @@
 set -u
 source_dir=$1
 [[ $(id -u) -eq 0 ]] || { echo "not root: skipped"; exit 77; }
-command -v useradd >/dev/null && command -v runuser >/dev/null || { echo "no useradd or runuser: skipped"; exit 77; }
+if ! command -v useradd >/dev/null || ! command -v runuser >/dev/null; then
+  echo "no useradd or runuser: skipped"
+  exit 77
+fi
 user=diffraction-test
 id "$user" >/dev/null 2>&1 || useradd --create-home "$user" || { echo "cannot make a user: skipped"; exit 77; }
 work=$(mktemp -d)

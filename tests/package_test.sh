@@ -6,23 +6,25 @@
 #
 # Exit status 0 on success, 77 when Debian's packaging tools are missing.
 set -u
-command -v dpkg-buildpackage >/dev/null && command -v lintian >/dev/null ||
-  { echo "debhelper or lintian missing: skipped"; exit 77; }
+if ! command -v dpkg-buildpackage >/dev/null || ! command -v lintian >/dev/null; then
+  echo "debhelper or lintian missing: skipped"
+  exit 77
+fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL (debian package): $*" >&2; exit 1; }
 
 bash "$(dirname "$0")/../tools/make-deb.sh" "$work/deb" >"$work/deb.log" 2>&1 ||
   fail "make deb: $(tail -30 "$work/deb.log")"
-deb=$work/deb/diffraction_*_$(dpkg --print-architecture).deb
-# shellcheck disable=SC2086 # the version is whatever the package says
-dpkg-deb -x $deb "$work/root" || fail "no package for $(dpkg --print-architecture)"
+# The version is whatever the package says.
+debs=("$work"/deb/diffraction_*_"$(dpkg --print-architecture)".deb)
+deb=${debs[0]}
+dpkg-deb -x "$deb" "$work/root" || fail "no package for $(dpkg --print-architecture)"
 "$work/root/usr/bin/diffraction" --version | grep -q '^diffraction ' || fail "the packaged --version"
 [[ -s $work/root/usr/share/metainfo/org.diffraction_simulation.diffraction.metainfo.xml ]] ||
   fail "no metainfo in the package"
 # Nothing from lintian, even its informational and pedantic tags.
-# shellcheck disable=SC2086
-tags=$(lintian -I --pedantic $deb 2>/dev/null)
+tags=$(lintian -I --pedantic "$deb" 2>/dev/null)
 [[ -z $tags ]] || fail "lintian -I --pedantic: $tags"
 id=org.diffraction_simulation.diffraction
 grep -qx 'Exec=xdg-open /usr/share/doc/diffraction/guide/index.html' \

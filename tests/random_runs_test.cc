@@ -26,13 +26,13 @@ using memory_platform::Script;
 using memory_platform::ScriptedKey;
 using platform::KeyAction;
 using platform::KeyText;
-using testing_support::complete_polls;
-using testing_support::ring_count;
+using test_support::complete_polls;
+using test_support::ring_count;
 
 // What the run should do, worked out from the script alone.
 struct Outcome {
   long polls = 0;
-  std::optional<testing_support::Stop> stop;  // nullopt: the complete scan
+  std::optional<test_support::Stop> stop;  // nullopt: the complete scan
   bool waited = false;
   Ending ending = Ending::end_program;
   std::vector<KeyText> left_in_queue;
@@ -45,7 +45,7 @@ Outcome expected_outcome(const Script& script) {
                    [](const auto& a, const auto& b) { return a.from_poll < b.from_poll; });
   auto stop_at = [&](long poll, bool escape) {
     out.polls = poll;
-    out.stop = testing_support::Stop{static_cast<int>((poll - 1) / ring_count),
+    out.stop = test_support::Stop{static_cast<int>((poll - 1) / ring_count),
                                      static_cast<int>((poll - 1) % ring_count + 1), escape};
   };
   // The key that stops the scan, as an index into `keys`.
@@ -182,7 +182,7 @@ TEST_P(RandomRuns, EndAsTheKeysSayWithTheScreenCutAtTheStop) {
     ASSERT_EQ(result.ending, expected.ending);
     ASSERT_EQ(result.exit_status, expected.ending == Ending::end_program ? 0 : -1);
     ASSERT_EQ(result.left_in_queue, expected.left_in_queue);
-    ASSERT_TRUE(result.screen == testing_support::expected_screen(expected.stop));
+    ASSERT_TRUE(result.screen == test_support::expected_screen(expected.stop));
   }
 }
 

@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# The installed program: what cmake --install puts where, the desktop entry
+# and metainfo as the desktop's validators see them, the manual pages, a
+# start from the entry's Exec line, and an uninstall that leaves nothing.
+# shellcheck source-path=SCRIPTDIR source=lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+
+case_installed_desktop_entry() {
+  # Installed into a prefix, started as a desktop launcher starts it: the
+  # entry's Exec line, standard input /dev/null. The entry, the metainfo, the
+  # icons and the window's class are one id.
+  prefix=$work/prefix
+  cmake --install "$build" --prefix "$prefix" >/dev/null || fail "cmake --install failed"
+  id=org.diffraction_simulation.diffraction
+  entry=$prefix/share/applications/$id.desktop
+  metainfo=$prefix/share/metainfo/$id.metainfo.xml
+  for file in "$prefix/bin/diffraction" "$entry" "$metainfo" \
+      "$prefix/share/icons/hicolor/"{16x16,22x22,24x24,32x32,48x48,64x64,96x96,128x128,256x256}/apps/$id.png \
+      "$prefix/share/icons/hicolor/scalable/apps/$id.svg" \
+      "$prefix/share/man/man1/diffraction.1" "$prefix/share/man/fr/man1/diffraction.1" \
+      "$prefix/bin/diffraction-profil" "$prefix/share/man/man1/diffraction-profil.1" \
+      "$prefix/share/man/fr/man1/diffraction-profil.1" \
+      "$prefix/share/doc/diffraction/guide/index.html" "$prefix/share/doc/diffraction/guide/fiche.html" \
+      "$prefix/share/doc/diffraction/guide/corrige.html" "$prefix/share/doc/diffraction/guide/trace_profil.py" \
+      "$prefix/share/doc/diffraction/guide/README.md" "$prefix/share/doc/diffraction/guide/profil-airy.png"; do
+    [[ -s $file ]] || fail "not installed: $file"
+  done
+  grep -qx 'Name\[fr\]=Diffraction par une ouverture circulaire' "$entry" || fail "entry name"
+  grep -qx 'Name=Diffraction by a circular aperture' "$entry" || fail "entry's English name"
+  grep -q '^Comment\[fr\]=.*lumière' "$entry" || fail "entry comment"
+  grep -q '^Keywords=.*physics;' "$entry" || fail "no English keyword physics"
+  grep -Eq '^Categories=(.*;)?Education;' "$entry" || fail "category Education"
+  grep -Eq '^Categories=(.*;)?Physics;' "$entry" || fail "category Physics"
+  grep -qx "Icon=$id" "$entry" || fail "the icon is not named after the id"
+  grep -qx "StartupWMClass=$id" "$entry" || fail "no StartupWMClass"
+  grep -q "<id>$id</id>" "$metainfo" || fail "the metainfo's id"
+  grep -qx 'Exec=diffraction --plein-ecran' "$entry" || fail "no full-screen action"
+  grep -Eqx 'Exec=xdg-open /.*/doc/diffraction/guide/index.html' "$entry" || fail "no guide action"
+  # Clean: no error, no warning, no hint; AppStream's pedantic check too.
+  report=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate: $report"
+  [[ -z $report ]] || fail "desktop-file-validate: $report"
+  appstreamcli validate --pedantic --no-net "$metainfo" >"$work/as.log" 2>&1 ||
+    fail "appstreamcli validate: $(cat "$work/as.log")"
+  grep -q '^[EWIP]:' "$work/as.log" && fail "appstreamcli validate --pedantic: $(cat "$work/as.log")"
+  # Both manual pages render at 80 columns without a warning.
+  # The guide's tables are tables in its page.
+  grep -q '<table>' "$prefix/share/doc/diffraction/guide/index.html" || fail "the guide's page has no table"
+  grep -q '^|' "$prefix/share/doc/diffraction/guide/index.html" && fail "raw Markdown tables in the guide's page"
+  "$prefix/bin/diffraction-profil" --tableur | head -n2 | grep -q '^0;0;' || fail "the installed diffraction-profil"
+  for page in man1/diffraction.1 fr/man1/diffraction.1 man1/diffraction-profil.1 fr/man1/diffraction-profil.1; do
+    warnings=$(LANG=C.UTF-8 MANWIDTH=80 man -l "$prefix/share/man/$page" 2>&1 >/dev/null)
+    [[ -z $warnings ]] || fail "man $page: $warnings"
+  done
+  exec_line=$(awk '/^\[/ {main = $0 == "[Desktop Entry]"} main && /^Exec=/ {print substr($0, 6)}' "$entry")
+  grep -qx 'Exec=diffraction --phaseurs' "$entry" || fail "no action with the chain of phasors"
+  start_server
+  (cd / && PATH=$prefix/bin:$PATH exec $exec_line) </dev/null >"$work/out" 2>"$work/err" &
+  pid=$!
+  find_window
+  [[ $(xprop -id "$wid" WM_CLASS) == "WM_CLASS(STRING) = \"$id\", \"$id\"" ]] ||
+    fail "the window's class: $(xprop -id "$wid" WM_CLASS)"
+  xdotool key a  # the keyboard is in charge: a key stops the scan
+  wait_title "$closing"
+  xdotool key shift
+  wait_exit 0
+  # make uninstall's script leaves the prefix empty.
+  cmake -DMANIFEST="$build/install_manifest.txt" -DPREFIX="$prefix" \
+    -P "$(dirname "${BASH_SOURCE[0]}")/../../tools/uninstall.cmake" >/dev/null || fail "uninstall failed"
+  left=$(find "$prefix" -mindepth 1)
+  [[ -z $left ]] || fail "left after uninstall: $left"
+}
+
+run_case "$@"

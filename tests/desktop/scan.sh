@@ -1,0 +1,187 @@
+#!/usr/bin/env bash
+# The scan in its window: its pace, the keys and clicks that stop it, a
+# pause, the chain of phasors beside it, and what the run costs.
+# shellcheck source-path=SCRIPTDIR source=lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+
+case_complete_run() {
+  # Paced by the clock on a display with no refresh: a complete scan's
+  # length from the window to the closing message, the title telling the
+  # state.
+  start_server
+  start_program
+  find_window
+  shown=$(now)
+  xdotool getwindowname "$wid" | grep -qF 'calcul en cours' || fail "title during the scan"
+  wait_title "$closing"
+  took=$(seconds_since "$shown")
+  echo "complete scan: $took s"
+  # The sanitized program computes several times slower; on a loaded
+  # machine it may fall a little behind the pace.
+  shortest=$(scan_plus -0.7) longest=$(scan_plus 1.3)
+  [[ -n ${DIFFRACTION_SANITIZED:-} ]] && longest=$(scan_plus 3.3)
+  between "$took" "$shortest" "$longest" || fail "the scan took $took s, not $shortest to $longest"
+  wait_picture
+  xprop -id "$wid" _NET_WM_ICON | grep -q 'Icon (96 x 96)' || fail "no 96 x 96 window icon"
+  still_running
+  xdotool key shift  # a modifier alone ends the wait
+  wait_exit 0
+  [[ -s $work/out ]] && fail "end_program printed: $(cat "$work/out")"
+}
+
+case_big_screen_pace() {
+  # Full screen on a 3840 x 2160 screen with the software renderer, where
+  # showing a frame takes longer than a step: fewer frames, the same pace.
+  start_sized_server 3840x2160
+  start_program /dev/null --plein-ecran
+  find_window
+  shown=$(now)
+  wait_title "$closing" 20
+  took=$(seconds_since "$shown")
+  echo "complete scan full screen at 3840 x 2160: $took s"
+  shortest=$(scan_plus -0.5) longest=$(scan_plus 0.7)
+  [[ -n ${DIFFRACTION_SANITIZED:-} ]] && longest=$(scan_plus 3.3)
+  between "$took" "$shortest" "$longest" || fail "the scan took $took s, not $shortest to $longest"
+  xdotool key space
+  wait_exit 0
+}
+
+case_stopped_and_continued() {
+  # Stopped for 3 s in the middle of the scan (SIGSTOP, then SIGCONT): the
+  # scan goes on at its pace and ends about 3 s later than without, not at
+  # once after the continue.
+  start_server
+  start_program
+  find_window
+  shown=$(now)
+  sleep 2
+  kill -STOP "$pid"
+  sleep 3
+  kill -CONT "$pid"
+  continued=$(now)
+  wait_title "$closing"
+  took=$(seconds_since "$shown")
+  after=$(seconds_since "$continued")
+  echo "the scan took $took s, $after s of it after the continue"
+  longest=$(scan_plus 4.3)
+  [[ -n ${DIFFRACTION_SANITIZED:-} ]] && longest=$(scan_plus 6.3)
+  between "$took" "$(scan_plus 2.6)" "$longest" || fail "the scan took $took s with a 3-s stop"
+  between "$after" "$(scan_plus -2.7)" "$longest" || fail "the scan ended $after s after the continue"
+  xdotool key space
+  wait_exit 0
+}
+
+case_key_stops_part_way() {
+  # A key 2 s after the window stops the scan there, not at its end.
+  start_server
+  start_program
+  find_window
+  shown=$(now)
+  sleep 2
+  xdotool key a
+  wait_title "$closing" 3
+  took=$(seconds_since "$shown")
+  echo "stopped after $took s"
+  between "$took" 2 3 || fail "the message came $took s after the window"
+  shows_picture && fail "the complete picture: the key did not stop the scan"
+  xdotool key b
+  wait_exit 0
+}
+
+case_held_key_across_message() {
+  # Holding the key that stops the scan: its automatic repeat does not end
+  # the wait; a new press does.
+  start_server
+  start_program
+  find_window
+  sleep 1
+  xdotool keydown x
+  wait_title "$closing" 3
+  sleep 1.5  # the key repeats meanwhile
+  xdotool keyup x
+  still_running 0.5
+  xdotool key x
+  wait_exit 0
+}
+
+case_click_is_a_key() {
+  # An interactive whiteboard is a mouse: a click on the picture stops the
+  # scan; at the message, a click ends the run.
+  start_server
+  start_program
+  find_window
+  sleep 1
+  xdotool mousemove --window "$wid" 640 300 click 1
+  wait_title "$closing" 3
+  shows_picture && fail "the complete picture: the click did not stop the scan"
+  still_running 0.3
+  xdotool click 1
+  wait_exit 0
+}
+
+case_phasors_view() {
+  # With --phaseurs: the picture on the left, exact at every program pixel's
+  # centre, and the chain of the column last summed on the right, also exact;
+  # after the scan, the pointer over a column (either side of the axis)
+  # shows that column's chain; a key still ends the run.
+  start_server
+  start_program /dev/null --phaseurs
+  find_window
+  [[ $(window_size) == 1280x480 ]] || fail "the window is $(window_size), not 1280x480"
+  wait_title "$closing"
+  wait_picture --chain 320 25
+  xdotool mousemove --window "$wid" $((320 - 82)) 100
+  wait_picture --chain 82 25
+  xdotool mousemove --window "$wid" $((320 + 109)) 400 click 1
+  wait_picture --chain 109 25
+  still_running 0.3  # pointing never ends the run
+  xdotool key shift
+  wait_exit 0
+}
+
+case_phasors_click_stops_scan() {
+  # With the view, a click during the scan stops it, as a key does.
+  start_server
+  start_program /dev/null --phaseurs
+  find_window
+  sleep 1
+  xdotool click 1
+  wait_title "$closing" 3
+  shows_picture --chain 320 25 && fail "the complete run: the click did not stop the scan"
+  xdotool key space
+  wait_exit 0
+}
+
+case_idle_wait() {
+  # The final wait sleeps: under 1 % of a core over five seconds.
+  start_server
+  start_in_final_wait
+  ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
+  before=$(ticks)
+  sleep 5
+  used=$(( $(ticks) - before ))
+  hz=$(getconf CLK_TCK)
+  echo "processor time in 5 s of waiting: $used ticks of 1/$hz s"
+  (( used * 100 <= 5 * hz )) || fail "the wait used $used ticks in 5 s"
+  xdotool key space
+  wait_exit 0
+}
+
+case_resources() {
+  # Measured during the scan under Xvfb: resident memory and threads.
+  skip_when_sanitized "not measured"
+  start_server
+  start_program
+  find_window
+  sleep 3
+  rss=$(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status")
+  threads=$(awk '/^Threads:/ {print $2}' "/proc/$pid/status")
+  size=$(awk '/^VmSize:/ {print $2}' "/proc/$pid/status")
+  echo "resident $rss kB, address space $size kB, $threads threads"
+  (( rss <= 40960 )) || fail "resident memory $rss kB"
+  (( threads <= 4 )) || fail "$threads threads"
+  xdotool key Escape
+  wait_exit 0
+}
+
+run_case "$@"

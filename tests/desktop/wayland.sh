@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# Under Debian's weston, with no DISPLAY: native Wayland or nothing. Its X11
+# backend inside Xvfb has a seat (keyboard and pointer); its headless
+# backend has none, where SDL itself would crash.
+# shellcheck source-path=SCRIPTDIR source=lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+
+# on_wayland SOCKET [NAME=VALUE...] COMMAND...: COMMAND as a client of the
+# compositor on SOCKET, and of no X server.
+on_wayland() { env -u DISPLAY WAYLAND_DISPLAY="$1" "${@:2}"; }
+
+# from_input escape|empty: the program on wayland-test in the background,
+# standard input holding ESC or nothing, until it ends within 10 s.
+from_input() {
+  printf '\033' >"$work/escape"
+  : >"$work/empty"
+  on_wayland wayland-test "$program" <"$work/$1" >"$work/out" 2>"$work/err" &
+  pid=$!
+  wait_exit_any 10
+  echo "$1: status $status"
+}
+
+case_wayland_native() {
+  start_server
+  start_weston x11 wayland-test
+  for input in escape empty; do
+    from_input "$input"
+    [[ $status -eq 0 ]] || fail "$input through Wayland: status $status: $(cat "$work/err")"
+  done
+  # The window's app id, as sent to the compositor, is the desktop entry's.
+  if command -v strace >/dev/null; then
+    on_wayland wayland-test strace -f -qq -e trace=sendmsg -s 4096 \
+      -o "$work/trace" "$program" <"$work/escape" >"$work/out" 2>"$work/err"
+    grep -q 'org\.diffraction_simulation\.diffraction' "$work/trace" ||
+      fail "the Wayland app id is not the desktop entry's"
+  fi
+}
+
+case_wayland_without_seat() {
+  start_weston headless wayland-test
+  for input in escape empty; do
+    from_input "$input"
+    [[ $status -eq 5 ]] || fail "without a seat: status $status: $(cat "$work/err")"
+    grep -q "Wayland" "$work/err" || fail "without a seat: $(cat "$work/err")"
+  done
+  # The seat is checked whatever SDL_VIDEODRIVER asks: never SDL's crash.
+  for driver in wayland wayland,x11 x11,wayland; do
+    on_wayland wayland-test SDL_VIDEODRIVER=$driver "$program" <"$work/escape" >"$work/out" 2>"$work/err"
+    status=$?
+    echo "SDL_VIDEODRIVER=$driver: status $status"
+    [[ $status -eq 5 ]] || fail "SDL_VIDEODRIVER=$driver without a seat: status $status"
+    grep -q "Wayland\|pilote" "$work/err" || fail "SDL_VIDEODRIVER=$driver: $(cat "$work/err")"
+  done
+}
+
+case_wayland_compositor_lost() {
+  # The compositor dies (SIGKILL, SIGTERM) during the scan, in the final
+  # wait, or while the input is a silent pipe: error 5 and a French
+  # sentence, as for a lost X server, never a silent status 0.
+  start_server
+  printf a >"$work/input"
+  for row in "scan KILL" "wait KILL" "pipe KILL" "scan TERM"; do
+    read -r when signal <<<"$row"
+    start_weston x11 wayland-lost
+    case $when in
+      scan) input=/dev/null ;;
+      wait) input=$work/input ;;
+      pipe) rm -f "$work/fifo"; mkfifo "$work/fifo"; input=$work/fifo ;;
+    esac
+    on_wayland wayland-lost "$program" <"$input" >"$work/out" 2>"$work/err" &
+    pid=$!
+    [[ $when == pipe ]] && exec 4>"$work/fifo"
+    # The window up (a loaded machine takes longer), then the compositor
+    # goes; a SIGTERM lets it shut down at its own pace first.
+    sleep 2.5
+    kill -0 "$pid" 2>/dev/null || fail "$row: the program ended before the compositor"
+    kill "-$signal" "$wm"
+    wait "$wm" 2>/dev/null
+    wm=
+    wait_exit_any 15
+    [[ $when == pipe ]] && exec 4>&-
+    echo "compositor lost ($row): status $status"
+    [[ $status -eq 5 ]] || fail "$row: status $status: $(cat "$work/err")"
+    grep -q "compositeur Wayland est perdue" "$work/err" || fail "$row: $(cat "$work/err")"
+    rm -f "$XDG_RUNTIME_DIR/wayland-lost" "$XDG_RUNTIME_DIR/wayland-lost.lock"
+  done
+}
+
+run_case "$@"

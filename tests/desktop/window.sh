@@ -1,0 +1,122 @@
+#!/usr/bin/env bash
+# The window on a desktop: its size and place on the screen, full screen,
+# the window manager's keys and maximise, and the title it shows.
+# shellcheck source-path=SCRIPTDIR source=lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+
+case_window_manager_keys() {
+  # On a desktop with a window manager, at the closing message: Alt+Tab,
+  # Super and Alt+Enter leave the program running; Alt+Enter gives full
+  # screen with the picture 1440 x 1080, exact at every pixel's centre,
+  # and gives the window back; the manager's maximise fills the picture
+  # as well; a Shift tap then ends the run.
+  start_sized_server 1920x1080
+  start_window_manager
+  start_in_final_wait
+  windowed=$(window_size)
+  xdotool key alt+Tab
+  still_running 0.5
+  xdotool key super
+  still_running 0.5
+  xdotool key alt+Return
+  size_becomes is 1920x1080 || fail "Alt+Enter: the window is $(window_size), not full screen"
+  wait_picture --input "$work/input"
+  grep -q 'picture 1440x1080 at 240,0' "$work/check" || fail "full screen: $(cat "$work/check")"
+  xdotool key alt+Return
+  size_becomes is "$windowed" || fail "Alt+Enter again: $(window_size), not $windowed"
+  wait_picture --input "$work/input"
+  # The window manager's maximise: the picture fills the new size, exact.
+  window_request maximize
+  size_becomes not "$windowed" || fail "the window manager did not maximise the window"
+  wait_picture --input "$work/input"
+  echo "maximised: $(cat "$work/check")"
+  still_running 0.5
+  xdotool key shift
+  wait_exit 0
+}
+
+case_full_screen_option() {
+  # --plein-ecran and -f open in full screen; Alt+Enter gives a window back.
+  start_sized_server 1920x1080
+  start_window_manager
+  for option in --plein-ecran -f; do
+    start_program /dev/null "$option"
+    find_window
+    size_becomes is 1920x1080 || fail "$option: the window is $(window_size)"
+    xdotool key alt+Return
+    size_becomes not 1920x1080 || fail "$option: Alt+Enter left full screen on"
+    xdotool key Escape
+    wait_exit 0
+  done
+}
+
+case_minimum_size() {
+  # Under a window manager the window cannot be made smaller than 640 x 480.
+  start_server
+  start_window_manager
+  start_in_final_wait
+  xdotool windowsize "$wid" 300 200
+  sleep 0.5
+  read -r w h < <(window_size | tr x ' ')
+  (( w >= 640 && h >= 480 )) || fail "the window was shrunk to ${w}x$h"
+  wait_picture --input "$work/input"
+  xdotool key Escape
+  wait_exit 0
+}
+
+case_laptop_window() {
+  # On a 1280 x 800 laptop screen the first window is the largest exact size
+  # that fits with the frame, about 1000 x 750, exact at every centre.
+  start_sized_server 1280x800
+  start_window_manager
+  start_in_final_wait
+  sleep 0.3  # the frame's size is known a moment after the window shows
+  read -r w h < <(window_size | tr x ' ')
+  echo "window ${w}x$h"
+  (( w >= 980 && w <= 1060 && h >= 735 && h <= 795 )) || fail "the window is ${w}x$h"
+  wait_picture --input "$work/input"
+  xdotool key space
+  wait_exit 0
+}
+
+case_framed_window_on_screen() {
+  # The initial window with its frame lies within a 1280 x 1024 screen.
+  start_server
+  start_window_manager
+  start_program
+  find_window
+  sleep 0.5
+  frame=$(xwininfo -id "$wid" -frame)
+  read -r x y w h < <(awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+    /Width:/ {w = $2} /Height:/ {h = $2} END {print x, y, w, h}' <<<"$frame")
+  extents=$(xprop -id "$wid" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+  read -r left right top bottom <<<"${extents:-0 0 0 0}"
+  echo "window ${w}x$h at $x,$y, frame $left $right $top $bottom"
+  (( x - left >= 0 && y - top >= 0 && x + w + right <= 1280 && y + h + bottom <= 1024 )) ||
+    fail "the framed window leaves the screen"
+  xdotool key Escape
+  wait_exit 0
+}
+
+case_title_in_every_locale() {
+  # The title the window manager shows, em dash and accents included, in a
+  # UTF-8 locale and in the C locale: _NET_WM_NAME and WM_NAME, as decoded.
+  start_server
+  start_window_manager
+  printf a >"$work/input"
+  for locale in C.UTF-8 C; do
+    LANG=$locale LC_ALL=$locale "$program" <"$work/input" >"$work/out" 2>"$work/err" &
+    pid=$!
+    find_window
+    wait_title "$closing"
+    for property in _NET_WM_NAME WM_NAME; do
+      shown=$(LC_ALL=C.UTF-8 xprop -id "$wid" "$property")
+      [[ $shown == "$property(UTF8_STRING) = \"$title — $closing\"" ]] ||
+        fail "LANG=$locale: $shown"
+    done
+    xdotool key space
+    wait_exit 0
+  done
+}
+
+run_case "$@"
