@@ -9,7 +9,8 @@ import {axeViolations, caseList, medianTime, open} from './chromium.mjs';
 const {cases, test} = caseList();
 export {cases};
 
-test('the chain of phasors: shown on asking, it follows the scan, then the slider and the picture choose its column', async () => {
+test('the chain of phasors: shown on asking, it follows the scan, then the slider and the picture ' +
+     'choose its column', async () => {
   // 1280 wide: the picture and the chain 640 CSS pixels each, the picture
   // at a whole scale.
   const {page, errors} = await open({viewport: {width: 1280, height: 800}});
@@ -27,7 +28,8 @@ test('the chain of phasors: shown on asking, it follows the scan, then the slide
   // By keyboard: the slider's keys are its own, not keys that end the run.
   await page.focus('#chain-column');
   await page.keyboard.press('Home');
-  assert.match(await page.locator('#chain-text').textContent(), /^Colonne 0, 0,0\u00a0mm\u00a0: la chaîne est presque droite/);
+  assert.match(await page.locator('#chain-text').textContent(),
+               /^Colonne 0, 0,0\u00a0mm\u00a0: la chaîne est presque droite/);
   for (let i = 0; i < 82; ++i) await page.keyboard.press('ArrowRight');
   assert.equal(await page.locator('#chain-text').textContent(),
                'Colonne 82, 68,8\u00a0mm\u00a0: la chaîne se referme presque, amplitude 3,0 sur 943');

@@ -45,19 +45,20 @@ test('at 360 x 640 and dpr 1 the picture is reduced without losing its lines', a
   await waitState(page, 'waiting');
   // Every lit program pixel leaves some light on the canvas pixel it falls in.
   const expected = expectedColours();
-  const lost = await page.evaluate((expected) => {
+  const lost = await page.evaluate((colours) => {
     const canvas = document.getElementById('screen');
     const fit = window.diffraction.fit;
     const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-    let lost = 0;
-    for (let y = 0; y < 480; ++y)
+    let dark = 0;
+    for (let y = 0; y < 480; ++y) {
       for (let x = 0; x < 640; ++x) {
-        if (expected[y * 640 + x] === '0') continue;
+        if (colours[y * 640 + x] === '0') continue;
         const i = ((fit.y + Math.floor((y + 0.5) * fit.h / 480)) * canvas.width +
                    fit.x + Math.floor((x + 0.5) * fit.w / 640)) * 4;
-        if (data[i] + data[i + 1] + data[i + 2] === 0) ++lost;
+        if (data[i] + data[i + 1] + data[i + 2] === 0) ++dark;
       }
-    return lost;
+    }
+    return dark;
   }, expected);
   assert.equal(lost, 0, `${lost} lit program pixels left no light`);
   await page.context().close();
@@ -94,8 +95,9 @@ test('exact at every program pixel\'s centre and wholly visible on common screen
       assert.equal(differing(await canvasColours(page), expectedColours(['--key-at', String(polls)])), 0,
                    `${screen.name}: pixels differ`);
       const layout = await canvasLayout(page);
-      assert.ok(layout.right <= layout.width + 0.5, `${screen.name}: the canvas passes the edge: ${JSON.stringify(layout)}`);
-      assert.ok(layout.bottom <= layout.height + 0.5, `${screen.name}: the canvas passes the bottom: ${JSON.stringify(layout)}`);
+      const seen = JSON.stringify(layout);
+      assert.ok(layout.right <= layout.width + 0.5, `${screen.name}: the canvas passes the edge: ${seen}`);
+      assert.ok(layout.bottom <= layout.height + 0.5, `${screen.name}: the canvas passes the bottom: ${seen}`);
       assert.ok(layout.scroll <= layout.width, `${screen.name}: a horizontal scrollbar: ${JSON.stringify(layout)}`);
       assert.ok(Math.abs(layout.device - 1) < 0.002, `${screen.name}: canvas pixels are not device pixels`);
       await context.close();

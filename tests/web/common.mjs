@@ -130,7 +130,7 @@ export const waitEveryFileCached = (page, count) => waitInPage(page, async (file
 // read at each program pixel's centre where the page fitted it; 'x' for a
 // colour outside the palette.
 export function canvasColours(page) {
-  return page.evaluate((palette) => {
+  return page.evaluate((colours) => {
     const canvas = document.getElementById('screen');
     const fit = window.diffraction.fit;
     const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
@@ -139,7 +139,7 @@ export function canvasColours(page) {
       const row = fit.y + Math.floor((2 * y + 1) * fit.h / 960);
       for (let x = 0; x < 640; ++x) {
         const i = (row * canvas.width + fit.x + Math.floor((2 * x + 1) * fit.w / 1280)) * 4;
-        const index = palette.findIndex(([r, g, b]) => r === data[i] && g === data[i + 1] && b === data[i + 2]);
+        const index = colours.findIndex(([r, g, b]) => r === data[i] && g === data[i + 1] && b === data[i + 2]);
         text += index < 0 ? 'x' : index.toString(16);
       }
     }
