@@ -44,7 +44,7 @@ test: build
 	$(MAKE) --no-print-directory web-build
 	cd tests/web && npm ci --no-audit --no-fund
 	@# The page's scripts and their tests, by ESLint (its settings beside them).
-	tests/web/node_modules/.bin/eslint -c tests/web/eslint.config.mjs platform/web tests/web
+	cd tests/web && npm run --silent lint
 	cd tests/web && DIFFRACTION_WEB_DIR=$(CURDIR)/$(WEB_DIR) \
 	  DIFFRACTION_SNAPSHOT=$(CURDIR)/$(BUILD_DIR)/diffraction-snapshot node --test
 

@@ -1,7 +1,5 @@
 // The page's scripts (platform/web) and its tests (tests/web), checked by
-// ESLint's recommended rules and a few of style. Run from the repository's
-// root:
-//   tests/web/node_modules/.bin/eslint -c tests/web/eslint.config.mjs platform/web tests/web
+// ESLint's recommended rules and a few of style: npm run lint, here.
 import js from '@eslint/js';
 
 // What a page's script may use without importing it.
