@@ -43,6 +43,8 @@ test: build
 	@# The browser version in headless Chromium and Firefox.
 	$(MAKE) --no-print-directory web-build
 	cd tests/web && npm ci --no-audit --no-fund
+	@# The page's scripts and their tests, by ESLint (its settings beside them).
+	cd tests/web && npm run --silent lint
 	cd tests/web && DIFFRACTION_WEB_DIR=$(CURDIR)/$(WEB_DIR) \
 	  DIFFRACTION_SNAPSHOT=$(CURDIR)/$(BUILD_DIR)/diffraction-snapshot node --test
 

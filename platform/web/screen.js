@@ -1,18 +1,31 @@
 // The program's picture (640 x 480, RGBA) on the canvas #screen: the canvas
 // fitted to whole device pixels of its stage, and the rows that changed
 // drawn at the fit the program computes.
+import {layOnDevicePixels} from './device-pixels.js';
 
 const pictureWidth = 640;
 const pictureHeight = 480;
 const rowBytes = pictureWidth * 4;
 
-// How many device pixels make a grid step that falls on layout positions,
-// which are sixty-fourths of a CSS pixel (at a ratio of 1.25: 5 device
-// pixels, 4 CSS pixels).
-function gridStep(ratio) {
-  let step = 1;
-  while (step < 16 && Math.abs(step / ratio * 64 - Math.round(step / ratio * 64)) > 1e-6) ++step;
-  return step;
+let nearestColumns = null;  // the program column under each canvas column
+
+// Rows `first` to `last` of the picture, each canvas pixel the colour of
+// the program pixel under its centre: within half a canvas pixel, that is
+// the program pixel's own centre's colour.
+function drawNearest(context, fit, bytes, first, last) {
+  const source = new Uint32Array(bytes.buffer, bytes.byteOffset, pictureWidth * pictureHeight);
+  if (!nearestColumns || nearestColumns.length !== fit.w) {
+    nearestColumns = Uint32Array.from({length: fit.w}, (_, x) => Math.floor((x + 0.5) * pictureWidth / fit.w));
+  }
+  const y0 = Math.floor(first * fit.h / pictureHeight);
+  const y1 = Math.min(fit.h, Math.ceil((last + 1) * fit.h / pictureHeight));
+  const band = new ImageData(fit.w, y1 - y0);
+  const target = new Uint32Array(band.data.buffer);
+  for (let y = y0; y < y1; ++y) {
+    const from = Math.floor((y + 0.5) * pictureHeight / fit.h) * pictureWidth, to = (y - y0) * fit.w;
+    for (let x = 0; x < fit.w; ++x) target[to + x] = source[from + nearestColumns[x]];
+  }
+  context.putImageData(band, fit.x, fit.y + y0);
 }
 
 export class Screen {
@@ -28,7 +41,6 @@ export class Screen {
     this.context = null;
     this.fit = null;  // {x, y, w, h, scale, linear}, in canvas pixels
     this.frameTimes = [];  // milliseconds each step of the scan took the page
-    this.nearestColumns = null;
   }
 
   // The canvas, and the band canvases of changed rows at the picture's size
@@ -49,26 +61,7 @@ export class Screen {
   // picture again if it had to change (unless `redraw` is false).
   refit(redraw = true) {
     if (!this.canvas) return;
-    const ratio = window.devicePixelRatio || 1;
-    // The canvas covers whole device pixels of the stage, from a device
-    // pixel's edge: a box of 517.5 device pixels, or one that starts
-    // between two of them (centred in an odd width), would make the
-    // browser resample the picture to draw it.
-    const grid = gridStep(ratio) / ratio;  // CSS pixels
-    const stage = this.canvas.parentElement.getBoundingClientRect();
-    const place = (start, length) => {
-      const from = Math.ceil(start / grid - 1e-6) * grid;
-      return [from - start, Math.floor((length - (from - start)) / grid + 1e-6) * grid];
-    };
-    const [marginLeft, cssWidth] = place(stage.left + window.scrollX, stage.width);
-    const [marginTop, cssHeight] = place(stage.top + window.scrollY, stage.height);
-    const style = this.canvas.style;
-    style.marginLeft = `${marginLeft}px`;
-    style.marginTop = `${marginTop}px`;
-    style.width = `${cssWidth}px`;
-    style.height = `${cssHeight}px`;
-    const width = Math.max(1, Math.round(cssWidth * ratio));
-    const height = Math.max(1, Math.round(cssHeight * ratio));
+    const [width, height] = layOnDevicePixels(this.canvas);
     if (this.fit && width === this.canvas.width && height === this.canvas.height) return;
     this.canvas.width = width;
     this.canvas.height = height;
@@ -124,7 +117,7 @@ export class Screen {
     // keeps every program pixel's colour at its centre as well.
     if (fit.linear && fit.w > pictureWidth &&
         pictureWidth * scale * pictureHeight * scale > 4 * fit.w * fit.h) {
-      this.drawNearest(bytes, first, last);
+      drawNearest(this.context, fit, bytes, first, last);
       return;
     }
     if (!fit.linear) {
@@ -149,26 +142,5 @@ export class Screen {
     const toBand = (y) => (y - fit.y) * pictureHeight * scale / fit.h - top * scale;
     const s0 = toBand(y0), s1 = toBand(y1);
     context.drawImage(this.enlarged, 0, s0, enlargedWidth, s1 - s0, fit.x, y0, fit.w, y1 - y0);
-  }
-
-  // Rows `first` to `last` of the picture, each canvas pixel the colour of
-  // the program pixel under its centre: within half a canvas pixel, that is
-  // the program pixel's own centre's colour.
-  drawNearest(bytes, first, last) {
-    const fit = this.fit;
-    const source = new Uint32Array(bytes.buffer, bytes.byteOffset, pictureWidth * pictureHeight);
-    if (!this.nearestColumns || this.nearestColumns.length !== fit.w) {
-      this.nearestColumns = Uint32Array.from({length: fit.w},
-                                             (_, x) => Math.floor((x + 0.5) * pictureWidth / fit.w));
-    }
-    const y0 = Math.floor(first * fit.h / pictureHeight);
-    const y1 = Math.min(fit.h, Math.ceil((last + 1) * fit.h / pictureHeight));
-    const band = new ImageData(fit.w, y1 - y0);
-    const target = new Uint32Array(band.data.buffer);
-    for (let y = y0; y < y1; ++y) {
-      const from = Math.floor((y + 0.5) * pictureHeight / fit.h) * pictureWidth, to = (y - y0) * fit.w;
-      for (let x = 0; x < fit.w; ++x) target[to + x] = source[from + this.nearestColumns[x]];
-    }
-    this.context.putImageData(band, fit.x, fit.y + y0);
   }
 }

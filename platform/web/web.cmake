@@ -49,9 +49,9 @@ set_target_properties(diffraction_web PROPERTIES
   OUTPUT_NAME index
   SUFFIX .html
   RUNTIME_OUTPUT_DIRECTORY ${DIFFRACTION_WEB_OUTPUT}
-  LINK_DEPENDS "${web_dir}/bridge.js;${web_dir}/shell.html")
+  LINK_DEPENDS "${web_dir}/bridge.js;${CMAKE_CURRENT_BINARY_DIR}/shell.html")
 target_link_options(diffraction_web PRIVATE ${web_link_options}
-  "SHELL:--shell-file ${web_dir}/shell.html")
+  "SHELL:--shell-file ${CMAKE_CURRENT_BINARY_DIR}/shell.html")
 # The scalar build beside it: only its .wasm goes to the page.
 add_executable(diffraction_web_scalar ${web_sources})
 target_compile_options(diffraction_web_scalar PRIVATE -mno-simd128)
@@ -92,9 +92,15 @@ endforeach()
 # The scripts are ES modules from page.js, and one classic script for a page
 # opened as a file; the words are one module a language, words-<lang>.js,
 # which the written words.js gathers.
-set(page_scripts page.js program.js screen.js chain-view.js downloads.js keys.js hid-usages.js
-    full-screen.js taps.js run-end.js problem.js offline.js opened-as-file.js)
+set(page_modules page.js program.js screen.js device-pixels.js chain-view.js downloads.js keys.js
+    hid-usages.js full-screen.js taps.js run-end.js problem.js offline.js)
 file(GLOB word_files CONFIGURE_DEPENDS RELATIVE ${web_dir} ${web_dir}/words-*.js)
+# The shell fetches every module at once, not import after import.
+set(PAGE_MODULE_PRELOADS)
+foreach(file ${page_modules} words.js ${word_files})
+  string(APPEND PAGE_MODULE_PRELOADS "<link rel=\"modulepreload\" href=\"${file}\">\n")
+endforeach()
+configure_file(${web_dir}/shell.html ${CMAKE_CURRENT_BINARY_DIR}/shell.html @ONLY)
 set(WORDS_IMPORTS)
 set(WORDS_LANGUAGES)
 foreach(file ${word_files})
@@ -105,7 +111,7 @@ foreach(file ${word_files})
 endforeach()
 configure_file(${web_dir}/words.js.in ${CMAKE_CURRENT_BINARY_DIR}/words.js @ONLY)
 set(web_files)
-foreach(file ${page_scripts} ${word_files} style.css noscript.css manifest.webmanifest)
+foreach(file ${page_modules} opened-as-file.js ${word_files} style.css noscript.css manifest.webmanifest)
   add_custom_command(OUTPUT ${DIFFRACTION_WEB_OUTPUT}/${file}
     COMMAND ${CMAKE_COMMAND} -E copy ${web_dir}/${file} ${DIFFRACTION_WEB_OUTPUT}/${file}
     DEPENDS ${web_dir}/${file})

@@ -1,11 +1,13 @@
-// What the browser tests share: the server of the built page, the picture
-// read from the canvas, and the in-memory platform's screen to compare it
-// with. Both browsers' drivers take page.evaluate(function, argument).
+// What the browser tests share: the server of the built page, waits and
+// errors in a page, the picture read from the canvas, and the in-memory
+// platform's screen to compare it with. Both browsers' drivers take
+// page.evaluate(function, argument).
 import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
+import {setTimeout as sleep} from 'node:timers/promises';
 
 export const webDir = path.resolve(process.env.DIFFRACTION_WEB_DIR || 'build-web');
 export const snapshot = path.resolve(process.env.DIFFRACTION_SNAPSHOT || 'build/diffraction-snapshot');
@@ -38,13 +40,16 @@ const axeFile = path.join(path.dirname(new URL(import.meta.url).pathname),
 // The policy the README gives to hosts.
 const policy = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'";
 
-// The built page on 127.0.0.1, as a host following the README serves it.
+// The built page on 127.0.0.1, as a host following the README serves it,
+// from `host.dir` (the built page unless a test deploys another).
 // Test switches, read from the page's address: ?missing=FILE answers 404
 // for that file, as a broken host would; ?policy=strict sends a policy that
 // forbids WebAssembly. `down` makes the host unreachable, as with the
-// network off: every connection is dropped.
-export async function serve() {
-  const host = {down: false};
+// network off: every connection is dropped. `cacheFor`, in seconds, lets
+// browsers keep every file that long (the worker's script aside, which
+// browsers always check).
+export async function serve({cacheFor} = {}) {
+  const host = {down: false, dir: webDir};
   const server = http.createServer((request, response) => {
     if (host.down) {
       request.socket.destroy();
@@ -53,10 +58,10 @@ export async function serve() {
     const url = new URL(request.url, 'http://localhost');
     const name = url.pathname.replace(/\/$/, '/index.html');
     // axe-core for the accessibility test, from the page's own origin.
-    const file = name === '/test/axe.min.js' ? axeFile : path.join(webDir, path.normalize(name));
+    const file = name === '/test/axe.min.js' ? axeFile : path.join(host.dir, path.normalize(name));
     const referer = request.headers.referer ? new URL(request.headers.referer).searchParams : new URLSearchParams();
     const missing = referer.get('missing');
-    if (!(file.startsWith(webDir) || file === axeFile) || !fs.existsSync(file) || !fs.statSync(file).isFile() ||
+    if (!(file.startsWith(host.dir) || file === axeFile) || !fs.existsSync(file) || !fs.statSync(file).isFile() ||
         (missing && name.endsWith('/' + missing))) {
       response.writeHead(404).end();
       return;
@@ -65,6 +70,7 @@ export async function serve() {
     response.writeHead(200, {
       'Content-Type': types[path.extname(file)] || 'application/octet-stream',
       'Content-Security-Policy': strict ? "default-src 'self'" : policy,
+      ...(cacheFor ? {'Cache-Control': `max-age=${cacheFor}`} : {}),
     });
     response.end(fs.readFileSync(file));
   });
@@ -77,11 +83,54 @@ export async function serve() {
   return host;
 }
 
+// Waits until the page's state is `state`. Playwright takes the page
+// function's argument before the options, Puppeteer after them.
+export function waitState(page, state) {
+  const isState = (s) => window.diffraction?.state === s;
+  const options = {timeout: 60000};
+  const isPuppeteer = typeof page.browserContext === 'function';
+  return isPuppeteer ? page.waitForFunction(isState, options, state) : page.waitForFunction(isState, state, options);
+}
+
+// Waits until `check()`, asked every 100 ms, is true.
+export async function waitUntil(check, what, timeout = 30000) {
+  for (const end = Date.now() + timeout; !(await check());) {
+    if (Date.now() > end) throw new Error(`still false after ${timeout} ms: ${what}`);
+    await sleep(100);
+  }
+}
+
+// Waits until `predicate(argument)`, run and awaited in the page, is true.
+// Asked from here: Playwright's waitForFunction takes a promise for true.
+export const waitInPage = (page, predicate, argument, timeout) =>
+  waitUntil(() => page.evaluate(predicate, argument), predicate, timeout);
+
+// The page's errors as they come: uncaught ones and those written to the
+// console (a violation of the Content-Security-Policy among them), added
+// to `errors`.
+export function collectErrors(page, errors = []) {
+  page.on('pageerror', (error) => errors.push(String(error)));
+  page.on('console', (message) => { if (message.type() === 'error') errors.push(message.text()); });
+  return errors;
+}
+
+// The files the service worker keeps, as the build listed them in sw.js.
+export function workerFiles(dir = webDir) {
+  const list = fs.readFileSync(path.join(dir, 'sw.js'), 'utf8').match(/const files = \[(.*)\];/)[1];
+  return list.split(', ').map((quoted) => quoted.slice(1, -1));
+}
+
+// Waits until the page's service worker has cached all `count` files.
+export const waitEveryFileCached = (page, count) => waitInPage(page, async (files) => {
+  const names = await caches.keys();
+  return names.length > 0 && (await (await caches.open(names[0])).keys()).length >= files;
+}, count, 30000);
+
 // The picture as colour numbers, one hexadecimal digit a program pixel,
 // read at each program pixel's centre where the page fitted it; 'x' for a
 // colour outside the palette.
 export function canvasColours(page) {
-  return page.evaluate((palette) => {
+  return page.evaluate((colours) => {
     const canvas = document.getElementById('screen');
     const fit = window.diffraction.fit;
     const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
@@ -90,7 +139,7 @@ export function canvasColours(page) {
       const row = fit.y + Math.floor((2 * y + 1) * fit.h / 960);
       for (let x = 0; x < 640; ++x) {
         const i = (row * canvas.width + fit.x + Math.floor((2 * x + 1) * fit.w / 1280)) * 4;
-        const index = palette.findIndex(([r, g, b]) => r === data[i] && g === data[i + 1] && b === data[i + 2]);
+        const index = colours.findIndex(([r, g, b]) => r === data[i] && g === data[i + 1] && b === data[i + 2]);
         text += index < 0 ? 'x' : index.toString(16);
       }
     }

@@ -5,7 +5,8 @@
 import {after, before, describe, it} from 'node:test';
 import assert from 'node:assert/strict';
 import puppeteer from 'puppeteer-core';
-import {canvasColours, canvasLayout, differing, expectedColours, findBrowser, serve} from './common.mjs';
+import {canvasColours, canvasLayout, collectErrors, differing, expectedColours, findBrowser, serve,
+        waitEveryFileCached, waitState, workerFiles} from './common.mjs';
 
 let host;
 // Every browser started, closed at the end even when a test fails.
@@ -32,8 +33,7 @@ async function open(viewport = {width: 1280, height: 800}) {
   // A tab of its own: in the first, blank one, Enter does not press a
   // focused button over WebDriver BiDi.
   const page = await browser.newPage();
-  const errors = [];
-  page.on('pageerror', (error) => errors.push(String(error)));
+  const errors = collectErrors(page);
   await page.setViewport(viewport);
   await page.goto(`${host.origin}/index.html`);
   const close = async () => {
@@ -41,10 +41,6 @@ async function open(viewport = {width: 1280, height: 800}) {
     await browser.close();
   };
   return {page, errors, close};
-}
-
-function waitState(page, state) {
-  return page.waitForFunction((s) => window.diffraction?.state === s, {timeout: 60000}, state);
 }
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
@@ -137,11 +133,7 @@ test('after one visit the page runs with the host unreachable', async () => {
   const {page, close} = await open();
   await waitState(page, 'scanning');
   await page.evaluate(() => navigator.serviceWorker.ready);
-  // Until the worker has every file.
-  await page.waitForFunction(async () => {
-    const names = await caches.keys();
-    return names.length > 0 && (await (await caches.open(names[0])).keys()).length >= 16;
-  }, {timeout: 30000});
+  await waitEveryFileCached(page, workerFiles().length);
   host.down = true;
   try {
     await restartBy(page, () => page.reload());

@@ -1,0 +1,72 @@
+// What the Chromium tests share: the browser's launches, the host and the
+// browser of the whole run, and a fresh page on the program.
+import {chromium} from 'playwright-core';
+import {collectErrors, findBrowser, serve} from './common.mjs';
+
+// Switches for every launch: no GPU, and none of the browser's own traffic.
+const quiet = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+               '--disable-component-update', '--disable-sync'];
+
+// The launches, by what a test needs of the browser.
+const launches = {
+  usual: {args: quiet},
+  // Frames as fast as the browser can draw them.
+  unpaced: {args: [...quiet, '--disable-frame-rate-limit', '--disable-gpu-vsync']},
+  // Classic scrollbars shown, as on Windows and in Firefox: headless
+  // Chromium hides them unless asked.
+  scrollbars: {args: quiet, ignoreDefaultArgs: ['--hide-scrollbars']},
+};
+
+export const launchChromium = (launch = 'usual') => chromium.launch({
+  executablePath: findBrowser('CHROMIUM', ['chromium', 'chromium-browser', 'google-chrome']),
+  ...launches[launch],
+});
+
+// The host and the browser every test shares, from start() to stop().
+export const session = {host: null, browser: null};
+
+export async function start() {
+  session.host = await serve();
+  session.browser = await launchChromium();
+}
+
+export async function stop() {
+  await session.browser?.close();
+  session.host?.close();
+}
+
+export const desktop = {viewport: {width: 1400, height: 1100}};
+
+// A fresh page on the program in a browser context of its own, with its
+// errors collected.
+export async function open(options = desktop, url = '/index.html') {
+  const context = await session.browser.newContext(options);
+  const page = await context.newPage();
+  const errors = collectErrors(page);
+  await page.goto(`${session.host.origin}${url}`);
+  return {page, errors, context};
+}
+
+// Seconds from the state `from` to the state `to`.
+export const seconds = (page, from, to) => page.evaluate(([a, b]) => (window.diffraction.stateTimes[b] -
+    window.diffraction.stateTimes[a]) / 1000, [from, to]);
+
+// The median of a list of times the page kept, by name.
+export const medianTime = (page, name) => page.evaluate((list) => {
+  const times = window.diffraction[list].slice().sort((a, b) => a - b);
+  return times[times.length >> 1];
+}, name);
+
+// The accessibility rules axe-core finds broken on the page.
+export async function axeViolations(page) {
+  await page.addScriptTag({url: '/test/axe.min.js'});
+  return page.evaluate(async () =>
+    (await window.axe.run(document, {resultTypes: ['violations']})).violations.map((v) => v.id));
+}
+
+// A file's cases, in order, for web.test.mjs to run: test(name, body) adds
+// one to cases.
+export function caseList() {
+  const cases = [];
+  return {cases, test: (name, body) => cases.push([name, body])};
+}
