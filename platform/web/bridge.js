@@ -7,8 +7,9 @@
 const viewNumbers = new Map();
 function viewNumber(name) {
   if (viewNumbers.size === 0) {
-    for (let i = 0, at; (at = Module._diffraction_view_name(i)) !== 0; ++i)
+    for (let i = 0, at; (at = Module._diffraction_view_name(i)) !== 0; ++i) {
       viewNumbers.set(UTF8ToString(at), i);
+    }
   }
   const number = viewNumbers.get(name);
   if (number === undefined) throw new Error('The program has no view named ' + name);
