@@ -13,7 +13,7 @@ MODE_FLAGS := -DDIFFRACTION_WERROR=OFF -DDIFFRACTION_TESTS=OFF -DDIFFRACTION_BEN
 
 PREFIX ?= /usr/local
 
-.PHONY: build run test bench web web-build install uninstall deb clean
+.PHONY: build run check test bench web web-build install uninstall deb clean
 
 # Configures and builds $(BUILD_DIR); the other entry points build on it.
 build:
@@ -23,6 +23,12 @@ build:
 
 run: build
 	./$(BUILD_DIR)/diffraction
+
+# The unit tests alone, in seconds, in the build that make test builds.
+check: DEPS := test
+check: MODE_FLAGS := $(STRICT_FLAGS) -DDIFFRACTION_TESTS=ON -DDIFFRACTION_BENCH=ON
+check: build
+	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS) -L unit
 
 test: DEPS := test
 test: MODE_FLAGS := $(STRICT_FLAGS) -DDIFFRACTION_TESTS=ON -DDIFFRACTION_BENCH=ON
