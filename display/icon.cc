@@ -19,10 +19,11 @@ std::vector<std::uint8_t> reduced_picture(const platform::Framebuffer& screen, i
   for (int y = 0; y < size; ++y)
     for (int x = 0; x < size; ++x) {
       int best = 0;
-      // The block's source pixels: [i span / size, (i + 1) span / size).
-      for (int sy = y * span / size; sy < std::max(y * span / size + 1, (y + 1) * span / size); ++sy)
-        for (int sx = x * span / size; sx < std::max(x * span / size + 1, (x + 1) * span / size);
-             ++sx) {
+      // The block's source pixels, one at least: [i span / size, (i + 1) span / size).
+      const int top = y * span / size, bottom = std::max(top + 1, (y + 1) * span / size);
+      const int first = x * span / size, end = std::max(first + 1, (x + 1) * span / size);
+      for (int sy = top; sy < bottom; ++sy)
+        for (int sx = first; sx < end; ++sx) {
           const int colour = screen.at(left + sx, sy);
           if (rank[colour] > rank[best]) best = colour;
         }
@@ -58,8 +59,7 @@ std::vector<std::uint8_t> small_icon(int size) {
     const auto column = static_cast<std::int16_t>(std::lround(picture_column));
     const double amplitude =
         model::complete_sum(setup, model::column_offset(setup, column)).amplitude;
-    const int row =
-        static_cast<int>(std::lround((centre_y - amplitude * amplitude_scale) / scale));
+    const int row = static_cast<int>(std::lround((centre_y - amplitude * amplitude_scale) / scale));
     const int from = last_row < 0 ? row : std::min(row, last_row + (row > last_row ? 1 : 0));
     const int to = last_row < 0 ? row : std::max(row, last_row - (row < last_row ? 1 : 0));
     for (int y = from; y <= to; ++y) set(x, std::min(y, static_cast<int>(axis)), curve_colour);
