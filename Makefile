@@ -13,7 +13,7 @@ MODE_FLAGS := -DDIFFRACTION_WERROR=OFF -DDIFFRACTION_TESTS=OFF -DDIFFRACTION_BEN
 
 PREFIX ?= /usr/local
 
-.PHONY: build run test bench web web-build install uninstall deb clean
+.PHONY: build run check test lint bench web web-build install uninstall deb clean
 
 # Configures and builds $(BUILD_DIR); the other entry points build on it.
 build:
@@ -24,6 +24,17 @@ build:
 run: build
 	./$(BUILD_DIR)/diffraction
 
+# The unit tests alone, in seconds, in the build that make test builds.
+check: DEPS := test
+check: MODE_FLAGS := $(STRICT_FLAGS) -DDIFFRACTION_TESTS=ON -DDIFFRACTION_BENCH=ON
+check: build
+	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS) -L unit
+
+# The format, clang-tidy's checks and shellcheck (tools/lint.sh).
+lint:
+	bash tools/install-deps.sh test
+	bash tools/lint.sh
+
 test: DEPS := test
 test: MODE_FLAGS := $(STRICT_FLAGS) -DDIFFRACTION_TESTS=ON -DDIFFRACTION_BENCH=ON
 # The cases against the real window mostly wait for the paced scan, so more
@@ -32,7 +43,11 @@ test: MODE_FLAGS := $(STRICT_FLAGS) -DDIFFRACTION_TESTS=ON -DDIFFRACTION_BENCH=O
 DESKTOP_JOBS := $(shell n=$(JOBS); echo $$(( n <= 2 ? 4 : 8 )))
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS) -LE desktop
-	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(DESKTOP_JOBS) -L desktop
+	@# The linters at the lowest priority beside the desktop cases, which
+	@# mostly wait for the paced scan; their findings once both are done.
+	nice -n 19 bash tools/lint.sh > $(BUILD_DIR)/lint.log 2>&1 & lint=$$!; \
+	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(DESKTOP_JOBS) -L desktop; desktop=$$?; \
+	wait $$lint; linted=$$?; cat $(BUILD_DIR)/lint.log; [ $$desktop = 0 ] && [ $$linted = 0 ]
 	@# The unit tests and the desktop cases again, built with AddressSanitizer
 	@# and UBSan: any finding in the program's code fails them.
 	cmake -S . -B $(BUILD_DIR)/sanitized $(CMAKE_FLAGS) $(STRICT_FLAGS) -DDIFFRACTION_TESTS=ON \

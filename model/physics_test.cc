@@ -8,10 +8,10 @@
 #include <cmath>
 #include <functional>
 
+#include "model/airy.h"
 #include "model/optical_setup.h"
 #include "model/phasor_sum.h"
 #include "tests/extremum.h"
-#include "tools/airy.h"
 
 namespace model {
 namespace {
@@ -37,10 +37,10 @@ TEST(Physics, NormalisedIntensityIsTheAiryPatternOfA049MillimetreDisc) {
   double worst = 0, worst_real = 0;
   for (int column = 0; column <= centre_x; ++column) {
     const double distance = column_offset(profile.setup, static_cast<std::int16_t>(column));
-    const double ideal = tools::airy_intensity(profile.setup, 0.49, distance);
+    const double ideal = airy_intensity(profile.setup, 0.49, distance);
     worst = std::max(worst, std::fabs(profile(column) - ideal));
     worst_real = std::max(
-        worst_real, std::fabs(profile(column) - tools::airy_intensity(profile.setup, 0.5, distance)));
+        worst_real, std::fabs(profile(column) - airy_intensity(profile.setup, 0.5, distance)));
   }
   RecordProperty("largest_deviation_from_0_49_mm", testing::PrintToString(worst));
   RecordProperty("largest_deviation_from_0_5_mm", testing::PrintToString(worst_real));

@@ -5,8 +5,9 @@
 #include <cstdint>
 
 #if defined(__ELF__)
-// Set by the linker at the first byte of the loaded program.
-extern "C" const char __executable_start[];
+// Set by the linker at the first byte of the loaded program: its name is
+// the linker's, reserved to the implementation.
+extern "C" const char __executable_start[];  // NOLINT(bugprone-reserved-identifier)
 #endif
 
 namespace platform {

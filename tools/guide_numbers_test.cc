@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "display/profile_table.h"
+#include "model/airy.h"
 #include "model/phasor_sum.h"
 #include "tests/extremum.h"
-#include "tools/airy.h"
-#include "tools/profile_table.h"
 
 namespace {
 
@@ -47,11 +47,11 @@ using test_support::extremum;
 
 struct Model {
   model::OpticalSetup setup;
-  std::vector<tools::ProfileRow> rows;
+  std::vector<display::ProfileRow> rows;
   double centre;
-  explicit Model(tools::Sampling sampling = {})
-      : setup(tools::sampled_setup(sampling)),
-        rows(tools::profile_rows(setup)),
+  explicit Model(display::Sampling sampling = {})
+      : setup(display::sampled_setup(sampling)),
+        rows(display::profile_rows(setup)),
         centre(model::complete_sum(setup, 0.0).intensity) {}
   // The normalised intensity at a column that need not be whole.
   double at(double column) const {
@@ -71,7 +71,7 @@ struct Model {
 
 double airy_at(double radius, double column) {
   const model::OpticalSetup setup = model::compute_optical_setup();
-  return tools::airy_intensity(setup, radius, column / model::centre_x * setup.half_width);
+  return model::airy_intensity(setup, radius, column / model::centre_x * setup.half_width);
 }
 
 struct Number {

@@ -16,13 +16,15 @@ build=(cmake make g++ pkg-config libpng-dev unifont cmark-gfm libsdl2-dev libx11
 frameworks=(libgtest-dev libbenchmark-dev)
 testing=(libmpfr-dev xvfb xdotool x11-apps x11-utils clang desktop-file-utils appstream openbox weston strace man-db dbus-x11 libreoffice-calc-nogui
          python3 bc debhelper lintian dpkg-dev fakeroot)
+# The checks of the sources (tools/lint.sh).
+linters=(clang-format clang-tidy shellcheck)
 web=(emscripten)
 browser=(chromium firefox-esr)
 
 case "${1:-build}" in
   build|run) wanted=("${build[@]}") ;;
   bench) wanted=("${build[@]}" "${frameworks[@]}" xvfb) ;;
-  test) wanted=("${build[@]}" "${frameworks[@]}" "${testing[@]}" "${web[@]}" "${browser[@]}") ;;
+  test) wanted=("${build[@]}" "${frameworks[@]}" "${testing[@]}" "${linters[@]}" "${web[@]}" "${browser[@]}") ;;
   web) wanted=("${build[@]}" "${web[@]}") ;;
   deb) wanted=("${build[@]}" debhelper lintian dpkg-dev fakeroot) ;;
   *) echo "usage: $0 [build|run|test|bench|web|deb]" >&2; exit 2 ;;

@@ -1,6 +1,6 @@
 // diffraction-profil: the numbers behind the picture, for a spreadsheet or a
 // program, and their plot against the Airy pattern. The model is run as the
-// program runs it, column by column (tools/profile_table.h).
+// program runs it, column by column (display/profile_table.h).
 //
 //   diffraction-profil                 CSV on standard output (commas, decimal
 //                                      points, 17 digits: the model's doubles)
@@ -18,14 +18,14 @@
 #include <cstring>
 #include <string>
 
+#include "display/profile_table.h"
+#include "model/airy.h"
 #include "model/optical_setup.h"
 #include "platform/common/framebuffer.h"
 #include "platform/memory/memory_platform.h"
 #include "platform/platform.h"
-#include "tools/airy.h"
 #include "tools/file_writer.h"
 #include "tools/png_writer.h"
-#include "tools/profile_table.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ constexpr char help[] =
 // The plot: columns 0 to 320 across x 0 to 639, the normalised intensity
 // magnified 20 times (the secondary rings are faint) from row 430 upwards.
 int write_plot(const std::string& out, const model::OpticalSetup& setup,
-               const std::vector<tools::ProfileRow>& rows) {
+               const std::vector<display::ProfileRow>& rows) {
   platform::Framebuffer screen;
   constexpr int baseline = 430, top = 60;
   constexpr double magnification = 20.0;
@@ -100,10 +100,10 @@ int write_plot(const std::string& out, const model::OpticalSetup& setup,
     const double distance = column / model::centre_x * program.half_width;
     const auto x = static_cast<float>(column * 639.0 / 320.0);
     if ((step / 30) % 2 == 0)
-      screen.plot_point(x, static_cast<float>(row_of(tools::airy_intensity(setup, 0.5, distance))), 12);
-    screen.plot_point(x, static_cast<float>(row_of(tools::airy_intensity(setup, 0.49, distance))), 11);
+      screen.plot_point(x, static_cast<float>(row_of(model::airy_intensity(setup, 0.5, distance))), 12);
+    screen.plot_point(x, static_cast<float>(row_of(model::airy_intensity(setup, 0.49, distance))), 11);
   }
-  for (const tools::ProfileRow& row : rows) {
+  for (const display::ProfileRow& row : rows) {
     const int x = x_of(row.column), y = row_of(row.normalised);
     screen.draw_line(x - 1, y, x + 1, y, 15);
     screen.draw_line(x, y - 1, x, y + 1, 15);
@@ -150,7 +150,7 @@ int main(int argc, char** argv) {
   tools::set_program_name("diffraction-profil");
   bool spreadsheet = false;
   std::string plot;
-  tools::Sampling sampling;
+  display::Sampling sampling;
   for (int i = 1; i < argc; ++i) {
     const std::string option = argv[i];
     if (option == "--help" || option == "-h") {
@@ -175,13 +175,13 @@ int main(int argc, char** argv) {
   // the program reports it.
   int status = 0;
   const auto result = memory_platform::run({}, [&] {
-    const model::OpticalSetup setup = tools::sampled_setup(sampling);
-    const std::vector<tools::ProfileRow> rows = tools::profile_rows(setup);
+    const model::OpticalSetup setup = display::sampled_setup(sampling);
+    const std::vector<display::ProfileRow> rows = display::profile_rows(setup);
     if (!plot.empty()) {
       status = write_plot(plot, setup, rows);
     } else {
       const std::string text =
-          spreadsheet ? "\xef\xbb\xbf" + tools::spreadsheet_csv(rows) : tools::plain_csv(rows);
+          spreadsheet ? "\xef\xbb\xbf" + display::spreadsheet_csv(rows) : display::plain_csv(rows);
       errno = 0;
       std::fputs(text.c_str(), stdout);
       status = tools::finish_standard_output() ? 0 : tools::write_failed;

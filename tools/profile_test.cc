@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "display/profile_table.h"
+#include "model/airy.h"
 #include "model/optical_setup.h"
 #include "model/phasor_sum.h"
-#include "tools/airy.h"
-#include "tools/profile_table.h"
 
 namespace {
 
@@ -79,8 +79,8 @@ TEST(Profile, HeaderAnd321RowsOfTheModelsDoubles) {
 // The spreadsheet's file: semicolons, decimal commas, French names, and the
 // plain file's values at 6 significant digits.
 TEST(Profile, TheSpreadsheetsFileIsThePlainOneInFrench) {
-  const auto rows = tools::profile_rows(tools::sampled_setup({}));
-  std::stringstream french(tools::spreadsheet_csv(rows)), plain(tools::plain_csv(rows));
+  const auto rows = display::profile_rows(display::sampled_setup({}));
+  std::stringstream french(display::spreadsheet_csv(rows)), plain(display::plain_csv(rows));
   std::string french_line, plain_line;
   std::getline(french, french_line);
   std::getline(plain, plain_line);
@@ -125,10 +125,10 @@ TEST(Airy, AgainstKnownValuesOfJ1) {
                          Row{5.1356223, -0.3396687428}}) {
     SCOPED_TRACE(row.v);
     const double expected = std::pow(2.0 * row.j1 / row.v, 2.0);
-    EXPECT_NEAR(tools::airy_intensity(setup, 0.5, distance_for(row.v)), expected, 1e-9);
+    EXPECT_NEAR(model::airy_intensity(setup, 0.5, distance_for(row.v)), expected, 1e-9);
   }
   // The first bright ring's height: 0.0175 of the centre.
-  EXPECT_NEAR(tools::airy_intensity(setup, 0.5, distance_for(5.1356223)), 0.01750, 5e-5);
+  EXPECT_NEAR(model::airy_intensity(setup, 0.5, distance_for(5.1356223)), 0.01750, 5e-5);
 }
 
 }  // namespace

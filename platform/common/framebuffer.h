@@ -100,9 +100,9 @@ class Framebuffer {
   // that present the picture only when it changed.
   bool changed() const { return changed_; }
   bool take_changed() {
-    const bool changed = changed_;
+    const bool was_changed = changed_;
     changed_ = false;
-    return changed;
+    return was_changed;
   }
   // Calls row(y) for each row with a pixel changed since the last call, for
   // platforms that convert only those; independent of take_changed().

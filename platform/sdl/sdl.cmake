@@ -4,18 +4,21 @@ find_package(SDL2 REQUIRED)
 # The translation of SDL's key events: pure, so its test needs SDL's headers
 # and nothing of a window.
 add_library(diffraction_sdl_keys STATIC platform/sdl/sdl_keys.cc)
-target_link_libraries(diffraction_sdl_keys PUBLIC diffraction_platform_common)
+target_link_libraries(diffraction_sdl_keys PUBLIC diffraction_platform_common
+                      PRIVATE diffraction_warnings)
 target_include_directories(diffraction_sdl_keys SYSTEM PUBLIC
   $<TARGET_PROPERTY:SDL2::SDL2,INTERFACE_INCLUDE_DIRECTORIES>)
 
-# The window's icon, drawn from the program's own picture.
-set(DIFFRACTION_ICON_SOURCE ${CMAKE_CURRENT_BINARY_DIR}/generated/window_icon.cc)
+# The window's icon, drawn from the program's own picture: its colour
+# numbers, which platform/sdl/window_icon.cc includes.
+set(icon_table ${CMAKE_CURRENT_BINARY_DIR}/generated/window_icon_colours.inc)
 add_custom_command(
-  OUTPUT ${DIFFRACTION_ICON_SOURCE}
+  OUTPUT ${icon_table}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/generated
-  COMMAND diffraction-snapshot --icon-source ${DIFFRACTION_ICON_SOURCE}
+  COMMAND diffraction-snapshot --icon-source ${icon_table}
   DEPENDS diffraction-snapshot
   COMMENT "Drawing the window's icon")
+set_source_files_properties(platform/sdl/window_icon.cc PROPERTIES OBJECT_DEPENDS ${icon_table})
 
 # The program's one id: the desktop entry's and the metainfo's name, the
 # icon's, the window's class on X11 and its app id on Wayland, so that
@@ -31,9 +34,11 @@ add_library(diffraction_platform_sdl STATIC
   platform/sdl/presenter.cc
   platform/sdl/sdl_platform.cc
   platform/sdl/sdl_events.cc
-  ${DIFFRACTION_ICON_SOURCE})
+  platform/sdl/window_icon.cc
+  ${icon_table})
+target_include_directories(diffraction_platform_sdl PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/generated)
 target_link_libraries(diffraction_platform_sdl PUBLIC diffraction_platform_common diffraction_sdl_keys
-                      SDL2::SDL2)
+                      SDL2::SDL2 PRIVATE diffraction_warnings)
 target_compile_definitions(diffraction_platform_sdl PRIVATE DIFFRACTION_APP_ID="${DIFFRACTION_APP_ID}")
 
 # X11 specifics (error handlers, the window manager's frame, direct
@@ -61,7 +66,8 @@ else()
 endif()
 
 add_executable(diffraction platform/sdl/main.cc platform/sdl/sdl_bindings.cc)
-target_link_libraries(diffraction PRIVATE diffraction_core diffraction_platform_sdl)
+target_link_libraries(diffraction PRIVATE diffraction_core diffraction_platform_sdl
+                      diffraction_warnings)
 target_compile_definitions(diffraction PRIVATE DIFFRACTION_VERSION="${PROJECT_VERSION}"
                            DIFFRACTION_GUIDE_PAGE="${DIFFRACTION_GUIDE_PAGE}")
 

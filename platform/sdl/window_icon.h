@@ -5,11 +5,12 @@
 
 #include <cstdint>
 
+#include "display/icon.h"
+
 namespace sdl_platform {
 
-// Pixels on a side: the size window managers draw the running program's
-// icon at, and the one SDL hands to X11 and Wayland.
-inline constexpr int icon_size = 96;
+// Pixels on a side.
+inline constexpr int icon_size = display::window_icon_size;
 // Colour numbers, row by row.
 extern const std::uint8_t icon_colours[icon_size * icon_size];
 

@@ -8,7 +8,7 @@
 
 struct SDL_Window;
 struct SDL_SysWMmsg;
-struct _XDisplay;
+struct _XDisplay;  // NOLINT(bugprone-reserved-identifier): the X library's name for Display
 
 namespace sdl_platform {
 

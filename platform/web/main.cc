@@ -8,18 +8,18 @@
 #include <string>
 #include <vector>
 
+#include "display/profile_table.h"
 #include "display/scan.h"
 #include "platform/web/web_platform.h"
-#include "tools/profile_table.h"
 
 // The data file `which` (0: plain CSV, 1: for a spreadsheet) as UTF-8,
 // valid until the program ends.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* diffraction_data(int which) {
-  static std::optional<std::vector<tools::ProfileRow>> rows;
+  static std::optional<std::vector<display::ProfileRow>> rows;
   static std::string files[2];
-  if (!rows) rows = tools::profile_rows(tools::sampled_setup({}));
+  if (!rows) rows = display::profile_rows(display::sampled_setup({}));
   std::string& file = files[which == 0 ? 0 : 1];
-  if (file.empty()) file = which == 0 ? tools::plain_csv(*rows) : tools::spreadsheet_csv(*rows);
+  if (file.empty()) file = which == 0 ? display::plain_csv(*rows) : display::spreadsheet_csv(*rows);
   return file.c_str();
 }
 

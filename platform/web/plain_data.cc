@@ -10,9 +10,9 @@
 #include <cstring>
 #include <vector>
 
+#include "display/profile_table.h"
 #include "platform/common/fatal_report.h"
 #include "platform/platform.h"
-#include "tools/profile_table.h"
 
 namespace platform {
 
@@ -25,12 +25,12 @@ void report_fatal_error(int error_number, std::uint32_t location) {
 }  // namespace platform
 
 int main(int argc, char** argv) {
-  const model::OpticalSetup setup = tools::sampled_setup({});
+  const model::OpticalSetup setup = display::sampled_setup({});
   if (argc > 1 && std::strcmp(argv[1], "--time") == 0) {
     std::vector<double> times;
     for (int run = 0; run < 41; ++run) {
       const auto start = std::chrono::steady_clock::now();
-      const std::vector<tools::ProfileRow> rows = tools::profile_rows(setup);
+      const std::vector<display::ProfileRow> rows = display::profile_rows(setup);
       const auto end = std::chrono::steady_clock::now();
       if (rows.empty()) return 1;
       times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
@@ -39,6 +39,6 @@ int main(int argc, char** argv) {
     std::printf("the rows of a scan: best %.2f ms, median %.2f ms\n", times.front(), times[20]);
     return 0;
   }
-  const std::string file = tools::plain_csv(tools::profile_rows(setup));
+  const std::string file = display::plain_csv(display::profile_rows(setup));
   return std::fputs(file.c_str(), stdout) < 0 ? 1 : 0;
 }

@@ -26,12 +26,13 @@ add_library(diffraction_platform_common_scalar STATIC ${common_sources})
 foreach(library diffraction_core_scalar diffraction_platform_common_scalar)
   target_include_directories(${library} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_compile_options(${library} PRIVATE -mno-simd128)
+  target_link_libraries(${library} PRIVATE diffraction_warnings)
 endforeach()
+target_link_libraries(diffraction_core_scalar PUBLIC diffraction_platform_common_scalar)
 add_dependencies(diffraction_platform_common_scalar diffraction_platform_common)  # the font
 
 set(web_dir ${CMAKE_CURRENT_SOURCE_DIR}/platform/web)
-set(web_sources platform/web/main.cc platform/web/web_platform.cc platform/web/view_bridge.cc
-    tools/profile_table.cc)
+set(web_sources platform/web/main.cc platform/web/web_platform.cc platform/web/view_bridge.cc)
 # Asyncify lets the program's loop stay as it is: a poll or the final wait
 # sleeps in the browser's event loop through these imports.
 set(web_link_options
@@ -44,7 +45,7 @@ set(web_link_options
   "SHELL:--pre-js ${web_dir}/bridge.js")
 add_executable(diffraction_web ${web_sources})
 target_compile_options(diffraction_web PRIVATE -msimd128)
-target_link_libraries(diffraction_web PRIVATE diffraction_core diffraction_platform_common)
+target_link_libraries(diffraction_web PRIVATE diffraction_core diffraction_warnings)
 set_target_properties(diffraction_web PROPERTIES
   OUTPUT_NAME index
   SUFFIX .html
@@ -55,8 +56,7 @@ target_link_options(diffraction_web PRIVATE ${web_link_options}
 # The scalar build beside it: only its .wasm goes to the page.
 add_executable(diffraction_web_scalar ${web_sources})
 target_compile_options(diffraction_web_scalar PRIVATE -mno-simd128)
-target_link_libraries(diffraction_web_scalar PRIVATE diffraction_core_scalar
-                      diffraction_platform_common_scalar)
+target_link_libraries(diffraction_web_scalar PRIVATE diffraction_core_scalar diffraction_warnings)
 set_target_properties(diffraction_web_scalar PROPERTIES
   OUTPUT_NAME index-scalar
   SUFFIX .js
@@ -76,10 +76,10 @@ foreach(variant simd scalar)
     set(suffix _scalar)
     set(flag -mno-simd128)
   endif()
-  add_executable(diffraction_plain_data_${variant} platform/web/plain_data.cc tools/profile_table.cc)
+  add_executable(diffraction_plain_data_${variant} platform/web/plain_data.cc)
   target_compile_options(diffraction_plain_data_${variant} PRIVATE ${flag})
   target_link_libraries(diffraction_plain_data_${variant} PRIVATE diffraction_core${suffix}
-                        diffraction_platform_common${suffix})
+                        diffraction_warnings)
   target_link_options(diffraction_plain_data_${variant} PRIVATE -sENVIRONMENT=node -sEXIT_RUNTIME=1
                       ${flag})
   set_target_properties(diffraction_plain_data_${variant} PROPERTIES

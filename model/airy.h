@@ -2,14 +2,14 @@
 // the model's sums: the intensity relative to the axis, (2 J1(v) / v)^2,
 // with v = k a sin(theta), k = 2 pi / wavelength, a the aperture's radius and
 // theta the angle of the observation point seen from the aperture's centre.
-#ifndef DIFFRACTION_TOOLS_AIRY_H
-#define DIFFRACTION_TOOLS_AIRY_H
+#ifndef DIFFRACTION_MODEL_AIRY_H
+#define DIFFRACTION_MODEL_AIRY_H
 
 #include <cmath>
 
 #include "model/optical_setup.h"
 
-namespace tools {
+namespace model {
 
 // J1(v) by its power series, sum over k of (-1)^k (v/2)^(2k+1) / (k! (k+1)!),
 // in additions, multiplications and divisions alone, so that every build,
@@ -38,6 +38,6 @@ inline double airy_intensity(const model::OpticalSetup& setup, double radius, do
   return ratio * ratio;
 }
 
-}  // namespace tools
+}  // namespace model
 
 #endif

@@ -1,14 +1,14 @@
-#include "tools/profile_table.h"
+#include "display/profile_table.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 
+#include "model/airy.h"
 #include "model/arithmetic.h"
 #include "model/phasor_sum.h"
-#include "tools/airy.h"
 
-namespace tools {
+namespace display {
 
 namespace {
 
@@ -53,7 +53,7 @@ std::vector<ProfileRow> profile_rows(const model::OpticalSetup& setup) {
     row.amplitude = sum.amplitude;
     row.intensity = sum.intensity;
     row.normalised = sum.intensity / centre;
-    row.airy = airy_intensity(setup, setup.aperture_diameter / 2, row.distance);
+    row.airy = model::airy_intensity(setup, setup.aperture_diameter / 2, row.distance);
     rows.push_back(row);
   }
   return rows;
@@ -92,4 +92,4 @@ std::string spreadsheet_csv(const std::vector<ProfileRow>& rows) {
                ';', 6, true);
 }
 
-}  // namespace tools
+}  // namespace display

@@ -2,15 +2,15 @@
 // downloads alike: the model summed column by column as the program sums
 // it, with the ideal Airy pattern of the 1 mm aperture beside it, as CSV for
 // programs and as a French spreadsheet's file.
-#ifndef DIFFRACTION_TOOLS_PROFILE_TABLE_H
-#define DIFFRACTION_TOOLS_PROFILE_TABLE_H
+#ifndef DIFFRACTION_DISPLAY_PROFILE_TABLE_H
+#define DIFFRACTION_DISPLAY_PROFILE_TABLE_H
 
 #include <string>
 #include <vector>
 
 #include "model/optical_setup.h"
 
-namespace tools {
+namespace display {
 
 // How the aperture is sampled: the program's own pattern by default; a
 // finer step, or rings in the middle of their bands (radii (j - 1/2) step),
@@ -42,6 +42,6 @@ std::string plain_csv(const std::vector<ProfileRow>& rows);
 // numbers without any import setting.
 std::string spreadsheet_csv(const std::vector<ProfileRow>& rows);
 
-}  // namespace tools
+}  // namespace display
 
 #endif
