@@ -13,13 +13,11 @@
 #include "model/optical_setup.h"
 #include "model/phasor_sum.h"
 #include "platform/key_text.h"
-#include "platform/messages.h"
 
 namespace display {
 
-// Colour of the closing message: light grey.
+// Colour of the closing message (Words::closing_message): light grey.
 inline constexpr int message_colour = 7;
-using platform::closing_message;
 
 // How far the scan has come, for the views that follow it (the chain of
 // phasors): the column last plotted and the rings it was summed over, or

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "platform/words.h"
+
 namespace platform {
 
 char32_t next_code_point(std::string_view& text) {
@@ -95,8 +97,8 @@ std::string quoted_for_terminal(std::string_view text, std::size_t most) {
   return out;
 }
 
-std::string in_guillemets(std::string_view text, std::size_t most) {
-  return "\xc2\xab\xe2\x80\xaf" + quoted_for_terminal(text, most) + "\xe2\x80\xaf\xc2\xbb";
+std::string in_quotes(std::string_view text, std::size_t most) {
+  return fill(words.quotation, quoted_for_terminal(text, most));
 }
 
 }  // namespace platform

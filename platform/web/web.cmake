@@ -25,6 +25,7 @@ add_library(diffraction_core_scalar STATIC ${core_sources})
 add_library(diffraction_platform_common_scalar STATIC ${common_sources})
 foreach(library diffraction_core_scalar diffraction_platform_common_scalar)
   target_include_directories(${library} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${library} PUBLIC diffraction_words)
   target_compile_options(${library} PRIVATE -mno-simd128)
 endforeach()
 add_dependencies(diffraction_platform_common_scalar diffraction_platform_common)  # the font
