@@ -1,12 +1,12 @@
-// Every sentence the programs show or print, in one language: the desktop
+// The sentences the programs show or print, in one language: the desktop
 // program's window, help and refusals, the fatal-error report, the tools'
-// messages and figures, the web page's closing message. Each language is one
+// messages and figures, the closing message the web page shows too (the
+// chain of phasors' view words its own, in display/). Each language is one
 // file, platform/words_LANGUAGE.cc, that defines `words`; the build chooses
 // it (DIFFRACTION_LANGUAGE). The tests read the same names, so that a
 // sentence is written once.
 //
 // A field's comment says where the words appear and what its parts are.
-// Sizes in characters matter where the words go on the 80 x 30 text screen.
 #ifndef DIFFRACTION_PLATFORM_WORDS_H
 #define DIFFRACTION_PLATFORM_WORDS_H
 
@@ -68,7 +68,7 @@ std::string fill(const Pattern<parts>& pattern, const Parts&... filled) {
 struct Words {
   // Shown on the screen at row 1, column 1 when the scan is over, until a
   // key ends the run; also the end of the desktop window's title and the
-  // web page's live region. 35 characters.
+  // web page's live region. One line of the 80-character text screen.
   const char* closing_message;
   // A name, a path or an argument quoted in a sentence ({1}).
   Pattern<1> quotation;
@@ -159,7 +159,8 @@ struct Words {
     // After the program's name: wrong arguments, and the right ones.
     const char* usage;
     // The annotated figure's notes (--annotee), one or two lines each, in
-    // the text cells the figure gives them.
+    // the text cells tools/snapshot.cc gives them: a longer note may need
+    // its cell moved, to stay on the screen and clear of the others.
     const char* airy_radius[2];
     const char* first_dark_ring[2];
     const char* amplitude_zero;
