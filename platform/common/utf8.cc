@@ -70,7 +70,7 @@ std::string quoted_for_terminal(std::string_view text, std::size_t most) {
   };
   for (std::size_t i = 0; i < text.size(); ++shown) {
     if (shown == most) {
-      out += "\u2026";
+      out += "…";
       break;
     }
     const auto byte = static_cast<unsigned char>(text[i]);
