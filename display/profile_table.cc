@@ -7,6 +7,7 @@
 #include "model/airy.h"
 #include "model/arithmetic.h"
 #include "model/phasor_sum.h"
+#include "platform/words.h"
 
 namespace display {
 
@@ -61,11 +62,11 @@ std::vector<ProfileRow> profile_rows(const model::OpticalSetup& setup) {
 
 namespace {
 
-// The table with `separator` between fields, `digits` significant digits,
-// and the decimal comma where `comma`.
+// The table under the line `header`, with `separator` between fields,
+// `digits` significant digits, and the decimal comma where `comma`.
 std::string table(const std::vector<ProfileRow>& rows, const char* header, char separator,
                   int digits, bool comma) {
-  std::string out = header;
+  std::string out = std::string(header) + '\n';
   for (const ProfileRow& r : rows) {
     out += std::to_string(r.column);
     for (const double value : {r.distance, r.sum_sin, r.sum_cos, r.amplitude, r.intensity,
@@ -81,15 +82,12 @@ std::string table(const std::vector<ProfileRow>& rows, const char* header, char 
 std::string plain_csv(const std::vector<ProfileRow>& rows) {
   return table(rows,
                "column,distance_mm,sum_sin,sum_cos,amplitude,intensity,intensity_normalised,"
-               "airy_1mm\n",
+               "airy_1mm",
                ',', 17, false);
 }
 
 std::string spreadsheet_csv(const std::vector<ProfileRow>& rows) {
-  return table(rows,
-               "colonne;distance_mm;somme_sin;somme_cos;amplitude;intensit\xc3\xa9;"
-               "intensit\xc3\xa9_relative;airy_1mm\n",
-               ';', 6, true);
+  return table(rows, platform::words.profile.spreadsheet_header, ';', 6, true);
 }
 
 }  // namespace display

@@ -2,6 +2,7 @@
 
 #include "display/plot.h"
 #include "platform/platform.h"
+#include "platform/words.h"
 
 namespace display {
 
@@ -64,7 +65,7 @@ model::RingVerdict check_keyboard(platform::KeyText& key_text) {
 void close_run() {
   platform::set_text_colour(message_colour);
   platform::move_text_cursor(1, 1);
-  platform::print_line(closing_message);
+  platform::print_line(platform::words.closing_message);
   platform::wait_for_key();
   platform::end_program();
 }

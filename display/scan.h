@@ -14,13 +14,11 @@
 #include "model/optical_setup.h"
 #include "model/phasor_sum.h"
 #include "platform/key_text.h"
-#include "platform/messages.h"
 
 namespace display {
 
-// Colour of the closing message: light grey.
+// Colour of the closing message (Words::closing_message): light grey.
 inline constexpr int message_colour = 7;
-using platform::closing_message;
 
 // The program's entry point. Never returns: the run ends through the
 // platform's end_program (or a fatal-error report).

@@ -8,6 +8,7 @@
 #include "model/phasor_sum.h"
 #include "platform/memory/memory_platform.h"
 #include "platform/platform.h"
+#include "platform/words.h"
 
 namespace test_support {
 
@@ -72,7 +73,7 @@ platform::Framebuffer expected_screen(std::optional<Stop> stop) {
     if (!(stop && stop->escape)) {
       platform::set_text_colour(display::message_colour);
       platform::move_text_cursor(1, 1);
-      platform::print_line(display::closing_message);
+      platform::print_line(platform::words.closing_message);
     }
     platform::end_program();
   };

@@ -9,6 +9,7 @@
 
 #include "platform/common/system_error.h"
 #include "platform/common/utf8.h"
+#include "platform/words.h"
 
 namespace tools {
 
@@ -17,8 +18,8 @@ namespace {
 std::string program_name = "diffraction";
 
 void complain_about(const std::string& path, int error) {
-  complain("impossible d'\xc3\xa9" "crire " + platform::in_guillemets(path, 200) + "\xc2\xa0: " +
-           platform::system_error_text(error));
+  complain(platform::fill(platform::words.cannot_write_file, platform::in_quotes(path, 200),
+                          platform::system_error_text(error)));
 }
 
 // Writes with `fill` and closes `file`; the error number of the first
@@ -36,7 +37,7 @@ int fill_and_close(std::FILE* file, const std::function<bool(std::FILE*)>& fill)
 void set_program_name(const char* name) { program_name = name; }
 
 void complain(const std::string& text) {
-  const std::string line = program_name + "\xc2\xa0: " + text + "\n";
+  const std::string line = platform::fill(platform::words.program_says, program_name, text) + "\n";
   std::fputs(line.c_str(), stderr);
   std::fflush(stderr);
 }
@@ -78,8 +79,7 @@ bool finish_standard_output() {
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) error = errno ? errno : EIO;
   if (std::fclose(stdout) != 0 && error == 0) error = errno ? errno : EIO;
   if (error != 0)
-    complain("impossible d'\xc3\xa9" "crire sur la sortie standard\xc2\xa0: " +
-             platform::system_error_text(error));
+    complain(platform::fill(platform::words.cannot_write_output, platform::system_error_text(error)));
   return error == 0;
 }
 

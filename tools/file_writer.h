@@ -1,5 +1,5 @@
 // How the tools write their files and their standard output: whole or not
-// at all, and a French sentence saying what failed and where.
+// at all, and a sentence saying what failed and where.
 #ifndef DIFFRACTION_TOOLS_FILE_WRITER_H
 #define DIFFRACTION_TOOLS_FILE_WRITER_H
 
@@ -14,7 +14,8 @@ inline constexpr int write_failed = 1;
 
 // The name the tool's messages begin with.
 void set_program_name(const char* name);
-// Writes « NAME : TEXT » and a new line on standard error.
+// Writes `text` as the tool's line (Words::program_says) and a new line on
+// standard error.
 void complain(const std::string& text);
 
 // Writes the file `path` with `fill`, which writes to the open file and
@@ -22,10 +23,10 @@ void complain(const std::string& text);
 // it, renamed over `path` once complete and closed, so that a failure never
 // leaves a partial or empty file; a path that exists and is not a regular
 // file (a device such as /dev/full, a pipe) is written in place. False, after
-// a French sentence on standard error, when anything failed.
+// a sentence on standard error, when anything failed.
 bool write_file(const std::string& path, const std::function<bool(std::FILE*)>& fill);
 
-// Flushes and closes standard output; false, after a French sentence on
+// Flushes and closes standard output; false, after a sentence on
 // standard error, when what was written there did not all arrive (a full
 // disk, a closed descriptor). The cause is errno as the failed write left
 // it: a tool clears errno before it writes its output.

@@ -5,6 +5,7 @@
 #include "display/plot.h"
 #include "display/scan.h"
 #include "platform/memory/memory_platform.h"
+#include "platform/words.h"
 #include "tools/file_writer.h"
 #include "tools/png_writer.h"
 
@@ -23,23 +24,24 @@ int write_annotated(const std::string& out) {
   };
   mark(80, 200, 250);
   mark(82, 252, 300);
-  // Text cells: row, column (from 1), the words.
+  // Text cells: row, column (from 1), the words (Words::Snapshot).
+  const platform::Words::Snapshot& said = platform::words.snapshot;
   struct Label {
     int row, column;
     const char* text;
   };
   const Label labels[] = {
-      {12, 53, "colonne 80\u00a0: rayon d'Airy,"},
-      {13, 53, "67,08\u00a0mm (th\u00e9orie)"},
-      {17, 53, "colonne 82\u00a0: premier anneau"},
-      {18, 53, "sombre du mod\u00e8le, 68,76\u00a0mm"},
-      {15, 1, "z\u00e9ro de l'amplitude"},
-      {29, 1, "z\u00e9ro de l'intensit\u00e9"},
-      {3, 45, "<- sommet de l'intensit\u00e9"},
-      {4, 46, "(pointill\u00e9s, ligne 8)"},
-      {3, 10, "amplitude (module)"},
-      {26, 56, "50\u00a0mm sur l'\u00e9cran"},
-      {27, 56, "d'observation"},
+      {12, 53, said.airy_radius[0]},
+      {13, 53, said.airy_radius[1]},
+      {17, 53, said.first_dark_ring[0]},
+      {18, 53, said.first_dark_ring[1]},
+      {15, 1, said.amplitude_zero},
+      {29, 1, said.intensity_zero},
+      {3, 45, said.intensity_peak[0]},
+      {4, 46, said.intensity_peak[1]},
+      {3, 10, said.amplitude},
+      {26, 56, said.scale_bar[0]},
+      {27, 56, said.scale_bar[1]},
   };
   for (const Label& label : labels) {
     screen.move_text_cursor(label.row, label.column);

@@ -3,7 +3,6 @@
 // profile tool's code, writes it as the text does, and looks for it there.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -17,6 +16,7 @@
 #include "model/airy.h"
 #include "model/phasor_sum.h"
 #include "tests/extremum.h"
+#include "tests/french_typography.h"
 
 namespace {
 
@@ -168,9 +168,8 @@ TEST(GuideNumbers, EveryNumberIsTheTools) {
   }
 }
 
-// French typography in the guide's texts: no breakable space before a
-// colon, a semicolon, a question or exclamation mark, a closing guillemet,
-// a per cent sign or a millimetre, outside code.
+// French typography in the guide's texts (tests/french_typography.h),
+// outside code.
 TEST(GuideNumbers, FrenchTypography) {
   for (const char* file : {"docs/guide/README.md", "docs/guide/fiche.md", "docs/guide/corrige.md"}) {
     SCOPED_TRACE(file);
@@ -186,13 +185,8 @@ TEST(GuideNumbers, FrenchTypography) {
         const std::size_t b = line.find('`', a + 1);
         line.erase(a, b == std::string::npos ? std::string::npos : b - a + 1);
       }
-      for (const char* bad : {" :", " ;", " ?", " !", " \u00bb", "\u00ab "})
-        EXPECT_EQ(line.find(bad), std::string::npos) << "\"" << bad << "\" in: " << line;
-      // A number and its unit are not split.
-      for (const std::string unit : {" %", " mm", " nm", " rad"})
-        for (std::size_t at = line.find(unit); at != std::string::npos; at = line.find(unit, at + 1))
-          EXPECT_FALSE(at > 0 && std::isdigit(static_cast<unsigned char>(line[at - 1])))
-              << "\"" << unit << "\" after a number in: " << line;
+      for (const std::string& fault : test_support::french_typography_faults(line))
+        ADD_FAILURE() << fault << " in: " << line;
     }
   }
 }

@@ -24,34 +24,11 @@
 #include "platform/common/framebuffer.h"
 #include "platform/memory/memory_platform.h"
 #include "platform/platform.h"
+#include "platform/words.h"
 #include "tools/file_writer.h"
 #include "tools/png_writer.h"
 
 namespace {
-
-constexpr char help[] =
-    "Utilisation\u00a0: diffraction-profil [--tableur | --figure SORTIE.png] [--pas MM] [--milieu]\n"
-    "\n"
-    "\u00c9crit les nombres de la figure de diffraction\u00a0: pour chacune des 321 colonnes,\n"
-    "de l'axe (0) au bord (320), la distance \u00e0 l'axe sur l'\u00e9cran d'observation,\n"
-    "les sommes des sinus et des cosinus des 943\u00a0phaseurs, l'amplitude, l'intensit\u00e9,\n"
-    "l'intensit\u00e9 rapport\u00e9e \u00e0 celle de l'axe et la tache d'Airy de l'ouverture\n"
-    "de 1\u00a0mm au m\u00eame point.\n"
-    "\n"
-    "  (sans option)       CSV sur la sortie standard, pour Python\u00a0: virgules,\n"
-    "                      points d\u00e9cimaux, 17\u00a0chiffres (les nombres exacts du calcul)\n"
-    "  --tableur           CSV pour un tableur en fran\u00e7ais\u00a0: points-virgules,\n"
-    "                      virgules d\u00e9cimales, 6\u00a0chiffres significatifs\n"
-    "  --figure SORTIE.png le trac\u00e9 du mod\u00e8le contre la tache d'Airy\n"
-    "  --pas MM            l'espacement des anneaux d'\u00e9chantillonnage et de leurs\n"
-    "                      points (0,02 par d\u00e9faut\u00a0; essayer 0,01 ou 0,005)\n"
-    "  --milieu            chaque anneau au milieu de la couronne qu'il repr\u00e9sente\u00a0:\n"
-    "                      rayons (j \u2212 \u00bd) \u00d7 pas au lieu de (j \u2212 1) \u00d7 pas\n"
-    "\n"
-    "La figure du programme, elle, ne change jamais. Pour un tableur\u00a0:\n"
-    "  diffraction-profil --tableur > profil.csv\n"
-    "\n"
-    "Codes de retour\u00a0: 0 r\u00e9ussite, 1 \u00e9criture impossible, 2 argument incorrect.\n";
 
 // The plot: columns 0 to 320 across x 0 to 639, the normalised intensity
 // magnified 20 times (the secondary rings are faint) from row 430 upwards.
@@ -65,6 +42,7 @@ int write_plot(const std::string& out, const model::OpticalSetup& setup,
   };
   auto x_of = [](double column) { return static_cast<int>(std::lround(column * 639.0 / 320.0)); };
   const model::OpticalSetup program = model::compute_optical_setup();
+  const platform::Words::Profile& said = platform::words.profile;
   // The axes: the zero of the intensity, and its graduations, 1 % to 4 % of
   // the centre's intensity (multiplied by 20, as the curves).
   screen.draw_line(0, baseline, 639, baseline, 8);
@@ -73,7 +51,7 @@ int write_plot(const std::string& out, const model::OpticalSetup& setup,
     const int y = row_of(percent / 100.0);
     for (int x = 0; x < 640; x += 8) screen.draw_line(x, y, x + 1, y, 8);
     screen.move_text_cursor(y / platform::cell_height + 1, 1);
-    screen.print_line(std::to_string(percent) + "\u00a0%");
+    screen.print_line(platform::fill(said.percent, std::to_string(percent)));
   }
   // Every 40 columns a tick, labelled in columns and in mm; the Airy radius
   // (column 80) in full height.
@@ -110,21 +88,21 @@ int write_plot(const std::string& out, const model::OpticalSetup& setup,
   }
   screen.set_text_colour(15);
   screen.move_text_cursor(1, 2);
-  screen.print_line("+ le mod\u00e8le (" + std::to_string(setup.samples.sample_x.size()) +
-                    "\u00a0points), intensit\u00e9 rapport\u00e9e \u00e0 celle de l'axe, \u00d7\u00a020");
+  screen.print_line(
+      platform::fill(said.model_legend, std::to_string(setup.samples.sample_x.size())));
   screen.set_text_colour(12);
   screen.move_text_cursor(2, 2);
-  screen.print_line("- - Airy, ouverture de rayon 0,50\u00a0mm (l'ouverture r\u00e9elle), tirets");
+  screen.print_line(said.airy_legend);
   screen.set_text_colour(11);
   screen.move_text_cursor(3, 2);
-  screen.print_line("___ Airy, rayon 0,49\u00a0mm (ce que les 943\u00a0points repr\u00e9sentent), trait plein");
+  screen.print_line(said.inner_airy_legend);
   screen.set_text_colour(7);
   screen.move_text_cursor(5, x_of(80) / platform::cell_width + 2);
-  screen.print_line("rayon d'Airy\u00a0: colonne 80, 67,08\u00a0mm");
+  screen.print_line(said.airy_radius);
   screen.move_text_cursor(6, x_of(80) / platform::cell_width + 2);
-  screen.print_line("(le pic central sort du cadre)");
+  screen.print_line(said.peak_cut);
   screen.move_text_cursor(30, 1);
-  screen.print_line("colonne de l'image (en haut) et distance \u00e0 l'axe en mm (en bas)");
+  screen.print_line(said.axis);
   return write_png(out, screen) ? 0 : tools::write_failed;
 }
 
@@ -140,7 +118,7 @@ bool parse_step(const char* text, double& step) {
 }
 
 int usage() {
-  tools::complain("argument incorrect. Pour en savoir plus\u00a0: diffraction-profil --help");
+  tools::complain(platform::words.profile.wrong_argument);
   return 2;
 }
 
@@ -155,7 +133,7 @@ int main(int argc, char** argv) {
     const std::string option = argv[i];
     if (option == "--help" || option == "-h") {
       errno = 0;
-      std::fputs(help, stdout);
+      std::fputs(platform::words.profile.help, stdout);
       return tools::finish_standard_output() ? 0 : tools::write_failed;
     }
     if (option == "--tableur") {

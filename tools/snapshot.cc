@@ -28,6 +28,7 @@
 #include "display/icon.h"
 #include "display/scan.h"
 #include "platform/memory/memory_platform.h"
+#include "platform/words.h"
 #include "tools/file_writer.h"
 #include "tools/guide_figures.h"
 #include "tools/icon_files.h"
@@ -36,13 +37,7 @@
 namespace {
 
 int usage() {
-  tools::complain("arguments incorrects. Utilisation\u00a0:\n"
-                  "  diffraction-snapshot SORTIE.png [--key-at N] [--esc-at N]\n"
-                  "  diffraction-snapshot --icon SORTIE.png [TAILLE]\n"
-                  "  diffraction-snapshot --icon-svg SORTIE.svg\n"
-                  "  diffraction-snapshot --icon-source SORTIE.cc\n"
-                  "  diffraction-snapshot --raw SORTIE.bin [--key-at N] [--esc-at N]\n"
-                  "  diffraction-snapshot --phaseurs COLONNE SORTIE.png [--ordre-calcul]");
+  tools::complain(platform::words.snapshot.usage);
   return 2;
 }
 

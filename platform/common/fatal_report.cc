@@ -2,14 +2,16 @@
 
 #include <cstdio>
 
+#include "platform/words.h"
+
 namespace platform {
 
 const char* fatal_error_message(int error_number) {
   switch (error_number) {
-    case call_forbidden: return "Appel de fonction interdit";
-    case overflow: return "Dépassement de capacité";
-    case division_by_zero: return "Division par zéro";
-    default: return "Erreur non imprimable";
+    case call_forbidden: return words.fatal.call_forbidden;
+    case overflow: return words.fatal.overflow;
+    case division_by_zero: return words.fatal.division_by_zero;
+    default: return words.fatal.unprintable;
   }
 }
 
@@ -18,15 +20,10 @@ std::string fatal_report_line(int error_number, std::uint32_t location) {
   std::snprintf(address, sizeof address, "%04X:%04X",
                 static_cast<unsigned>(location >> 16),
                 static_cast<unsigned>(location & 0xFFFFu));
-  std::string line = "\r\n";
-  line += fatal_error_message(error_number);
-  line += " dans ";
-  line += "module ";
-  line += "VARDELO ";  // the 8-character module-name field
-  line += " à l'adresse ";
-  line += address;
-  line += "\r\n";
-  return line;
+  // The module-name field: 8 characters, the name and one blank.
+  constexpr char module_name[] = "VARDELO ";
+  return "\r\n" + fill(words.fatal.line, fatal_error_message(error_number), module_name, address) +
+         "\r\n";
 }
 
 }  // namespace platform

@@ -2,26 +2,29 @@
 
 #include <cerrno>
 
+#include "platform/words.h"
+
 namespace platform {
 
 std::string system_error_text(int error) {
+  const Words::SystemErrors& said = words.system_error;
   switch (error) {
-    case ENOSPC: return "plus de place sur le p\xc3\xa9riph\xc3\xa9rique";
-    case EDQUOT: return "quota de disque d\xc3\xa9pass\xc3\xa9";
-    case EBADF: return "le fichier est ferm\xc3\xa9";
-    case EPIPE: return "le lecteur du tube est parti";
+    case ENOSPC: return said.no_space;
+    case EDQUOT: return said.quota_exceeded;
+    case EBADF: return said.file_closed;
+    case EPIPE: return said.reader_gone;
     case EACCES:
-    case EPERM: return "permission refus\xc3\xa9" "e";
-    case ENOENT: return "le dossier n'existe pas";
-    case ENOTDIR: return "le chemin passe par un fichier qui n'est pas un dossier";
-    case EISDIR: return "c'est un dossier";
-    case EROFS: return "syst\xc3\xa8me de fichiers en lecture seule";
-    case EIO: return "erreur d'entr\xc3\xa9" "e-sortie";
+    case EPERM: return said.permission_denied;
+    case ENOENT: return said.no_such_folder;
+    case ENOTDIR: return said.not_a_folder;
+    case EISDIR: return said.is_a_folder;
+    case EROFS: return said.read_only;
+    case EIO: return said.input_output;
     case EMFILE:
-    case ENFILE: return "trop de fichiers ouverts";
-    case EFBIG: return "fichier trop grand";
-    case ENAMETOOLONG: return "nom trop long";
-    default: return "erreur syst\xc3\xa8me " + std::to_string(error);
+    case ENFILE: return said.too_many_open_files;
+    case EFBIG: return said.file_too_large;
+    case ENAMETOOLONG: return said.name_too_long;
+    default: return fill(said.other, std::to_string(error));
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "platform/words.h"
+
 namespace platform {
 
 char32_t next_code_point(std::string_view& text) {
@@ -68,7 +70,7 @@ std::string quoted_for_terminal(std::string_view text, std::size_t most) {
   };
   for (std::size_t i = 0; i < text.size(); ++shown) {
     if (shown == most) {
-      out += "\u2026";
+      out += "…";
       break;
     }
     const auto byte = static_cast<unsigned char>(text[i]);
@@ -95,8 +97,8 @@ std::string quoted_for_terminal(std::string_view text, std::size_t most) {
   return out;
 }
 
-std::string in_guillemets(std::string_view text, std::size_t most) {
-  return "\xc2\xab\xe2\x80\xaf" + quoted_for_terminal(text, most) + "\xe2\x80\xaf\xc2\xbb";
+std::string in_quotes(std::string_view text, std::size_t most) {
+  return fill(words.quotation, quoted_for_terminal(text, most));
 }
 
 }  // namespace platform

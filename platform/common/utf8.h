@@ -18,8 +18,8 @@ char32_t next_code_point(std::string_view& text);
 // not UTF-8, and backslashes written as \xNN (\\ for a backslash); valid
 // UTF-8 kept; cut after `most` characters with an ellipsis.
 std::string quoted_for_terminal(std::string_view text, std::size_t most = 60);
-// The same between French guillemets, with their narrow spaces: « text ».
-std::string in_guillemets(std::string_view text, std::size_t most = 60);
+// The same between the language's quotation marks (Words::quotation).
+std::string in_quotes(std::string_view text, std::size_t most = 60);
 
 }  // namespace platform
 

@@ -25,10 +25,6 @@ int pending_signal();
 
 // How many more descriptors the process may open, counted up to `most`.
 int free_descriptors(int most);
-// The sentence for a process that has too few left to open the display.
-inline constexpr char descriptor_limit_reason[] =
-    "Le programme ne peut plus ouvrir de fichier\u00a0: la limite du nombre de fichiers "
-    "ouverts (ulimit -n) est atteinte.";
 
 // Standard input replaces the keyboard when it is a file, a pipe or a socket.
 // A terminal or another character device (such as /dev/null, which desktop

@@ -13,6 +13,7 @@
 #include "platform/common/screen_access.h"
 #include "platform/platform.h"
 #include "platform/sdl/desktop.h"
+#include "platform/words.h"
 
 namespace sdl_platform {
 
@@ -50,7 +51,7 @@ bool in_foreground() { return tcgetpgrp(STDIN_FILENO) == getpgrp(); }
 // they were on every way out, a signal's included.
 void prompt_at_terminal() {
   std::fputs("\r\n", stderr);
-  std::fputs(platform::return_prompt, stderr);
+  std::fputs(platform::words.fatal.return_prompt, stderr);
   std::fflush(stderr);
   std::this_thread::sleep_for(std::chrono::milliseconds(platform::prompt_pause_ms));
   const bool have_terminal = tcgetattr(STDIN_FILENO, &terminal_before_prompt) == 0;

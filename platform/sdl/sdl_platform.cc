@@ -9,11 +9,11 @@
 #include <cstdlib>
 
 #include "platform/common/fatal_report.h"
-#include "platform/messages.h"
 #include "platform/sdl/process.h"
 #include "platform/sdl/video_driver.h"
 #include "platform/sdl/wayland_support.h"
 #include "platform/sdl/window.h"
+#include "platform/words.h"
 
 namespace sdl_platform {
 
@@ -29,16 +29,16 @@ constexpr auto pump_interval = std::chrono::milliseconds(1);
 // signals; the processor sleeps in between.
 constexpr int wait_slice_ms = 50;
 
-constexpr char program_title[] = "Diffraction par une ouverture circulaire";
-const std::string scanning_title =
-    std::string(program_title) + " \xe2\x80\x94 calcul en cours (une touche l'arr\xc3\xaate)";
+// The window's title in each part of the run.
+std::string title(const char* state) {
+  const platform::Words::Desktop& said = platform::words.desktop;
+  return platform::fill(said.window_title, said.program_title, state);
+}
+const std::string scanning_title = title(platform::words.desktop.scanning);
 // While standard input drives the scan, the window's keys do not stop it,
 // but ESC still ends the run.
-const std::string redirected_title = std::string(program_title) +
-                                     " \xe2\x80\x94 calcul en cours (pilot\xc3\xa9 par l'entr\xc3\xa9" "e "
-                                     "standard\xe2\x80\xaf; \xc3\x89" "chap l'arr\xc3\xaate)";
-const std::string waiting_title =
-    std::string(program_title) + " \xe2\x80\x94 " + platform::closing_message;
+const std::string redirected_title = title(platform::words.desktop.scanning_from_input);
+const std::string waiting_title = title(platform::words.closing_message);
 
 }  // namespace
 
@@ -55,7 +55,7 @@ bool SdlPlatform::open() {
   // Keeping the libraries quiet takes two descriptors, the display at least
   // one more: with fewer, say so rather than blame the display.
   if (free_descriptors(3) < 3) {
-    failure_ = descriptor_limit_reason;
+    failure_ = platform::words.desktop.descriptor_limit;
     return false;
   }
   install_x11_error_handlers();
@@ -67,7 +67,7 @@ bool SdlPlatform::open() {
   constexpr int descriptors_a_display_needs = 8;
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     failure_ = free_descriptors(descriptors_a_display_needs) < descriptors_a_display_needs
-                   ? descriptor_limit_reason
+                   ? platform::words.desktop.descriptor_limit
                    : no_display_reason();
     return false;
   }
@@ -78,7 +78,7 @@ bool SdlPlatform::open() {
   }
   window_ = create_window(scanning_title.c_str(), panes());
   if (window_ == nullptr) {
-    failure_ = "La fen\xc3\xaatre du programme ne peut pas s'ouvrir.";
+    failure_ = platform::words.desktop.window_cannot_open;
     SDL_Quit();
     return false;
   }
@@ -91,7 +91,7 @@ bool SdlPlatform::open() {
   std::vector<display::ViewShape> shapes;
   for (const display::View* view : views_) shapes.push_back(view->shape());
   if (!presenter_.create(window_, x11_direct_rendering(x11_), shapes)) {
-    failure_ = "Le programme ne peut pas dessiner dans sa fen\xc3\xaatre.";
+    failure_ = platform::words.desktop.cannot_draw;
     close();
     return false;
   }
@@ -132,10 +132,9 @@ void SdlPlatform::end(int status) {
 void SdlPlatform::check_signals() {
   if (const int signal_number = pending_signal()) end(128 + signal_number);
   if (x11_connection_lost(x11_))
-    report_display_fault("La connexion au serveur d'affichage est perdue.",
-                         __builtin_return_address(0));
+    report_display_fault(platform::words.desktop.x11_connection_lost, __builtin_return_address(0));
   if (wayland_connection_lost(wayland_))
-    report_display_fault("La connexion au compositeur Wayland est perdue.",
+    report_display_fault(platform::words.desktop.wayland_connection_lost,
                          __builtin_return_address(0));
 }
 
@@ -260,7 +259,7 @@ void SdlPlatform::show_report(const std::string& text, bool prompt) {
   present();
   if (!prompt) return;
   screen_.write_text("\r\n");
-  screen_.write_text(platform::return_prompt);
+  screen_.write_text(platform::words.fatal.return_prompt);
   present();
   SDL_Delay(platform::prompt_pause_ms);
   pump();

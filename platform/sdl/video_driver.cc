@@ -11,10 +11,15 @@
 
 #include "platform/common/utf8.h"
 #include "platform/sdl/wayland_support.h"
+#include "platform/words.h"
 
 namespace sdl_platform {
 
 namespace {
+
+using platform::fill;
+using platform::in_quotes;
+const platform::Words::Desktop& said = platform::words.desktop;
 
 const char* value_of(const char* name) {
   const char* value = std::getenv(name);
@@ -23,22 +28,17 @@ const char* value_of(const char* name) {
 
 // Why the compositor of WAYLAND_DISPLAY cannot be used.
 std::string wayland_reason(WaylandCompositor compositor) {
-  if (compositor == WaylandCompositor::without_seat)
-    return "Le compositeur Wayland n'offre ni clavier ni souris\xc2\xa0: le programme ne peut pas "
-           "s'y ouvrir.";
+  if (compositor == WaylandCompositor::without_seat) return said.wayland_without_seat;
   const char* name = value_of("WAYLAND_DISPLAY") ? value_of("WAYLAND_DISPLAY") : "wayland-0";
   if (name[0] != '/') {
     const char* runtime = value_of("XDG_RUNTIME_DIR");
-    if (runtime == nullptr)
-      return "XDG_RUNTIME_DIR n'est pas d\xc3\xa9" "fini\xc2\xa0: le compositeur Wayland " +
-             platform::in_guillemets(name) + " ne peut pas \xc3\xaatre joint.";
+    if (runtime == nullptr) return fill(said.runtime_folder_unset, in_quotes(name));
     struct stat status {};
     if (::stat(runtime, &status) != 0 || !S_ISDIR(status.st_mode) ||
         ::access(runtime, R_OK | W_OK | X_OK) != 0)
-      return "Le dossier XDG_RUNTIME_DIR " + platform::in_guillemets(runtime) +
-             " est inaccessible\xc2\xa0: le compositeur Wayland ne peut pas \xc3\xaatre joint.";
+      return fill(said.runtime_folder_inaccessible, in_quotes(runtime));
   }
-  return "Aucun compositeur Wayland ne r\xc3\xa9pond sur " + platform::in_guillemets(name) + ".";
+  return fill(said.wayland_not_answering, in_quotes(name));
 }
 
 std::vector<std::string> split(const std::string& list) {
@@ -94,13 +94,12 @@ std::string choose_video_driver() {
 
 std::string no_display_reason() {
   if (const char* requested = value_of("SDL_VIDEODRIVER"))
-    return "Le pilote vid\xc3\xa9o " + platform::in_guillemets(requested) +
-           " demand\xc3\xa9 par SDL_VIDEODRIVER ne peut pas montrer la fen\xc3\xaatre du programme.";
+    return fill(said.video_driver_refused, in_quotes(requested));
   if (const char* wayland = value_of("WAYLAND_DISPLAY"))
-    return "Impossible d'ouvrir l'affichage Wayland " + platform::in_guillemets(wayland) + ".";
+    return fill(said.wayland_display_unavailable, in_quotes(wayland));
   if (const char* x11 = value_of("DISPLAY"))
-    return std::string("Impossible d'ouvrir l'affichage ") + platform::quoted_for_terminal(x11) + ".";
-  return "Aucun affichage graphique n'est disponible.";
+    return fill(said.x11_display_unavailable, platform::quoted_for_terminal(x11));
+  return said.no_display;
 }
 
 bool video_driver_shows_windows() {

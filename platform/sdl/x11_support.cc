@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "platform/sdl/process.h"
+#include "platform/words.h"
 
 namespace sdl_platform {
 
@@ -20,7 +21,7 @@ volatile bool closing = false;
 // location is the handler's own: the caller is inside the X library, which
 // is loaded at another address in every run.
 extern "C" int on_connection_lost(Display*) {
-  report_display_fault("La connexion au serveur d'affichage est perdue.",
+  report_display_fault(platform::words.desktop.x11_connection_lost,
                        reinterpret_cast<const void*>(&on_connection_lost));
 }
 
@@ -28,7 +29,7 @@ extern "C" int on_connection_lost(Display*) {
 // handler would print an English report and exit with status 1.
 extern "C" int on_request_refused(Display*, XErrorEvent*) {
   if (closing) return 0;
-  report_display_fault("Le serveur d'affichage a refus\xc3\xa9 une demande du programme.",
+  report_display_fault(platform::words.desktop.request_refused,
                        reinterpret_cast<const void*>(&on_request_refused));
 }
 

@@ -26,9 +26,9 @@
 #include "platform/common/pace.h"
 #include "platform/common/screen_access.h"
 #include "platform/common/scaling.h"
-#include "platform/messages.h"
 #include "platform/platform.h"
 #include "platform/web/web_platform.h"
+#include "platform/words.h"
 
 namespace {
 
@@ -305,7 +305,7 @@ void wait_for_key() {
   frame_pending = false;
   waiting = true;
   final_wait = FinalWait{};
-  web_wait_key_press(closing_message);
+  web_wait_key_press(words.closing_message);
   waiting = false;
 }
 

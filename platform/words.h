@@ -1,0 +1,199 @@
+// The sentences the programs show or print, in one language: the desktop
+// program's window, help and refusals, the fatal-error report, the tools'
+// messages and figures, the closing message the web page shows too (the
+// chain of phasors' view words its own, in display/). Each language is one
+// file, platform/words_LANGUAGE.cc, that defines `words`; the build chooses
+// it (DIFFRACTION_LANGUAGE). The tests read the same names, so that a
+// sentence is written once.
+//
+// A field's comment says where the words appear and what its parts are.
+#ifndef DIFFRACTION_PLATFORM_WORDS_H
+#define DIFFRACTION_PLATFORM_WORDS_H
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+namespace words_detail {
+
+// Called only where a pattern is wrong, so that it does not compile.
+void a_part_is_missing_repeated_or_unknown();
+
+// Whether `text` holds each of {1} to {parts} exactly once and no other brace.
+consteval bool holds_its_parts(const char* text, int parts) {
+  int seen[10] = {};
+  for (const char* c = text; *c != '\0'; ++c) {
+    if (*c == '}') return false;
+    if (*c != '{') continue;
+    const int part = c[1] - '0';
+    if (part < 1 || part > parts || c[2] != '}') return false;
+    ++seen[part];
+    c += 2;
+  }
+  for (int part = 1; part <= parts; ++part)
+    if (seen[part] != 1) return false;
+  return true;
+}
+
+}  // namespace words_detail
+
+// A sentence with parts that vary: {1} stands for the first part, {2} for
+// the second (up to 9), in whatever order the language puts them. Made only
+// when the program is compiled, and only from a text that holds each of its
+// parts exactly once.
+template <int parts>
+class Pattern {
+ public:
+  consteval Pattern(const char* text) : text_(text) {
+    if (!words_detail::holds_its_parts(text, parts))
+      words_detail::a_part_is_missing_repeated_or_unknown();
+  }
+  constexpr const char* text() const { return text_; }
+
+ private:
+  const char* text_;
+};
+
+// `pattern` with {1}, {2}... replaced by `parts` in turn.
+std::string fill_parts(std::string_view pattern, std::initializer_list<std::string_view> parts);
+
+template <int parts, typename... Parts>
+  requires(sizeof...(Parts) == parts)
+std::string fill(const Pattern<parts>& pattern, const Parts&... filled) {
+  return fill_parts(pattern.text(), {std::string_view(filled)...});
+}
+
+struct Words {
+  // Shown on the screen at row 1, column 1 when the scan is over, until a
+  // key ends the run; also the end of the desktop window's title and the
+  // web page's live region. One line of the 80-character text screen.
+  const char* closing_message;
+  // A name, a path or an argument quoted in a sentence ({1}).
+  Pattern<1> quotation;
+  // A program's line on standard error: {1} the program's name, {2} what
+  // it says.
+  Pattern<2> program_says;
+  // Standard output did not take what was written: {1} the cause.
+  Pattern<1> cannot_write_output;
+  // A file could not be written: {1} its path, quoted, {2} the cause.
+  Pattern<2> cannot_write_file;
+
+  // The report of a fatal error, on the screen and on standard error.
+  struct FatalReport {
+    // What went wrong, by error number (platform/fatal_error.h); the last
+    // for a number that has none.
+    const char* call_forbidden;
+    const char* overflow;
+    const char* division_by_zero;
+    const char* unprintable;
+    // {1} what went wrong, {2} the 8-character module-name field, {3} the
+    // code's address, XXXX:XXXX.
+    Pattern<3> line;
+    // After the report, when the user is at a terminal, before a key is
+    // awaited.
+    const char* return_prompt;
+  } fatal;
+
+  // Why a system call failed: the C library's own words follow the locale,
+  // and the programs run in the C locale, so they would be English.
+  struct SystemErrors {
+    const char* no_space;             // ENOSPC
+    const char* quota_exceeded;       // EDQUOT
+    const char* file_closed;          // EBADF
+    const char* reader_gone;          // EPIPE
+    const char* permission_denied;    // EACCES, EPERM
+    const char* no_such_folder;       // ENOENT
+    const char* not_a_folder;         // ENOTDIR
+    const char* is_a_folder;          // EISDIR
+    const char* read_only;            // EROFS
+    const char* input_output;         // EIO
+    const char* too_many_open_files;  // EMFILE, ENFILE
+    const char* file_too_large;       // EFBIG
+    const char* name_too_long;        // ENAMETOOLONG
+    Pattern<1> other;                 // {1} the error's number
+  } system_error;
+
+  // The desktop program, diffraction.
+  struct Desktop {
+    // --help: {1} where the teacher's guide is installed.
+    Pattern<1> usage;
+    // After the program's name (program_says): {1} the argument, quoted.
+    Pattern<1> unknown_argument;
+    // The window's title: {1} the program's title, {2} the run's state.
+    Pattern<2> window_title;
+    const char* program_title;
+    // The states while the scan runs: keys stop it, or standard input
+    // drives it (and ESC still ends the run). After the scan, the state is
+    // the closing message.
+    const char* scanning;
+    const char* scanning_from_input;
+    // Why the program cannot show its window: printed before the report of
+    // error 5.
+    const char* descriptor_limit;
+    const char* window_cannot_open;
+    const char* cannot_draw;
+    const char* no_display;
+    const char* wayland_without_seat;
+    // {1}: the compositor's name, quoted.
+    Pattern<1> runtime_folder_unset;
+    // {1}: the folder, quoted.
+    Pattern<1> runtime_folder_inaccessible;
+    // {1}: the compositor's name, quoted.
+    Pattern<1> wayland_not_answering;
+    // {1}: the drivers SDL_VIDEODRIVER asks for, quoted.
+    Pattern<1> video_driver_refused;
+    // {1}: the Wayland display, quoted.
+    Pattern<1> wayland_display_unavailable;
+    // {1}: the X display, as it may be shown on a terminal.
+    Pattern<1> x11_display_unavailable;
+    // The display failed during the run.
+    const char* x11_connection_lost;
+    const char* wayland_connection_lost;
+    const char* request_refused;
+  } desktop;
+
+  // diffraction-snapshot.
+  struct Snapshot {
+    // After the program's name: wrong arguments, and the right ones.
+    const char* usage;
+    // The annotated figure's notes (--annotee), one or two lines each, in
+    // the text cells tools/snapshot.cc gives them: a longer note may need
+    // its cell moved, to stay on the screen and clear of the others.
+    const char* airy_radius[2];
+    const char* first_dark_ring[2];
+    const char* amplitude_zero;
+    const char* intensity_zero;
+    const char* intensity_peak[2];
+    const char* amplitude;
+    const char* scale_bar[2];
+  } snapshot;
+
+  // diffraction-profil.
+  struct Profile {
+    const char* help;
+    // After the program's name.
+    const char* wrong_argument;
+    // The spreadsheet file's first line (--tableur), without its new line:
+    // the columns' names, separated by semicolons.
+    const char* spreadsheet_header;
+    // The figure's texts (--figure): {1} a percentage of the centre's
+    // intensity, on its graduation.
+    Pattern<1> percent;
+    // The legend: {1} the number of the model's points.
+    Pattern<1> model_legend;
+    const char* airy_legend;
+    const char* inner_airy_legend;
+    const char* airy_radius;
+    const char* peak_cut;
+    const char* axis;
+  } profile;
+};
+
+// The words of the language the programs are built in.
+extern const Words words;
+
+}  // namespace platform
+
+#endif

@@ -1,0 +1,165 @@
+// The programs' words in French, with French typography: a non-breaking
+// space before a colon, a semicolon, ! and ?, and between a number and its
+// unit (U+00A0, or the narrow U+202F), a narrow one inside guillemets. They
+// look like plain spaces here: platform/words_test.cc checks them.
+#include "platform/words.h"
+
+namespace platform {
+
+constinit const Words words = {
+    .closing_message = "Appuyer sur une touche pour sortir.",
+    .quotation = "« {1} »",
+    .program_says = "{1} : {2}",
+    .cannot_write_output = "impossible d'écrire sur la sortie standard : {1}",
+    .cannot_write_file = "impossible d'écrire {1} : {2}",
+
+    .fatal =
+        {
+            .call_forbidden = "Appel de fonction interdit",
+            .overflow = "Dépassement de capacité",
+            .division_by_zero = "Division par zéro",
+            .unprintable = "Erreur non imprimable",
+            .line = "{1} dans module {2} à l'adresse {3}",
+            .return_prompt = "Appuyez sur une touche pour retourner au système",
+        },
+
+    .system_error =
+        {
+            .no_space = "plus de place sur le périphérique",
+            .quota_exceeded = "quota de disque dépassé",
+            .file_closed = "le fichier est fermé",
+            .reader_gone = "le lecteur du tube est parti",
+            .permission_denied = "permission refusée",
+            .no_such_folder = "le dossier n'existe pas",
+            .not_a_folder = "le chemin passe par un fichier qui n'est pas un dossier",
+            .is_a_folder = "c'est un dossier",
+            .read_only = "système de fichiers en lecture seule",
+            .input_output = "erreur d'entrée-sortie",
+            .too_many_open_files = "trop de fichiers ouverts",
+            .file_too_large = "fichier trop grand",
+            .name_too_long = "nom trop long",
+            .other = "erreur système {1}",
+        },
+
+    .desktop =
+        {
+            .usage =
+                "Utilisation : diffraction [--phaseurs] [--plein-ecran] [--help | --version]\n"
+                "\n"
+                "Simule la diffraction d'une lumière monochromatique (0,00055 mm) par une\n"
+                "ouverture circulaire de 1 mm de diamètre, observée à 100 000 mm : colonne par\n"
+                "colonne, le programme additionne les phaseurs de 943 points de l'ouverture et\n"
+                "trace l'amplitude et l'intensité de la lumière sur l'écran d'observation. Le\n"
+                "balayage dure environ 6 secondes.\n"
+                "\n"
+                "  --phaseurs        montre aussi à droite la somme des phaseurs d'une colonne :\n"
+                "                    pendant le balayage, celle qui vient d'être calculée, puis\n"
+                "                    celle que l'on montre sur la figure (souris ou toucher)\n"
+                "  -f, --plein-ecran commence en plein écran (pour un projecteur)\n"
+                "\n"
+                "Touches :\n"
+                "  Échap          termine le programme immédiatement\n"
+                "  autre touche   arrête le balayage après la colonne en cours\n"
+                "  Alt+Entrée     plein écran, ou retour à la fenêtre\n"
+                "Un clic ou un toucher sur la figure agit comme une touche.\n"
+                "Au message « Appuyer sur une touche pour sortir. », une touche termine le\n"
+                "programme (Maj, Ctrl ou Alt seule quand on l'appuie et la relâche seule).\n"
+                "\n"
+                "Entrée standard : si c'est un fichier, un tube ou une socket, chaque lecture\n"
+                "du clavier en lit un octet (27 est Échap), et sa fin termine le programme.\n"
+                "\n"
+                "Codes de retour :\n"
+                "  0         fin normale, Échap, fin de l'entrée, fenêtre fermée\n"
+                "  1         l'aide ou la version n'a pas pu être écrite\n"
+                "  2         argument inconnu\n"
+                "  5         aucun affichage, ou affichage perdu\n"
+                "  6, 11     erreur arithmétique (ne se produit pas avec ce montage)\n"
+                "  130, 143  interrompu par SIGINT ou SIGTERM\n"
+                "\n"
+                "Guide de l'enseignant : {1}\n",
+            .unknown_argument = "argument inconnu {1}.\nPour en savoir plus : diffraction --help",
+            .window_title = "{1} — {2}",
+            .program_title = "Diffraction par une ouverture circulaire",
+            .scanning = "calcul en cours (une touche l'arrête)",
+            .scanning_from_input = "calcul en cours (piloté par l'entrée standard ; Échap l'arrête)",
+            .descriptor_limit = "Le programme ne peut plus ouvrir de fichier : la limite du nombre "
+                                "de fichiers ouverts (ulimit -n) est atteinte.",
+            .window_cannot_open = "La fenêtre du programme ne peut pas s'ouvrir.",
+            .cannot_draw = "Le programme ne peut pas dessiner dans sa fenêtre.",
+            .no_display = "Aucun affichage graphique n'est disponible.",
+            .wayland_without_seat =
+                "Le compositeur Wayland n'offre ni clavier ni souris : le programme ne peut pas "
+                "s'y ouvrir.",
+            .runtime_folder_unset = "XDG_RUNTIME_DIR n'est pas défini : le compositeur Wayland {1} "
+                                    "ne peut pas être joint.",
+            .runtime_folder_inaccessible = "Le dossier XDG_RUNTIME_DIR {1} est inaccessible : le "
+                                           "compositeur Wayland ne peut pas être joint.",
+            .wayland_not_answering = "Aucun compositeur Wayland ne répond sur {1}.",
+            .video_driver_refused = "Le pilote vidéo {1} demandé par SDL_VIDEODRIVER ne peut pas "
+                                    "montrer la fenêtre du programme.",
+            .wayland_display_unavailable = "Impossible d'ouvrir l'affichage Wayland {1}.",
+            .x11_display_unavailable = "Impossible d'ouvrir l'affichage {1}.",
+            .x11_connection_lost = "La connexion au serveur d'affichage est perdue.",
+            .wayland_connection_lost = "La connexion au compositeur Wayland est perdue.",
+            .request_refused = "Le serveur d'affichage a refusé une demande du programme.",
+        },
+
+    .snapshot =
+        {
+            .usage = "arguments incorrects. Utilisation :\n"
+                     "  diffraction-snapshot SORTIE.png [--key-at N] [--esc-at N]\n"
+                     "  diffraction-snapshot --icon SORTIE.png [TAILLE]\n"
+                     "  diffraction-snapshot --icon-svg SORTIE.svg\n"
+                     "  diffraction-snapshot --icon-source SORTIE.cc\n"
+                     "  diffraction-snapshot --raw SORTIE.bin [--key-at N] [--esc-at N]\n"
+                     "  diffraction-snapshot --phaseurs COLONNE SORTIE.png [--ordre-calcul]",
+            .airy_radius = {"colonne 80 : rayon d'Airy,", "67,08 mm (théorie)"},
+            .first_dark_ring = {"colonne 82 : premier anneau", "sombre du modèle, 68,76 mm"},
+            .amplitude_zero = "zéro de l'amplitude",
+            .intensity_zero = "zéro de l'intensité",
+            .intensity_peak = {"<- sommet de l'intensité", "(pointillés, ligne 8)"},
+            .amplitude = "amplitude (module)",
+            .scale_bar = {"50 mm sur l'écran", "d'observation"},
+        },
+
+    .profile =
+        {
+            .help =
+                "Utilisation : diffraction-profil [--tableur | --figure SORTIE.png] [--pas MM] "
+                "[--milieu]\n"
+                "\n"
+                "Écrit les nombres de la figure de diffraction : pour chacune des 321 colonnes,\n"
+                "de l'axe (0) au bord (320), la distance à l'axe sur l'écran d'observation,\n"
+                "les sommes des sinus et des cosinus des 943 phaseurs, l'amplitude, l'intensité,\n"
+                "l'intensité rapportée à celle de l'axe et la tache d'Airy de l'ouverture\n"
+                "de 1 mm au même point.\n"
+                "\n"
+                "  (sans option)       CSV sur la sortie standard, pour Python : virgules,\n"
+                "                      points décimaux, 17 chiffres (les nombres exacts du calcul)\n"
+                "  --tableur           CSV pour un tableur en français : points-virgules,\n"
+                "                      virgules décimales, 6 chiffres significatifs\n"
+                "  --figure SORTIE.png le tracé du modèle contre la tache d'Airy\n"
+                "  --pas MM            l'espacement des anneaux d'échantillonnage et de leurs\n"
+                "                      points (0,02 par défaut ; essayer 0,01 ou 0,005)\n"
+                "  --milieu            chaque anneau au milieu de la couronne qu'il représente :\n"
+                "                      rayons (j − ½) × pas au lieu de (j − 1) × pas\n"
+                "\n"
+                "La figure du programme, elle, ne change jamais. Pour un tableur :\n"
+                "  diffraction-profil --tableur > profil.csv\n"
+                "\n"
+                "Codes de retour : 0 réussite, 1 écriture impossible, 2 argument incorrect.\n",
+            .wrong_argument = "argument incorrect. Pour en savoir plus : diffraction-profil --help",
+            .spreadsheet_header = "colonne;distance_mm;somme_sin;somme_cos;amplitude;intensité;"
+                                  "intensité_relative;airy_1mm",
+            .percent = "{1} %",
+            .model_legend = "+ le modèle ({1} points), intensité rapportée à celle de l'axe, × 20",
+            .airy_legend = "- - Airy, ouverture de rayon 0,50 mm (l'ouverture réelle), tirets",
+            .inner_airy_legend =
+                "___ Airy, rayon 0,49 mm (ce que les 943 points représentent), trait plein",
+            .airy_radius = "rayon d'Airy : colonne 80, 67,08 mm",
+            .peak_cut = "(le pic central sort du cadre)",
+            .axis = "colonne de l'image (en haut) et distance à l'axe en mm (en bas)",
+        },
+};
+
+}  // namespace platform
