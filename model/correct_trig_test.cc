@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "model/correct_trig.h"
+#include "model/correct_trig_testing.h"
 #include "model/optical_setup.h"
 #include "model/phasor_sum.h"
 
@@ -122,8 +122,8 @@ std::vector<double> edge_arguments() {
   std::vector<double> arguments;
   for (const double centre : centres) {
     double x = centre;
-    for (int step = 0; step < 3; ++step) x = std::nextafter(x, 0.0);
-    for (int step = 0; step < 7; ++step, x = std::nextafter(x, 1e300)) {
+    for (int move = 0; move < 3; ++move) x = std::nextafter(x, 0.0);
+    for (int move = 0; move < 7; ++move, x = std::nextafter(x, 1e300)) {
       if (std::fabs(x) > 0x1p31) continue;
       arguments.push_back(x);
       arguments.push_back(-x);
