@@ -12,6 +12,8 @@ void sin_cos_block(const double* x, double* sin_of, double* cos_of, std::size_t 
   run(x, sin_of, cos_of, n, kernel::NoHooks{});
 }
 
+std::size_t accurate_calls() { return accurate_count(); }
+
 SinCos sin_cos(double x) {
   double s, c;
   sin_cos_block(&x, &s, &c, 1);

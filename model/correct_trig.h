@@ -19,12 +19,9 @@
 
 #include <cstddef>
 
-namespace model::trig {
+#include "model/trig_result.h"
 
-struct SinCos {
-  double sin;
-  double cos;
-};
+namespace model::trig {
 
 // sin(x) and cos(x), each correctly rounded.
 SinCos sin_cos(double x);

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "model/correct_trig.h"
-#include "model/phase_block.h"
+#include "model/phase_block_types.h"
 #include "model/trig_accurate.h"
 
 namespace model::trig {

@@ -10,7 +10,7 @@
 namespace model::trig {
 namespace {
 
-std::atomic<std::size_t> accurate_count{0};
+std::atomic<std::size_t> count{0};
 
 }  // namespace
 
@@ -29,7 +29,7 @@ SinCos settle(double x) {
 
 SinCos sin_cos_accurate(double x, int fraction_bits) {
   using namespace fixed;
-  accurate_count.fetch_add(1, std::memory_order_relaxed);
+  count.fetch_add(1, std::memory_order_relaxed);
   // Fixed point needs the argument's last bit (x >= 2^-27: 80 bits below
   // the point) and a result that is not tiny: sin x is zero only at x = 0,
   // which settle() answers.
@@ -74,6 +74,6 @@ SinCos sin_cos_accurate(double x, int fraction_bits) {
   }
 }
 
-std::size_t accurate_calls() { return accurate_count.load(std::memory_order_relaxed); }
+std::size_t accurate_count() { return count.load(std::memory_order_relaxed); }
 
 }  // namespace model::trig

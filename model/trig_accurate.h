@@ -4,7 +4,9 @@
 #ifndef DIFFRACTION_MODEL_TRIG_ACCURATE_H
 #define DIFFRACTION_MODEL_TRIG_ACCURATE_H
 
-#include "model/correct_trig.h"
+#include <cstddef>
+
+#include "model/trig_result.h"
 
 namespace model::trig {
 
@@ -16,6 +18,9 @@ SinCos sin_cos_accurate(double x, int fraction_bits = 192);
 // (or did not take: below 2^-26, above 2^22, not finite): the value known
 // without evaluation, NaN out of range, else the accurate path's.
 SinCos settle(double x);
+
+// How often sin_cos_accurate has run since the program started.
+std::size_t accurate_count();
 
 }  // namespace model::trig
 
