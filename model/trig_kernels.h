@@ -161,11 +161,14 @@ template <int W, bool Fused>
 //  3. y = Yh + Zh rh + [Yh u + Yl (1 + u) + Zh v + Zl rh]: Zh rh as an
 //     exact product, Yh + Zh rh by fast_two_sum, the bracket in doubles,
 //     then h + l, which rounds to h.
-// |y - (h + l)| < E, the bound of model/trig_constants.h; each of its
-// coefficients, the reach of r and the table are derived again from first
-// principles, and checked against those used here, by
-// model/trig_bound_check.cc (run by the tests), which gives each step's
-// argument.
+// The error bound, on y and absolute:
+//     |y - (h + l)| < E = (c.yu |Yh u| + c.l4 |l4| + c.w |w| + c.rt2 |rh| t2
+//                          + c.rh |rh| + c.r_fixed + c.r_per_k |k|) c.growth
+// with the coefficients c of model/trig_constants.h, and y rounds to h
+// where h + (l - E) and h + (l + E) are the same double. Each coefficient,
+// the reach of r, the reduction's constants and the table are derived
+// again from first principles, step by step, and held against those used
+// here by model/trig_bound_check.cc, run by the tests.
 template <int W, bool Fused>
 [[gnu::always_inline]] inline void fast_lanes(const Tables& t, const Doubles<W>& x,
                                               Doubles<W>& sin_out, Doubles<W>& cos_out,
