@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "model/correct_trig.h"
+#include "model/correct_trig_testing.h"
 #include "model/optical_setup.h"
 #include "model/phasor_sum.h"
 
@@ -122,8 +122,8 @@ std::vector<double> edge_arguments() {
   std::vector<double> arguments;
   for (const double centre : centres) {
     double x = centre;
-    for (int step = 0; step < 3; ++step) x = std::nextafter(x, 0.0);
-    for (int step = 0; step < 7; ++step, x = std::nextafter(x, 1e300)) {
+    for (int move = 0; move < 3; ++move) x = std::nextafter(x, 0.0);
+    for (int move = 0; move < 7; ++move, x = std::nextafter(x, 1e300)) {
       if (std::fabs(x) > 0x1p31) continue;
       arguments.push_back(x);
       arguments.push_back(-x);
@@ -132,55 +132,36 @@ std::vector<double> edge_arguments() {
   return arguments;
 }
 
-// Hard cases for correct rounding: below 2^-22, x - sin x is about x^3/6,
-// a few ulps of x that grow smoothly with x, so each time it passes a
-// half-integer number of ulps, sin x lies within far less than 2^-100 of
-// a midpoint between two doubles for the doubles there. Found by bisection
-// with MPFR; each with 64 neighbours either side.
+// Hard cases for correct rounding over the fast path's whole range, from
+// model/trig_hard_cases.txt (whose comments say where each kind comes
+// from), each with the neighbours its line asks for. The first are those
+// that the fast path most often leaves to the accurate one.
 std::vector<double> hard_arguments() {
-  mpfr_t argument, sine, gap;
-  mpfr_init2(argument, 53);
-  mpfr_init2(sine, 300);
-  mpfr_init2(gap, 300);
-  // (x - sin x) / ulp(x) - (k + 1/2), ulp(x) taken in x's binade.
-  auto excess = [&](double x, double k) {
-    mpfr_set_d(argument, x, MPFR_RNDN);
-    mpfr_sin(sine, argument, MPFR_RNDN);
-    mpfr_sub(gap, argument, sine, MPFR_RNDN);
-    int exponent = 0;
-    std::frexp(x, &exponent);
-    mpfr_mul_2si(gap, gap, 53 - exponent, MPFR_RNDN);
-    return mpfr_get_d(gap, MPFR_RNDN) - (k + 0.5);
-  };
-  auto bits = [](double x) {
-    std::int64_t b;
-    std::memcpy(&b, &x, sizeof b);
-    return b;
-  };
-  auto value = [](std::int64_t b) {
-    double x;
-    std::memcpy(&x, &b, sizeof x);
-    return x;
-  };
+  const std::string path = std::string(DIFFRACTION_SOURCE_DIR) + "/model/trig_hard_cases.txt";
+  std::FILE* file = std::fopen(path.c_str(), "r");
+  if (file == nullptr) {
+    ADD_FAILURE() << "cannot read " << path;
+    return {};
+  }
   std::vector<double> arguments;
-  for (int e = -26; e < -22; ++e) {
-    const double low = std::ldexp(1.0, e), high = std::nextafter(std::ldexp(1.0, e + 1), 0.0);
-    for (double k = 0; excess(high, k) > 0; ++k) {
-      if (excess(low, k) > 0) continue;
-      std::int64_t a = bits(low), b = bits(high);
-      while (b - a > 1) {
-        const std::int64_t m = a + (b - a) / 2;
-        (excess(value(m), k) > 0 ? b : a) = m;
-      }
-      for (std::int64_t d = -64; d <= 64; ++d) {
-        arguments.push_back(value(a + d));
-        arguments.push_back(-value(a + d));
+  char line[200];
+  while (std::fgets(line, sizeof line, file) != nullptr) {
+    double x = 0;
+    int neighbours = 0;
+    if (line[0] == '#' || std::sscanf(line, "%la %d", &x, &neighbours) != 2) continue;
+    double below = x, above = x;
+    arguments.push_back(x);
+    arguments.push_back(-x);
+    for (int d = 0; d < neighbours; ++d) {
+      below = std::nextafter(below, 0.0);
+      above = std::nextafter(above, 1.0);
+      for (const double y : {below, above}) {
+        arguments.push_back(y);
+        arguments.push_back(-y);
       }
     }
   }
-  mpfr_clear(argument);
-  mpfr_clear(sine);
-  mpfr_clear(gap);
+  std::fclose(file);
   return arguments;
 }
 
@@ -188,7 +169,7 @@ std::vector<double> hard_arguments() {
 
 TEST(CorrectTrig, HardCasesForRoundingAreCorrectlyRounded) {
   const std::vector<double> arguments = hard_arguments();
-  EXPECT_GT(arguments.size(), 5000u);
+  EXPECT_GT(arguments.size(), 25000u);
   EXPECT_EQ(wrong(arguments, &sin_cos_block), 0u);
 }
 

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "model/arithmetic.h"
-#include "model/correct_trig.h"
 #include "model/optical_setup.h"
+#include "model/phase_block.h"
 
 namespace model {
 
@@ -75,13 +75,13 @@ class PhaseFormula {
   }
 
   // The same phases, to be formed beside the sines and cosines of a block.
-  trig::NextPhases next(const double* sample_x, const double* sample_y, std::size_t count,
-                        double* phase) const {
+  NextPhases next(const double* sample_x, const double* sample_y, std::size_t count,
+                  double* phase) const {
     return {sample_x, sample_y, count, phase, constants_};
   }
 
  private:
-  trig::PhaseConstants constants_;
+  PhaseConstants constants_;
 };
 
 }  // namespace detail
@@ -143,9 +143,9 @@ PhasorSum sum_phasors(const OpticalSetup& setup, double observation_offset,
 
     // Correctly rounded, a vector register at a time, and summed in order
     // in the same loop; a phase out of range gives NaN there.
-    trig::RunningSums sums{sum_sin, sum_cos, sin_after.data(), cos_after.data()};
-    trig::sin_cos_block(phase, sin_of.data(), cos_of.data(), count,
-                        phase_of.next(all_x + end, all_y + end, next_count, next_phase), sums);
+    RunningSums sums{sum_sin, sum_cos, sin_after.data(), cos_after.data()};
+    phasor_block(phase, sin_of.data(), cos_of.data(), count,
+                 phase_of.next(all_x + end, all_y + end, next_count, next_phase), sums);
     bool in_range = true;
     for (std::size_t k = 0; k < count; ++k) in_range &= std::fabs(phase[k]) <= trig_argument_limit;
     if (in_range) [[likely]] {

@@ -1,0 +1,231 @@
+// The fast path of the correctly rounded sine and cosine, on the lanes of a
+// vector register: the reduction by pi/512, the table, short polynomials,
+// the leading terms as sums of two doubles, and the rounding test.
+#ifndef DIFFRACTION_MODEL_TRIG_KERNELS_H
+#define DIFFRACTION_MODEL_TRIG_KERNELS_H
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
+#include "model/trig_constants.h"
+#include "model/trig_table.h"
+
+namespace model::trig::kernel {
+
+// Double-double arithmetic (exact transformations, no FMA needed)
+// On vectors of W doubles (GCC's vector extensions): every lane takes the
+// IEEE operations one double would, so every width gives the same bits.
+template <int W>
+struct Lanes;
+template <>
+struct Lanes<2> {
+  typedef double Doubles __attribute__((vector_size(16)));
+  typedef std::int64_t Integers __attribute__((vector_size(16)));
+};
+template <>
+struct Lanes<4> {
+  typedef double Doubles __attribute__((vector_size(32)));
+  typedef std::int64_t Integers __attribute__((vector_size(32)));
+};
+template <>
+struct Lanes<8> {
+  typedef double Doubles __attribute__((vector_size(64)));
+  typedef std::int64_t Integers __attribute__((vector_size(64)));
+};
+template <int W>
+using Doubles = typename Lanes<W>::Doubles;
+template <int W>
+using Integers = typename Lanes<W>::Integers;
+
+// s + e = a + b exactly.
+template <class V>
+[[gnu::always_inline]] inline void two_sum(V a, V b, V& s, V& e) {
+  s = a + b;
+  const V bb = s - a;
+  e = (a - (s - bb)) + (b - bb);
+}
+
+// s + e = a + b exactly where |a| >= |b| or a = 0.
+template <class V>
+[[gnu::always_inline]] inline void fast_two_sum(V a, V b, V& s, V& e) {
+  s = a + b;
+  e = b - (s - a);
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// The paths of processors with these features (trig_block.h).
+#define DIFFRACTION_TRIG_WIDE_PATHS 1
+#endif
+
+#if DIFFRACTION_TRIG_WIDE_PATHS && !defined(__clang__)
+// a b - p rounded once, for the paths of processors with fused multiply-add
+// (inlined into them, which have the instructions). Not with Clang, which
+// refuses a call that passes these vectors from a function without the
+// instructions (two_product, before it is inlined) and so takes Dekker's
+// method on every path: the same bits.
+#define DIFFRACTION_TRIG_FUSED 1
+[[gnu::target("avx2,fma")]] inline Doubles<4> fused_error(Doubles<4> a, Doubles<4> b,
+                                                         Doubles<4> p) {
+  return _mm256_fmsub_pd(a, b, p);
+}
+[[gnu::target("avx512f")]] inline Doubles<8> fused_error(Doubles<8> a, Doubles<8> b,
+                                                        Doubles<8> p) {
+  return _mm512_fmsub_pd(a, b, p);
+}
+#endif
+
+// p + e = a b exactly: by a fused multiply-add where the processor has one
+// (Fused true), else by Dekker's method, each factor split into halves of
+// 26 bits. Both give the exact e, so the same bits.
+template <bool Fused, class V>
+[[gnu::always_inline]] inline void two_product(V a, V b, V& p, V& e) {
+#if DIFFRACTION_TRIG_FUSED
+  if constexpr (Fused) {
+    p = a * b;
+    e = fused_error(a, b, p);
+    return;
+  }
+#endif
+  const V splitter = V{} + 134217729.0;  // 2^27 + 1
+  p = a * b;
+  const V ta = splitter * a, tb = splitter * b;
+  const V ah = ta - (ta - a), al = a - ah;
+  const V bh = tb - (tb - b), bl = b - bh;
+  e = ((ah * bh - p) + ah * bl + al * bh) + al * bl;
+}
+
+template <class V, class M>
+[[gnu::always_inline]] inline V select(M mask, V yes, V no) {
+  return mask ? yes : no;
+}
+
+// The bits of a vector of doubles as integers.
+template <class I, class V>
+[[gnu::always_inline]] inline I bits_of(const V& v) {
+  I bits;
+  std::memcpy(&bits, &v, sizeof bits);
+  return bits;
+}
+
+// |v|, the sign bit cleared (one instruction; v < 0 ? -v : v is three).
+template <class V>
+[[gnu::always_inline]] inline V magnitude(V v) {
+  using I = Integers<sizeof(V) / sizeof(double)>;
+  return bits_of<V>(bits_of<I>(v) & (I{} + 0x7FFFFFFFFFFFFFFF));
+}
+
+// Step 3 of the fast evaluation below for one result y = Y cos r + Z sin r,
+// from Y = yh + yl, Z = zh + zl, r = rh + rl, u = cos r - 1, v = sin r - rh
+// and the error terms common to both results: y rounded into `out`, and
+// the lanes the rounding test settles.
+template <int W, bool Fused>
+[[gnu::always_inline]] inline Integers<W> one_result(Doubles<W> yh, Doubles<W> yl, Doubles<W> zh,
+                                                     Doubles<W> zl, Doubles<W> rh, Doubles<W> u,
+                                                     Doubles<W> v, Doubles<W> common,
+                                                     Doubles<W>& out) {
+  using V = Doubles<W>;
+  V q, g, w, z, h, l;
+  two_product<Fused>(zh, rh, q, g);
+  fast_two_sum(yh, q, w, z);
+  const V l4 = ((z + g) + (yl * u + yl)) + (zh * v + zl * rh);
+  const V yu = yh * u;
+  const V low = yu + l4;
+  fast_two_sum(w, low, h, l);
+  constexpr constants::ErrorCoefficients c = constants::error;
+  const V e = ((c.yu * magnitude(yu) + c.l4 * magnitude(l4)) + c.w * magnitude(w) + common) *
+              c.growth;
+  out = h;  // h + l rounds to h
+  return h + (l - e) == h + (l + e);
+}
+
+// The fast evaluation of W arguments: sin and cos, and a lane mask of those
+// the rounding test settled (all bits set) or left to the accurate path (0,
+// also for x outside [2^-26, 2^22] and not finite).
+//
+// x = k pi/512 + r, |r| a little over pi/1024 at most. With q = (k >> 8) & 3
+// and j = k & 255, x = q pi/2 + j pi/512 + r, and sin and cos of the
+// table's point A = q pi/2 + j pi/512 are entries of the quarter-turn
+// table, taken at m = j or 256 - j and signed by the quadrant. Then each of
+// the two results is
+//     y = Y cos r + Z sin r = Y + Y (cos r - 1) + Z sin r,
+// with (Y, Z) = (sin A, cos A) for sin x and (cos A, -sin A) for cos x:
+//  1. r = rh + rl: x - k p1 exact, minus k p2 and k p3 by two_sum (exact
+//     products), minus k p4 rounded with the low parts;
+//  2. t2 + t2l = rh^2 exactly, u = cos r - 1 and v = sin r - rh by short
+//     polynomials in doubles;
+//  3. y = Yh + Zh rh + [Yh u + Yl (1 + u) + Zh v + Zl rh]: Zh rh as an
+//     exact product, Yh + Zh rh by fast_two_sum, the bracket in doubles,
+//     then h + l, which rounds to h.
+// The error bound, on y and absolute:
+//     |y - (h + l)| < E = (c.yu |Yh u| + c.l4 |l4| + c.w |w| + c.rt2 |rh| t2
+//                          + c.rh |rh| + c.r_fixed + c.r_per_k |k|) c.growth
+// with the coefficients c of model/trig_constants.h, and y rounds to h
+// where h + (l - E) and h + (l + E) are the same double. Each coefficient,
+// the reach of r, the reduction's constants and the table are derived
+// again from first principles, step by step, and held against those used
+// here by model/trig_bound_check.cc, run by the tests.
+template <int W, bool Fused>
+[[gnu::always_inline]] inline void fast_lanes(const Tables& t, const Doubles<W>& x,
+                                              Doubles<W>& sin_out, Doubles<W>& cos_out,
+                                              Integers<W>& settled_out) {
+  using V = Doubles<W>;
+  using I = Integers<W>;
+  const V zero = V{};
+  const V one = zero + 1.0;
+  const V shifter = zero + constants::shifter;
+  const I shifter_bits = I{} + constants::shifter_bits;
+  const V ax = magnitude(x);
+  const I inside = (ax >= constants::fast_low) & (ax <= constants::fast_high);
+  const V xv = select(inside, x, one);
+  // 1. k and r.
+  const V shifted = xv * constants::steps_per_radian + shifter;
+  const V kd = shifted - shifter;
+  const I k = bits_of<I>(shifted) - shifter_bits;
+  const V a = xv - kd * t.p1;
+  V s1, e1, s2, e2, rh, rl;
+  two_sum(a, -(kd * t.p2), s1, e1);
+  two_sum(s1, -(kd * t.p3), s2, e2);
+  two_sum(s2, (e1 + e2) - kd * t.p4, rh, rl);
+  // The table's point: m = j in even quadrants, 256 - j in odd ones (where
+  // sin A = cos((256 - j) pi/512)); sin A negative in quadrants 2 and 3,
+  // cos A in 1 and 2.
+  const I j = k & 255;
+  const I m = ((k >> 8) & 1) != 0 ? 256 - j : j;
+  const I sign = I{} + static_cast<std::int64_t>(0x8000000000000000u);
+  const I sin_sign = (k << 54) & sign;
+  const I cos_sign = ((k << 54) ^ (k << 55)) & sign;
+  V sh, sl, ch, cl;
+  for (int lane = 0; lane < W; ++lane) {
+    const Entry& e = t.entry[static_cast<std::size_t>(m[lane])];
+    sh[lane] = e.sin_high;
+    sl[lane] = e.sin_low;
+    ch[lane] = e.cos_high;
+    cl[lane] = e.cos_low;
+  }
+  sh = bits_of<V>(bits_of<I>(sh) ^ sin_sign);
+  sl = bits_of<V>(bits_of<I>(sl) ^ sin_sign);
+  ch = bits_of<V>(bits_of<I>(ch) ^ cos_sign);
+  cl = bits_of<V>(bits_of<I>(cl) ^ cos_sign);
+  // 2. cos r - 1 and sin r - rh.
+  V t2, t2l;
+  two_product<Fused>(rh, rh, t2, t2l);
+  using constants::cos4, constants::cos6, constants::sin3, constants::sin5, constants::sin7;
+  const V u = -0.5 * t2 + ((-0.5 * t2l - rh * rl) + (t2 * t2) * (cos4 + t2 * cos6));
+  const V v = rl + (rh * t2) * (sin3 + t2 * (sin5 + t2 * sin7));
+  constexpr constants::ErrorCoefficients c = constants::error;
+  const V common = c.rt2 * (magnitude(rh) * t2) + c.rh * magnitude(rh) +
+                   (c.r_fixed + c.r_per_k * magnitude(kd));
+  // 3. The two results.
+  const Integers<W> sin_ok = one_result<W, Fused>(sh, sl, ch, cl, rh, u, v, common, sin_out);
+  const Integers<W> cos_ok = one_result<W, Fused>(ch, cl, -sh, -sl, rh, u, v, common, cos_out);
+  settled_out = inside & sin_ok & cos_ok;
+}
+
+}  // namespace model::trig::kernel
+
+#endif
