@@ -15,6 +15,7 @@
 // of 320 bits; eps = 2^-53, the relative error of one rounding to nearest.
 #include <mpfr.h>
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -34,8 +35,13 @@ void report(bool ok, const char* what, double code, double derived) {
   if (!ok) ++failures;
 }
 
+// The same double to the bit (a zero's sign included, which == ignores).
+bool same_bits(double a, double b) {
+  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
 void same(const char* what, double code, double derived) {
-  report(std::memcmp(&code, &derived, sizeof code) == 0, what, code, derived);
+  report(same_bits(code, derived), what, code, derived);
 }
 
 // Significant bits of a positive double.
@@ -127,8 +133,7 @@ void check_table(const Tables& t, Real& table_error) {
       const Real& v = values[which];
       const double high = v.nearest();
       const double low = (v - Real(high)).nearest();
-      if (std::memcmp(&high, &code[which][0], sizeof high) != 0 ||
-          std::memcmp(&low, &code[which][1], sizeof low) != 0) {
+      if (!same_bits(high, code[which][0]) || !same_bits(low, code[which][1])) {
         if (++wrong <= 4) report(false, which ? "cos entry m =" : "sin entry m =", m, high);
       }
       if (v.up() == 0) continue;
