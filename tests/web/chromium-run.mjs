@@ -102,10 +102,11 @@ test('the desktop\'s pace however fast the browser draws', async () => {
     const page = await fast.newPage(desktop);
     await page.goto(`${session.host.origin}/index.html`);
     await waitState(page, 'waiting');
-    // The desktop's window for a complete scan in its window.
+    // Within the margins of the desktop's complete run (tests/desktop/scan.sh).
     const took = await seconds(page, 'scanning', 'waiting');
     const [shortest, longest] = [scanSeconds - 0.7, scanSeconds + 1.3];
-    assert.ok(took >= shortest && took <= longest, `the scan took ${took} s, not ${shortest} to ${longest} s`);
+    assert.ok(took >= shortest && took <= longest,
+              `the scan took ${took} s, not ${shortest.toFixed(2)} to ${longest.toFixed(2)} s`);
     // Each step costs the page little: the rows it changed, converted in
     // WebAssembly and drawn alone.
     const median = await medianTime(page, 'frameTimes');
