@@ -1,70 +1,69 @@
 #include "display/chain_words.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 
+#include "platform/words.h"
+
 namespace display {
 
-std::string french_number(double value, int decimals) {
+namespace {
+
+constinit const platform::Words::Chain& words = platform::words.chain;
+
+// `value` with `decimals` decimals, and the language's decimal separator.
+std::string number(double value, int decimals) {
   char text[32];
   std::snprintf(text, sizeof text, "%.*f", decimals, value);
   std::string out = text;
-  std::replace(out.begin(), out.end(), '.', ',');
+  if (const std::size_t point = out.find('.'); point != std::string::npos)
+    out.replace(point, 1, platform::words.decimal_separator);
   return out;
 }
 
+}  // namespace
+
 std::string chain_title(ChainOrder order) {
-  return order == ChainOrder::by_phase
-             ? "Somme des phaseurs, dans l'ordre de leurs phases"
-             : "Somme des phaseurs, dans l'ordre du calcul (anneau par anneau)";
+  return order == ChainOrder::by_phase ? words.title_by_phase : words.title_by_visit;
 }
 
 std::string chain_place(int column, double offset, int rings, int ring_count) {
-  std::string text = "Colonne " + std::to_string(column) + " : " + french_number(offset, 2) +
-                     " mm de l'axe";
+  const std::string at = std::to_string(column), distance = number(offset, 2);
   if (rings < ring_count)
-    text += ", " + std::to_string(rings) + " anneaux sur " + std::to_string(ring_count);
-  return text;
+    return platform::fill(words.place_in_part, at, distance, std::to_string(rings),
+                          std::to_string(ring_count));
+  return platform::fill(words.place, at, distance);
 }
 
 std::string chain_amplitude(double amplitude, std::size_t phasors) {
-  return "Amplitude (flèche blanche) : " + french_number(amplitude, 1) + " sur " +
-         std::to_string(phasors);
+  return platform::fill(words.amplitude, number(amplitude, 1), std::to_string(phasors));
 }
 
 std::string chain_scale(double length) {
-  const std::string number =
-      length >= 1 ? std::to_string(static_cast<long>(length)) : french_number(length, 1);
-  return "longueur de " + number + " phaseur" + (length > 1 ? "s" : "") + " (un phaseur = 1)";
+  // The bar is 1, 2 or 5 times a power of ten phasors: whole from 1 up.
+  const std::string written =
+      length >= 1 ? std::to_string(static_cast<long>(length)) : number(length, 1);
+  return platform::fill(platform::words.plural(length) ? words.scale_plural : words.scale, written);
 }
 
-std::string chain_colour_key() {
-  return "Couleur : place du point dans l'ouverture, de gauche (bleu) à droite (magenta)";
-}
+std::string chain_colour_key() { return words.colour_key; }
 
 std::string describe_chain(const model::OpticalSetup& setup, int column, int rings) {
   const Chain chain = chain_of(setup, column, rings, ChainOrder::by_phase);
   const double offset = model::column_offset(setup, static_cast<std::int16_t>(column));
   std::string shape;
   switch (shape_of(chain)) {
-    case ChainShape::straight:
-      shape = "la chaîne est presque droite";
-      break;
-    case ChainShape::closed:
-      shape = "la chaîne se referme presque";
-      break;
-    case ChainShape::arc:
-      shape = "la chaîne se courbe en arc";
-      break;
+    case ChainShape::straight: shape = words.straight; break;
+    case ChainShape::closed: shape = words.closed; break;
+    case ChainShape::arc: shape = words.arc; break;
     case ChainShape::coiled:
-      shape = "la chaîne s'enroule sur " + french_number(chain.turns, 1) + " tour" +
-              (chain.turns >= 2 ? "s" : "");
+      shape =
+          platform::fill(platform::words.plural(chain.turns) ? words.coiled_plural : words.coiled,
+                         number(chain.turns, 1));
       break;
   }
-  return "Colonne " + std::to_string(column) + ", " + french_number(offset, 1) + " mm : " +
-         shape + ", amplitude " + french_number(chain.amplitude, 1) + " sur " +
-         std::to_string(chain.phasors.size());
+  return platform::fill(words.description, std::to_string(column), number(offset, 1), shape,
+                        number(chain.amplitude, 1), std::to_string(chain.phasors.size()));
 }
 
 }  // namespace display

@@ -1,7 +1,6 @@
-// The chain of phasors in French words: the view's labels and its
-// description for screen readers. Every sentence of the view is here, in
-// plain UTF-8; numbers take a decimal comma, and a non-breaking space comes
-// before a colon and between a number and its unit.
+// The chain of phasors in the program's words (platform/words.h): the
+// view's labels and its description for screen readers, filled with the
+// chain's numbers written in the language's way.
 #ifndef DIFFRACTION_DISPLAY_CHAIN_WORDS_H
 #define DIFFRACTION_DISPLAY_CHAIN_WORDS_H
 
@@ -12,9 +11,6 @@
 #include "model/optical_setup.h"
 
 namespace display {
-
-// `value` with `decimals` decimals and a decimal comma.
-std::string french_number(double value, int decimals);
 
 // The view's first row: which construction it draws.
 std::string chain_title(ChainOrder order);

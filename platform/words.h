@@ -1,7 +1,8 @@
 // The sentences the programs show or print, in one language: the desktop
 // program's window, help and refusals, the fatal-error report, the tools'
-// messages and figures, the closing message the web page shows too (the
-// chain of phasors' view words its own, in display/). Each language is one
+// messages and figures, the closing message the web page shows too, and the
+// chain of phasors' view with its description for screen readers (which
+// display/chain_words.cc fills with the view's numbers). Each language is one
 // file, platform/words_LANGUAGE.cc, that defines `words`; the build chooses
 // it (DIFFRACTION_LANGUAGE). The tests read the same names, so that a
 // sentence is written once.
@@ -79,6 +80,11 @@ struct Words {
   Pattern<1> cannot_write_output;
   // A file could not be written: {1} its path, quoted, {2} the cause.
   Pattern<2> cannot_write_file;
+
+  // How the language writes a number: the separator of its decimals, and
+  // whether a count takes the plural ("1,6 tour", "2 phaseurs").
+  const char* decimal_separator;
+  bool (*plural)(double count);
 
   // The report of a fatal error, on the screen and on standard error.
   struct FatalReport {
@@ -189,6 +195,39 @@ struct Words {
     const char* peak_cut;
     const char* axis;
   } profile;
+
+  // The chain of phasors' view, row by row from the top, and its
+  // description for screen readers. Distances are in mm on the observation
+  // screen, with the number of decimals display/chain_words.cc gives them.
+  struct Chain {
+    // The first row: the phasors in the order of their phases, or in the
+    // order the scan sums them.
+    const char* title_by_phase;
+    const char* title_by_visit;
+    // The second: {1} the column, {2} its distance from the axis; when
+    // fewer rings than all are summed yet, {3} those, {4} all.
+    Pattern<2> place;
+    Pattern<4> place_in_part;
+    // The third: {1} the resultant's length, {2} the number of phasors.
+    Pattern<2> amplitude;
+    // Beside the scale bar: {1} its length in phasors, in the singular
+    // and in the plural.
+    Pattern<1> scale;
+    Pattern<1> scale_plural;
+    // The last row: what the arrows' colours mean.
+    const char* colour_key;
+    // The description: {1} the column, {2} its distance from the axis,
+    // {3} the chain's shape, {4} the resultant's length, {5} the number of
+    // phasors.
+    Pattern<5> description;
+    // The shapes: {1} the turns of a coiled chain, in the singular and in
+    // the plural.
+    const char* straight;
+    const char* closed;
+    const char* arc;
+    Pattern<1> coiled;
+    Pattern<1> coiled_plural;
+  } chain;
 };
 
 // The words of the language the programs are built in.

@@ -12,6 +12,9 @@ constinit const Words words = {
     .program_says = "{1} : {2}",
     .cannot_write_output = "impossible d'écrire sur la sortie standard : {1}",
     .cannot_write_file = "impossible d'écrire {1} : {2}",
+    .decimal_separator = ",",
+    // The singular below 2: « 1,6 tour ».
+    .plural = [](double count) { return count >= 2; },
 
     .fatal =
         {
@@ -159,6 +162,25 @@ constinit const Words words = {
             .airy_radius = "rayon d'Airy : colonne 80, 67,08 mm",
             .peak_cut = "(le pic central sort du cadre)",
             .axis = "colonne de l'image (en haut) et distance à l'axe en mm (en bas)",
+        },
+
+    .chain =
+        {
+            .title_by_phase = "Somme des phaseurs, dans l'ordre de leurs phases",
+            .title_by_visit = "Somme des phaseurs, dans l'ordre du calcul (anneau par anneau)",
+            .place = "Colonne {1} : {2} mm de l'axe",
+            .place_in_part = "Colonne {1} : {2} mm de l'axe, {3} anneaux sur {4}",
+            .amplitude = "Amplitude (flèche blanche) : {1} sur {2}",
+            .scale = "longueur de {1} phaseur (un phaseur = 1)",
+            .scale_plural = "longueur de {1} phaseurs (un phaseur = 1)",
+            .colour_key =
+                "Couleur : place du point dans l'ouverture, de gauche (bleu) à droite (magenta)",
+            .description = "Colonne {1}, {2} mm : {3}, amplitude {4} sur {5}",
+            .straight = "la chaîne est presque droite",
+            .closed = "la chaîne se referme presque",
+            .arc = "la chaîne se courbe en arc",
+            .coiled = "la chaîne s'enroule sur {1} tour",
+            .coiled_plural = "la chaîne s'enroule sur {1} tours",
         },
 };
 

@@ -58,6 +58,12 @@ TEST(Words, SomeSentencesByteByByte) {
       {"a graduation of the profile's figure", fill(words.profile.percent, "4"), "4\u00a0%"},
       {"the fatal report's line", fill(words.fatal.line, "M", "VARDELO ", "0000:0000"),
        "M dans module VARDELO  \u00e0 l'adresse 0000:0000"},
+      {"the chain's place, summed in part", fill(words.chain.place_in_part, "0", "0,00", "5", "25"),
+       "Colonne 0\u00a0: 0,00\u00a0mm de l'axe, 5 anneaux sur 25"},
+      {"the chain's amplitude", fill(words.chain.amplitude, "3,0", "943"),
+       "Amplitude (fl\u00e8che blanche)\u00a0: 3,0 sur 943"},
+      {"the chain's colour key", words.chain.colour_key,
+       "Couleur\u00a0: place du point dans l'ouverture, de gauche (bleu) \u00e0 droite (magenta)"},
   };
   for (const Row& row : rows) EXPECT_EQ(row.said, row.expected) << row.name;
 }

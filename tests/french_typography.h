@@ -1,7 +1,8 @@
 // For the tests: French typography in a line of text. No breakable space
 // before a colon, a semicolon, a question or exclamation mark or a closing
 // guillemet, nor after an opening one; a number and its unit (%, mm, nm,
-// rad) not split by one.
+// rad) not split by one, nor a pattern's part (platform/words.h), which
+// stands for a number, and its unit.
 #ifndef DIFFRACTION_TESTS_FRENCH_TYPOGRAPHY_H
 #define DIFFRACTION_TESTS_FRENCH_TYPOGRAPHY_H
 
@@ -19,7 +20,7 @@ inline std::vector<std::string> french_typography_faults(std::string_view line) 
     if (line.find(bad) != std::string_view::npos) faults.push_back("\"" + std::string(bad) + "\"");
   for (const std::string_view unit : {" %", " mm", " nm", " rad"})
     for (std::size_t at = line.find(unit); at != std::string_view::npos; at = line.find(unit, at + 1))
-      if (at > 0 && std::isdigit(static_cast<unsigned char>(line[at - 1])))
+      if (at > 0 && (std::isdigit(static_cast<unsigned char>(line[at - 1])) || line[at - 1] == '}'))
         faults.push_back("\"" + std::string(unit) + "\" after a number");
   return faults;
 }

@@ -3,11 +3,15 @@
 // column, and the picture stays the program's.
 import assert from 'node:assert/strict';
 import {devices} from 'playwright-core';
-import {canvasColours, differing, expectedColours, waitState} from './common.mjs';
+import {canvasColours, differing, expectedColours, programWords, waitState} from './common.mjs';
 import {axeViolations, caseList, medianTime, open} from './chromium.mjs';
 
 const {cases, test} = caseList();
 export {cases};
+
+// The chain's description of `column` summed whole, as the C++ words make it.
+const described = (column) => programWords.chainDescriptions[column];
+const chainText = (page) => page.locator('#chain-text').textContent();
 
 test('the chain of phasors: shown on asking, it follows the scan, then the slider and the picture ' +
      'choose its column', async () => {
@@ -24,14 +28,15 @@ test('the chain of phasors: shown on asking, it follows the scan, then the slide
   assert.equal(await page.locator('#chain-column').isDisabled(), true);
   await waitState(page, 'waiting');
   assert.equal(differing(await canvasColours(page), expectedColours()), 0, 'the picture changed');
-  assert.match(await page.locator('#chain-text').textContent(), /^Colonne 320, /);
+  assert.equal(await chainText(page), described(320));
   // By keyboard: the slider's keys are its own, not keys that end the run.
   await page.focus('#chain-column');
   await page.keyboard.press('Home');
-  assert.match(await page.locator('#chain-text').textContent(),
-               /^Colonne 0, 0,0\u00a0mm\u00a0: la chaîne est presque droite/);
+  assert.equal(await chainText(page), described(0));
   for (let i = 0; i < 82; ++i) await page.keyboard.press('ArrowRight');
-  assert.equal(await page.locator('#chain-text').textContent(),
+  // Stated here as well, non-breaking spaces and all, against a change in
+  // the words that the page would follow unseen.
+  assert.equal(await chainText(page),
                'Colonne 82, 68,8\u00a0mm\u00a0: la chaîne se referme presque, amplitude 3,0 sur 943');
   assert.equal(await page.locator('#chain-column').getAttribute('aria-valuetext'), 'Colonne 82, 68,8\u00a0mm');
   assert.equal(await page.locator('#chain-text').getAttribute('aria-live'), 'polite');
@@ -42,9 +47,9 @@ test('the chain of phasors: shown on asking, it follows the scan, then the slide
   assert.equal(box.height, 480);
   const at = (x) => box.x + (x + 0.5) * box.width / 640;
   await page.mouse.click(at(320 - 109), box.y + 100);
-  assert.match(await page.locator('#chain-text').textContent(), /^Colonne 109, .*s'enroule/);
+  assert.equal(await chainText(page), described(109));
   await page.mouse.move(at(320 + 40), box.y + 300);
-  assert.match(await page.locator('#chain-text').textContent(), /^Colonne 40, .*en arc/);
+  assert.equal(await chainText(page), described(40));
   assert.equal(await page.evaluate(() => window.diffraction.state), 'waiting');
   assert.equal(differing(await canvasColours(page), expectedColours()), 0, 'the picture changed');
   assert.deepEqual(await axeViolations(page), []);

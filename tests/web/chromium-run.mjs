@@ -6,7 +6,8 @@ import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import {devices} from 'playwright-core';
-import {canvasColours, differing, expectedColours, snapshot, waitState} from './common.mjs';
+import {canvasColours, differing, expectedColours, programWords, scanSeconds, snapshot, waitState}
+  from './common.mjs';
 import {axeViolations, caseList, desktop, launchChromium, medianTime, open, seconds, session}
   from './chromium.mjs';
 import {words} from '../../platform/web/words-fr.js';
@@ -85,7 +86,7 @@ test('on a phone, the picture takes the width; taps stop, end and restart', asyn
   const polls = await page.evaluate(() => window.diffraction.polls);
   assert.ok(polls < 8025, `the tap did not stop the scan (poll ${polls})`);
   assert.equal(differing(await canvasColours(page), expectedColours(['--key-at', String(polls)])), 0);
-  assert.equal(await page.locator('#status').textContent(), `Appuyer sur une touche pour sortir. ${words.touchToo}`);
+  assert.equal(await page.locator('#status').textContent(), `${programWords.closingMessage} ${words.touchToo}`);
   await page.touchscreen.tap(180, 100);
   await waitState(page, 'ended');
   assert.equal(await page.evaluate(() => document.activeElement.id), 'restart');
@@ -95,14 +96,17 @@ test('on a phone, the picture takes the width; taps stop, end and restart', asyn
   await page.context().close();
 });
 
-test('the desktop\'s pace: about 5.8 s however fast the browser draws', async () => {
+test('the desktop\'s pace however fast the browser draws', async () => {
   const fast = await launchChromium('unpaced');
   try {
     const page = await fast.newPage(desktop);
     await page.goto(`${session.host.origin}/index.html`);
     await waitState(page, 'waiting');
+    // Within the margins of the desktop's complete run (tests/desktop/scan.sh).
     const took = await seconds(page, 'scanning', 'waiting');
-    assert.ok(took >= 5 && took <= 7, `the scan took ${took} s`);
+    const [shortest, longest] = [scanSeconds - 0.7, scanSeconds + 1.3];
+    assert.ok(took >= shortest && took <= longest,
+              `the scan took ${took} s, not ${shortest.toFixed(2)} to ${longest.toFixed(2)} s`);
     // Each step costs the page little: the rows it changed, converted in
     // WebAssembly and drawn alone.
     const median = await medianTime(page, 'frameTimes');
@@ -117,6 +121,8 @@ test('a screen reader hears what happens, and axe-core finds nothing', async () 
   await waitState(page, 'scanning');
   assert.equal(await page.locator('#status').textContent(), words.scanning);
   await waitState(page, 'waiting');
+  // Stated here as well, against a change in the words that the page would
+  // follow unseen.
   assert.equal(await page.locator('#status').textContent(), `Appuyer sur une touche pour sortir. ${words.touchToo}`);
   assert.equal(await page.locator('[role=status][aria-live=polite]').count(), 1);
   assert.equal(await page.locator('main h1').count(), 1);

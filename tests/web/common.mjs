@@ -12,6 +12,15 @@ import {setTimeout as sleep} from 'node:timers/promises';
 export const webDir = path.resolve(process.env.DIFFRACTION_WEB_DIR || 'build-web');
 export const snapshot = path.resolve(process.env.DIFFRACTION_SNAPSHOT || 'build/diffraction-snapshot');
 
+// From the test programs of the snapshot tool's build: the program's C++
+// sentences that the page shows (the closing message, the chain's
+// description of each column summed whole), and a complete scan's length in
+// seconds at the pacer's pace, as the desktop tests read it.
+const testProgram = (name) => execFileSync(path.join(path.dirname(snapshot), 'tests', name),
+                                           {encoding: 'utf8'});
+export const programWords = JSON.parse(testProgram('program_words'));
+export const scanSeconds = Number(testProgram('scan_seconds'));
+
 // The 16 colours as the program shows them.
 const palette = [
   [0, 0, 0], [0, 0, 170], [0, 170, 0], [0, 170, 170], [170, 0, 0], [170, 0, 170], [170, 85, 0],

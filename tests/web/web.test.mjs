@@ -4,6 +4,9 @@
 //
 //   DIFFRACTION_WEB_DIR=build-web DIFFRACTION_SNAPSHOT=build/diffraction-snapshot node --test
 //
+// The snapshot tool's build also gives, from its test programs, the C++
+// sentences the page shows and the scan's length (common.mjs).
+//
 // The cases are in chromium-*.mjs, by what they test. Each has a browser
 // context of its own, so they run a few at a time: most of their time is
 // the paced scan.
