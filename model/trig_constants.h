@@ -43,7 +43,15 @@ struct ErrorCoefficients {
   double yu, l4, w, rt2, rh, r_fixed, r_per_k, growth;
 };
 inline constexpr ErrorCoefficients error = {
-    0x1.81p-52, 0x1.01p-52, 0x1p-79, 0x1p-51, 0x1p-102, 0x1p-112, 0x1p-127, 1.0 + 0x1p-40};
+    .yu = 0x1.81p-52,
+    .l4 = 0x1.01p-52,
+    .w = 0x1p-79,
+    .rt2 = 0x1p-51,
+    .rh = 0x1p-102,
+    .r_fixed = 0x1p-112,
+    .r_per_k = 0x1p-127,
+    .growth = 1.0 + 0x1p-40,
+};
 
 }  // namespace model::trig::constants
 
