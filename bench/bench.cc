@@ -106,8 +106,9 @@ void BM_PhaseTrigFloor(benchmark::State& state) {
     benchmark::DoNotOptimize(sum_cos);
   }
   state.counters["phases"] = static_cast<double>(phases.size());
-  state.counters["accurate"] = static_cast<double>(model::trig::accurate_calls() - accurate_before) /
-                               static_cast<double>(state.iterations());
+  state.counters["accurate"] =
+      static_cast<double>(model::trig::accurate_calls() - accurate_before) /
+      static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_PhaseTrigFloor)->Unit(benchmark::kMillisecond);
 

@@ -12,7 +12,7 @@ namespace display {
 
 namespace {
 
-constexpr int label_colour = 7;      // light grey
+constexpr int label_colour = 7;       // light grey
 constexpr int resultant_colour = 15;  // bright white
 // Across the aperture, left to right: light blue, light cyan, light green,
 // yellow, light red, light magenta.

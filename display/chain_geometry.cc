@@ -13,13 +13,15 @@ Chain chain_of(const model::OpticalSetup& setup, int column, int rings, ChainOrd
   Chain chain;
   chain.phasors = model::phasors_of(setup, offset, static_cast<std::size_t>(rings));
   int ring = 0;
-  chain.amplitude = model::sum_phasors(setup, offset, [](double, double) {}, [&] {
-                      return ++ring == rings ? model::RingVerdict::stop
-                                             : model::RingVerdict::go_on;
-                    }).amplitude;
+  chain.amplitude =
+      model::sum_phasors(
+          setup, offset, [](double, double) {},
+          [&] { return ++ring == rings ? model::RingVerdict::stop : model::RingVerdict::go_on; })
+          .amplitude;
   if (order == ChainOrder::by_phase)
-    std::stable_sort(chain.phasors.begin(), chain.phasors.end(),
-                     [](const model::Phasor& a, const model::Phasor& b) { return a.phase < b.phase; });
+    std::stable_sort(
+        chain.phasors.begin(), chain.phasors.end(),
+        [](const model::Phasor& a, const model::Phasor& b) { return a.phase < b.phase; });
   if (!chain.phasors.empty()) {
     const auto [low, high] = std::minmax_element(
         chain.phasors.begin(), chain.phasors.end(),

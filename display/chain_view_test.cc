@@ -49,9 +49,10 @@ TEST(ChainView, TheGuidesFiguresAreTheViewsOwn) {
     const std::string name = std::string("docs/guide/") + file;
     const std::string expected = contents(std::filesystem::path(DIFFRACTION_SOURCE_DIR) / name);
     ASSERT_FALSE(expected.empty()) << name;
-    EXPECT_TRUE(written == expected) << name << " is not the view: rewrite it with "
-                                     << "build/diffraction-snapshot --phaseurs " << column << " "
-                                     << name << (order == ChainOrder::by_visit ? " --ordre-calcul" : "");
+    EXPECT_TRUE(written == expected)
+        << name << " is not the view: rewrite it with "
+        << "build/diffraction-snapshot --phaseurs " << column << " " << name
+        << (order == ChainOrder::by_visit ? " --ordre-calcul" : "");
   }
 }
 
@@ -85,10 +86,15 @@ TEST(ChainView, InWordsForScreenReaders) {
     const char* text;
   };
   const Row rows[] = {
-      {0, "Colonne 0, 0,0\u00a0mm\u00a0: la cha\u00eene est presque droite, amplitude 943,0 sur 943"},
-      {40, "Colonne 40, 33,5\u00a0mm\u00a0: la cha\u00eene se courbe en arc, amplitude 584,8 sur 943"},
-      {82, "Colonne 82, 68,8\u00a0mm\u00a0: la cha\u00eene se referme presque, amplitude 3,0 sur 943"},
-      {109, "Colonne 109, 91,4\u00a0mm\u00a0: la cha\u00eene s'enroule sur 1,6 tour, amplitude 124,4 sur 943"},
+      {0,
+       "Colonne 0, 0,0\u00a0mm\u00a0: la cha\u00eene est presque droite, amplitude 943,0 sur 943"},
+      {40,
+       "Colonne 40, 33,5\u00a0mm\u00a0: la cha\u00eene se courbe en arc, amplitude 584,8 sur 943"},
+      {82,
+       "Colonne 82, 68,8\u00a0mm\u00a0: la cha\u00eene se referme presque, amplitude 3,0 sur 943"},
+      {109,
+       "Colonne 109, 91,4\u00a0mm\u00a0: la cha\u00eene s'enroule sur 1,6 tour, amplitude 124,4 "
+       "sur 943"},
   };
   for (const Row& row : rows) EXPECT_EQ(describe_chain(setup, row.column, 25), row.text);
 }

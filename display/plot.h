@@ -14,11 +14,10 @@ namespace display {
 // Screen geometry, in pixels: (0, 0) top-left, y downwards.
 inline constexpr std::int16_t screen_width = 640;
 inline constexpr std::int16_t screen_height = 480;
-static_assert(screen_width == platform::screen_width &&
-                  screen_height == platform::screen_height,
+static_assert(screen_width == platform::screen_width && screen_height == platform::screen_height,
               "the plot is laid out for the platform's screen");
-using model::centre_x;  // column of the optical axis, 320
-inline constexpr std::int16_t centre_y = 240;  // amplitude axis, mark centre
+using model::centre_x;                                   // column of the optical axis, 320
+inline constexpr std::int16_t centre_y = 240;            // amplitude axis, mark centre
 inline constexpr std::int16_t intensity_baseline = 470;  // intensity axis
 
 // Scales.
@@ -46,8 +45,7 @@ void draw_axes();
 inline void mark_sample(double sample_x, double sample_y) {
   platform::plot_point(
       static_cast<float>(static_cast<double>(centre_x) + sample_x * aperture_scale),
-      static_cast<float>(static_cast<double>(centre_y) + sample_y * aperture_scale),
-      sample_colour);
+      static_cast<float>(static_cast<double>(centre_y) + sample_y * aperture_scale), sample_colour);
 }
 // The four profile points of a column (0 to 320): amplitude right and left,
 // then intensity right and left.

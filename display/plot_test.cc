@@ -21,17 +21,18 @@ using test_support::pixels_of;
 // A fresh screen with only what `draw` puts on it.
 template <class Draw>
 platform::Framebuffer draw_alone(Draw draw) {
-  return memory_platform::run({}, [&] {
-           open_plot();
-           draw();
-           platform::end_program();
-         }).screen;
+  return memory_platform::run({},
+                              [&] {
+                                open_plot();
+                                draw();
+                                platform::end_program();
+                              })
+      .screen;
 }
 
 model::PhasorSum complete_sum(int column) {
   const model::OpticalSetup setup = model::compute_optical_setup();
-  return model::complete_sum(
-      setup, model::column_offset(setup, static_cast<std::int16_t>(column)));
+  return model::complete_sum(setup, model::column_offset(setup, static_cast<std::int16_t>(column)));
 }
 
 TEST(Plot, AxesAreTwoFullWidthLines) {
@@ -42,7 +43,8 @@ TEST(Plot, AxesAreTwoFullWidthLines) {
     expected.insert({x, 470});
   }
   EXPECT_EQ(pixels_of(screen, axis_colour), expected);
-  EXPECT_EQ(pixels_of(screen, background_colour).size(), std::size_t{screen_width} * screen_height - 2u * screen_width);
+  EXPECT_EQ(pixels_of(screen, background_colour).size(),
+            std::size_t{screen_width} * screen_height - 2u * screen_width);
 }
 
 TEST(Plot, ProfilePointsOfEdgeColumns) {
@@ -60,9 +62,8 @@ TEST(Plot, ProfilePointsOfEdgeColumns) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.column);
     const model::PhasorSum sum = complete_sum(row.column);
-    const auto screen = draw_alone([&] {
-      plot_column(static_cast<std::int16_t>(row.column), sum.amplitude, sum.intensity);
-    });
+    const auto screen = draw_alone(
+        [&] { plot_column(static_cast<std::int16_t>(row.column), sum.amplitude, sum.intensity); });
     EXPECT_EQ(pixels_of(screen, curve_colour), row.drawn);
   }
 }
@@ -133,12 +134,15 @@ TEST(Plot, HalfwayRowsGoToTheEvenRowAfterNarrowing) {
     float narrowed_row;
     int row;
   };
-  const Tie ties[] = {{2, 1, 244.5f, 244}, {2, 3, 244.5f, 244},
-                      {4, 2, 253.5f, 254}, {4, 8, 253.5f, 254}};
+  const Tie ties[] = {
+      {2, 1, 244.5f, 244}, {2, 3, 244.5f, 244}, {4, 2, 253.5f, 254}, {4, 8, 253.5f, 254}};
   std::vector<std::vector<std::pair<double, double>>> rings(1);
   const model::OpticalSetup setup = model::compute_optical_setup();
   model::sum_phasors(
-      setup, 0.0, [&](double x, double y) { rings.back().push_back({x, y}); },
+      setup, 0.0,
+      [&](double x, double y) {
+        rings.back().push_back({x, y});
+      },
       [&] {
         rings.emplace_back();
         return model::RingVerdict::go_on;

@@ -33,8 +33,8 @@ model::OpticalSetup sampled_setup(const Sampling& sampling) {
   setup.sample_step = sampling.step;
   const double first = sampling.ring_middles ? sampling.step / 2 : 0.0;
   // As many rings as fit in the radius from the first one.
-  setup.ring_count = static_cast<std::int16_t>(
-      std::lround((setup.aperture_diameter / 2 - first) / sampling.step));
+  setup.ring_count =
+      static_cast<std::int16_t>(std::lround((setup.aperture_diameter / 2 - first) / sampling.step));
   setup.samples = model::sampling_pattern(setup, first);
   return setup;
 }
@@ -69,8 +69,8 @@ std::string table(const std::vector<ProfileRow>& rows, const char* header, char 
   std::string out = std::string(header) + '\n';
   for (const ProfileRow& r : rows) {
     out += std::to_string(r.column);
-    for (const double value : {r.distance, r.sum_sin, r.sum_cos, r.amplitude, r.intensity,
-                               r.normalised, r.airy})
+    for (const double value :
+         {r.distance, r.sum_sin, r.sum_cos, r.amplitude, r.intensity, r.normalised, r.airy})
       out += separator + number(value, digits, comma);
     out += '\n';
   }

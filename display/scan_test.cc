@@ -27,9 +27,7 @@ using test_support::ring_count;      // 25
 // Poll after ring `ring` (1-25) of `column`.
 long poll_of(int column, int ring) { return long{ring_count} * column + ring; }
 
-memory_platform::RunResult run_with(Script script) {
-  return run(script, run_program);
-}
+memory_platform::RunResult run_with(Script script) { return run(script, run_program); }
 
 TEST(Scan, CompleteScanShowsTheMessageAndWaits) {
   // A modifier pressed during the wait ends it.
@@ -89,11 +87,14 @@ TEST(Scan, KeysStopTheScanWhereTheyArePolled) {
       {"Ctrl+C is an ordinary key", {memory_platform::key_at(poll_of(5, 2), ctrl_c)}, {5, 2}},
       {"at the last poll", {memory_platform::key_at(complete_polls, a)}, {320, 25}},
       {"discarded key, then a at the next poll",
-       {unreported_at(40, KeyAction::discard), character_at(40, 'a')}, {1, 16}},
+       {unreported_at(40, KeyAction::discard), character_at(40, 'a')},
+       {1, 16}},
       {"Ctrl+Break lets the poll go on to a",
-       {unreported_at(40, KeyAction::ctrl_break), character_at(40, 'a')}, {1, 15}},
+       {unreported_at(40, KeyAction::ctrl_break), character_at(40, 'a')},
+       {1, 15}},
       {"modifier alone, then a",
-       {unreported_at(40, KeyAction::modifier), character_at(90, 'z')}, {3, 15}},
+       {unreported_at(40, KeyAction::modifier), character_at(90, 'z')},
+       {3, 15}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -137,7 +138,7 @@ TEST(Scan, EscapeBeforeTheScanLeavesAxesAndTheCentreMark) {
   EXPECT_EQ(result.plotted_points, 1);
   for (int y = 0; y < screen_height; ++y)
     for (int x = 0; x < screen_width; ++x) {
-      const int expected = x == 320 && y == 240        ? sample_colour
+      const int expected = x == 320 && y == 240     ? sample_colour
                            : (y == 240 || y == 470) ? axis_colour
                                                     : background_colour;
       ASSERT_EQ(result.screen.at(x, y), expected) << x << "," << y;
@@ -158,15 +159,24 @@ TEST(Scan, TheWaitNeedsANewPress) {
   const Row rows[] = {
       // The poll takes the a; the ESC stays queued and ends neither the run
       // nor the wait.
-      {"a then ESC in one ring", {a_first, esc_behind}, Ending::waiting_forever, {esc_behind.key.text}},
-      {"a then ESC, then Shift", {a_first, esc_behind, unreported_at(52, KeyAction::modifier)},
-       Ending::end_program, {esc_behind.key.text}},
+      {"a then ESC in one ring",
+       {a_first, esc_behind},
+       Ending::waiting_forever,
+       {esc_behind.key.text}},
+      {"a then ESC, then Shift",
+       {a_first, esc_behind, unreported_at(52, KeyAction::modifier)},
+       Ending::end_program,
+       {esc_behind.key.text}},
       // A key after the last poll is never polled and does not end the wait.
       {"key after the last poll", {late}, Ending::waiting_forever, {late.key.text}},
-      {"key after the last poll, then another", {late, in_wait}, Ending::end_program,
+      {"key after the last poll, then another",
+       {late, in_wait},
+       Ending::end_program,
        {late.key.text, in_wait.key.text}},
       {"Ctrl+Break ends the wait and leaves nothing",
-       {unreported_at(complete_polls + 2, KeyAction::ctrl_break)}, Ending::end_program, {}},
+       {unreported_at(complete_polls + 2, KeyAction::ctrl_break)},
+       Ending::end_program,
+       {}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

@@ -58,8 +58,8 @@ inline Canvas canvas_for(const ViewShape& shape) {
   Canvas canvas;
   canvas.shape = shape;
   if (shape.format == PixelFormat::rgb)
-    canvas.rgb.assign(static_cast<std::size_t>(shape.width) * static_cast<std::size_t>(shape.height),
-                      0);
+    canvas.rgb.assign(
+        static_cast<std::size_t>(shape.width) * static_cast<std::size_t>(shape.height), 0);
   return canvas;
 }
 

@@ -29,7 +29,8 @@ TEST(RunProgress, TheObservedRunIsTheRunAndHearsEveryStep) {
   const int rings = model::compute_optical_setup().ring_count;
   std::vector<RunProgress> expected = {{}};
   for (int ring = 1; ring <= rings; ++ring) expected.push_back({0, ring, false});
-  for (int column = 0; column <= model::centre_x; ++column) expected.push_back({column, rings, false});
+  for (int column = 0; column <= model::centre_x; ++column)
+    expected.push_back({column, rings, false});
   expected.push_back({model::centre_x, rings, true});
   EXPECT_EQ(heard, expected);
 }

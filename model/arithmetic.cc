@@ -6,8 +6,7 @@
 namespace model {
 
 [[gnu::noinline]] void arithmetic_fault(FatalError error) {
-  platform::report_fatal_error(
-      error, platform::code_location(DIFFRACTION_CALLER_ADDRESS()));
+  platform::report_fatal_error(error, platform::code_location(DIFFRACTION_CALLER_ADDRESS()));
 }
 
 }  // namespace model

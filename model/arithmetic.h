@@ -20,9 +20,9 @@
 namespace model {
 
 // The error numbers of the fatal-error report.
-using platform::FatalError;
 using platform::call_forbidden;
 using platform::division_by_zero;
+using platform::FatalError;
 using platform::overflow;
 
 // Ends the run with `error`, reporting the code location of its caller.

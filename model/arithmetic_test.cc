@@ -76,9 +76,9 @@ TEST(Arithmetic, ConversionsRoundHalfwayToEven) {
     double value;
     int expected;
   };
-  const Row rows[] = {{2.5, 2},   {3.5, 4},   {-2.5, -2}, {0.5, 0},    {1.5, 2},
-                      {2.4999, 2}, {12.566, 13}, {24.9999999999999995, 25},
-                      {-0.4, 0},  {-3.5, -4}};
+  const Row rows[] = {{2.5, 2},  {3.5, 4},    {-2.5, -2},   {0.5, 0},
+                      {1.5, 2},  {2.4999, 2}, {12.566, 13}, {24.9999999999999995, 25},
+                      {-0.4, 0}, {-3.5, -4}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.value);
     EXPECT_EQ(to_int16(row.value), row.expected);
@@ -98,10 +98,10 @@ TEST(FatalReport, LineLayout) {
       {6, 0xFFFF0000u,
        "\r\nDépassement de capacité dans module VARDELO  à l'adresse FFFF:0000\r\n"},
       {11, 0x00000000u, "\r\nDivision par zéro dans module VARDELO  à l'adresse 0000:0000\r\n"},
-      {42, 0x12345678u,
-       "\r\nErreur non imprimable dans module VARDELO  à l'adresse 1234:5678\r\n"},
+      {42, 0x12345678u, "\r\nErreur non imprimable dans module VARDELO  à l'adresse 1234:5678\r\n"},
   };
-  for (const Row& row : rows) EXPECT_EQ(platform::fatal_report_line(row.error, row.location), row.line);
+  for (const Row& row : rows)
+    EXPECT_EQ(platform::fatal_report_line(row.error, row.location), row.line);
 }
 
 TEST(FatalReport, LocationsDifferBetweenFailingSites) {

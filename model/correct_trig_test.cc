@@ -48,8 +48,8 @@ std::size_t wrong(const std::vector<double>& arguments,
     if (std::memcmp(&s[k], &r.sin, sizeof(double)) != 0 ||
         std::memcmp(&c[k], &r.cos, sizeof(double)) != 0) {
       if (++count <= 5)
-        std::printf("x = %a: sin %a (MPFR %a), cos %a (MPFR %a)\n", arguments[k], s[k], r.sin,
-                    c[k], r.cos);
+        std::printf("x = %a: sin %a (MPFR %a), cos %a (MPFR %a)\n", arguments[k], s[k], r.sin, c[k],
+                    r.cos);
     }
   }
   return count;
@@ -116,7 +116,7 @@ std::vector<double> edge_arguments() {
   near_multiples(4, 1, 20000);
   near_multiples(4, 1L << 20, (1L << 20) + 2000);
   near_multiples(1024, 1367130551L - 1000, 1367130551L + 1000);  // about 2^22
-  near_multiples(4, 2734261102L - 2000, 2734261102L);              // below 2^31
+  near_multiples(4, 2734261102L - 2000, 2734261102L);            // below 2^31
   mpfr_clear(step);
   mpfr_clear(multiple);
   std::vector<double> arguments;

@@ -30,13 +30,14 @@ Visit visit(int column, int stop_after_ring = 25) {
   std::size_t seen = 0;
   v.sum = sum_phasors(
       setup, column_offset(setup, static_cast<std::int16_t>(column)),
-      [&v](double x, double y) { v.samples.push_back({x, y}); },
+      [&v](double x, double y) {
+        v.samples.push_back({x, y});
+      },
       [&] {
         v.ring_sizes.push_back(static_cast<int>(v.samples.size() - seen));
         seen = v.samples.size();
-        return static_cast<int>(v.ring_sizes.size()) == stop_after_ring
-                   ? RingVerdict::stop
-                   : RingVerdict::go_on;
+        return static_cast<int>(v.ring_sizes.size()) == stop_after_ring ? RingVerdict::stop
+                                                                        : RingVerdict::go_on;
       });
   return v;
 }
@@ -73,9 +74,8 @@ TEST(ColumnOffset, EndsAndAiryRadius) {
 TEST(SamplingPattern, RingsAndSamplesInOrder) {
   const Visit v = visit(0);
   // Ring 5 has 13 samples, not 12: pi * 0.08 / 0.02 = 12.566 is rounded.
-  const std::vector<int> expected_sizes = {1,  3,  6,  9,  13, 16, 19, 22, 25,
-                                           28, 31, 35, 38, 41, 44, 47, 50, 53,
-                                           57, 60, 63, 66, 69, 72, 75};
+  const std::vector<int> expected_sizes = {1,  3,  6,  9,  13, 16, 19, 22, 25, 28, 31, 35, 38,
+                                           41, 44, 47, 50, 53, 57, 60, 63, 66, 69, 72, 75};
   EXPECT_EQ(v.ring_sizes, expected_sizes);  // 25 after_ring calls
   ASSERT_EQ(v.samples.size(), 943u);
 
@@ -89,8 +89,8 @@ TEST(SamplingPattern, RingsAndSamplesInOrder) {
       {2, 0.0, 0.02, 1e-17},
       {3, -0.0173205, 0.01, 1e-7},
       {943 - 75, 0.4798947, 0.0100524, 1e-7},  // first of the outer ring
-      {943 - 75 + 37, 0.0, 0.48, 1e-15},        // its middle sample
-      {942, -0.4798947, 0.0100524, 1e-7},       // the last of all
+      {943 - 75 + 37, 0.0, 0.48, 1e-15},       // its middle sample
+      {942, -0.4798947, 0.0100524, 1e-7},      // the last of all
   };
   for (const Expected& e : expected) {
     SCOPED_TRACE(e.index);
@@ -116,12 +116,9 @@ TEST(PhasorSum, CompleteSumsAtChosenColumns) {
     double sum_sin, sum_cos, intensity, amplitude;
   };
   const Row rows[] = {
-      {0, 6.4548, 942.9705, 889235.11, 942.9926},
-      {1, 44.2984, 941.6921, 888746.30, 942.7334},
-      {2, 157.0328, 928.7744, 887281.20, 941.9561},
-      {80, -9.9943, 13.0779, 270.92, 16.4596},
-      {160, -26.7376, -22.5413, 1223.01, 34.9716},
-      {240, -31.9632, -14.5934, 1234.61, 35.1371},
+      {0, 6.4548, 942.9705, 889235.11, 942.9926},   {1, 44.2984, 941.6921, 888746.30, 942.7334},
+      {2, 157.0328, 928.7744, 887281.20, 941.9561}, {80, -9.9943, 13.0779, 270.92, 16.4596},
+      {160, -26.7376, -22.5413, 1223.01, 34.9716},  {240, -31.9632, -14.5934, 1234.61, 35.1371},
       {320, -7.0356, -25.4850, 698.98, 26.4383},
   };
   for (const Row& row : rows) {
@@ -136,8 +133,7 @@ TEST(PhasorSum, CompleteSumsAtChosenColumns) {
 
 TEST(PhasorSum, ExtremaAcrossTheScan) {
   std::vector<double> amplitude;
-  for (int column = 0; column <= 320; ++column)
-    amplitude.push_back(complete_sum(column).amplitude);
+  for (int column = 0; column <= 320; ++column) amplitude.push_back(complete_sum(column).amplitude);
 
   EXPECT_LT(amplitude[0], 943.0);
   for (int column = 1; column <= 320; ++column) EXPECT_LT(amplitude[column], amplitude[0]);
@@ -147,7 +143,7 @@ TEST(PhasorSum, ExtremaAcrossTheScan) {
     double amplitude;
   };
   const Extremum expected[] = {
-      {82, 3.0188},   {149, 1.5927}, {217, 0.1359}, {284, 0.3740},
+      {82, 3.0188},    {149, 1.5927},  {217, 0.1359},  {284, 0.3740},
       {109, 124.4384}, {179, 61.4884}, {248, 37.6723}, {315, 27.0402},
   };
   std::vector<int> minima, maxima;
@@ -241,9 +237,8 @@ TEST(PhasorSum, FaultsOfAnAbsurdSetUpAreRaisedAtTheirSample) {
     // and the rings that end before it.
     std::size_t faulty = 0, rings_before = 0;
     const auto& pattern = setup.samples;
-    while (std::fabs(detail::PhaseFormula(setup, offset)(pattern.sample_x[faulty],
-                                                         pattern.sample_y[faulty])) <=
-           trig_argument_limit)
+    while (std::fabs(detail::PhaseFormula(setup, offset)(
+               pattern.sample_x[faulty], pattern.sample_y[faulty])) <= trig_argument_limit)
       ++faulty;
     while (pattern.ring_ends[rings_before] <= faulty) ++rings_before;
     int samples = 0, rings = 0;
@@ -309,8 +304,8 @@ TEST(PhasorSum, RingsLongerThanABlockAsThePlainFormulasGiveThem) {
     const PhasorSum got = sum_phasors(
         setup, offset,
         [&](double x, double y) {
-          in_order = in_order && x == setup.samples.sample_x[index] &&
-                     y == setup.samples.sample_y[index];
+          in_order =
+              in_order && x == setup.samples.sample_x[index] && y == setup.samples.sample_y[index];
           ++index;
           ++samples;
         },

@@ -24,8 +24,7 @@ OpticalSetup compute_optical_setup() {
   s.sample_step = 0.02;
   // The exact quotient lies a hair below 25; rounding, not truncation, makes
   // it 25 however wide the intermediate.
-  s.ring_count =
-      to_int16(divide(s.aperture_diameter, 2.0 * s.sample_step));
+  s.ring_count = to_int16(divide(s.aperture_diameter, 2.0 * s.sample_step));
   s.samples = sampling_pattern(s);
   return s;
 }

@@ -28,18 +28,18 @@ std::span<const trig::BlockPath> trig::block_paths() {
   using kernel::block_baseline, kernel::block_eight_lanes;
   static const std::array<BlockPath, 4> value = {
 #if DIFFRACTION_TRIG_WIDE_PATHS
-      BlockPath{"avx512", has(Isa::avx512),
-                &test_path<&kernel::block_avx512<PhasesAndSums>, &kernel::block_avx512<NoHooks>>},
-      BlockPath{"avx2", has(Isa::avx2),
-                &test_path<&kernel::block_avx2<PhasesAndSums>, &kernel::block_avx2<NoHooks>>},
+    BlockPath{"avx512", has(Isa::avx512),
+              &test_path<&kernel::block_avx512<PhasesAndSums>, &kernel::block_avx512<NoHooks>>},
+    BlockPath{"avx2", has(Isa::avx2),
+              &test_path<&kernel::block_avx2<PhasesAndSums>, &kernel::block_avx2<NoHooks>>},
 #else
-      BlockPath{"avx512", false, nullptr},
-      BlockPath{"avx2", false, nullptr},
+    BlockPath{"avx512", false, nullptr},
+    BlockPath{"avx2", false, nullptr},
 #endif
-      BlockPath{"eight lanes", true,
-                &test_path<&block_eight_lanes<PhasesAndSums>, &block_eight_lanes<NoHooks>>},
-      BlockPath{"baseline", true,
-                &test_path<&block_baseline<PhasesAndSums>, &block_baseline<NoHooks>>},
+    BlockPath{"eight lanes", true,
+              &test_path<&block_eight_lanes<PhasesAndSums>, &block_eight_lanes<NoHooks>>},
+    BlockPath{"baseline", true,
+              &test_path<&block_baseline<PhasesAndSums>, &block_baseline<NoHooks>>},
   };
   return value;
 }

@@ -37,12 +37,11 @@ namespace detail {
 // The phase of one sample, checked as each named quantity is stored: the
 // order of operations every summation follows, used where a fault is to be
 // reported.
-inline double checked_phase(const OpticalSetup& setup, double observation_offset,
-                            double sample_x, double sample_y) {
+inline double checked_phase(const OpticalSetup& setup, double observation_offset, double sample_x,
+                            double sample_y) {
   const double screen_distance = setup.screen_distance;
   const double offset_x = real(sample_x + observation_offset);
-  const double xz_distance =
-      square_root(offset_x * offset_x + screen_distance * screen_distance);
+  const double xz_distance = square_root(offset_x * offset_x + screen_distance * screen_distance);
   const double path_length = square_root(sample_y * sample_y + xz_distance * xz_distance);
   const double path_difference = real(path_length - screen_distance);
   // Taken directly by sin and cos, with no reduction to one turn.
@@ -69,8 +68,7 @@ class PhaseFormula {
 
   // The phases of `count` consecutive samples, in a loop the compiler
   // vectorises by itself (measured faster here than pairs by hand).
-  void run(const double* sample_x, const double* sample_y, std::size_t count,
-           double* phase) const {
+  void run(const double* sample_x, const double* sample_y, std::size_t count, double* phase) const {
     for (std::size_t k = 0; k < count; ++k) phase[k] = (*this)(sample_x[k], sample_y[k]);
   }
 
@@ -103,8 +101,8 @@ class PhaseFormula {
 // in the order of the visit, and a stop takes the sums where its ring ends.
 // A fault is reported at the sample that makes it, after on_sample for it.
 template <class OnSample, class AfterRing>
-PhasorSum sum_phasors(const OpticalSetup& setup, double observation_offset,
-                      OnSample&& on_sample, AfterRing&& after_ring) {
+PhasorSum sum_phasors(const OpticalSetup& setup, double observation_offset, OnSample&& on_sample,
+                      AfterRing&& after_ring) {
   const SamplingPattern& pattern = setup.samples;
   const double* const all_x = pattern.sample_x.data();
   const double* const all_y = pattern.sample_y.data();
@@ -195,8 +193,8 @@ PhasorSum sum_phasors(const OpticalSetup& setup, double observation_offset,
 // The sum over every sample, nothing watched and no ring stopping it: the
 // light at one observation point as the complete scan computes it.
 inline PhasorSum complete_sum(const OpticalSetup& setup, double observation_offset) {
-  return sum_phasors(setup, observation_offset, [](double, double) {},
-                     [] { return RingVerdict::go_on; });
+  return sum_phasors(
+      setup, observation_offset, [](double, double) {}, [] { return RingVerdict::go_on; });
 }
 
 }  // namespace model

@@ -21,9 +21,9 @@ TEST(Phasors, AddUpToTheSumsAtEveryColumn) {
     const double offset = column_offset(setup, static_cast<std::int16_t>(column));
     for (const std::size_t rings : {std::size_t{25}, std::size_t{1}, std::size_t{7}}) {
       std::size_t ring = 0;
-      const PhasorSum sum = sum_phasors(setup, offset, [](double, double) {}, [&] {
-        return ++ring == rings ? RingVerdict::stop : RingVerdict::go_on;
-      });
+      const PhasorSum sum = sum_phasors(
+          setup, offset, [](double, double) {},
+          [&] { return ++ring == rings ? RingVerdict::stop : RingVerdict::go_on; });
       std::vector<Phasor> phasors = phasors_of(setup, offset, rings);
       double sum_sin = 0, sum_cos = 0;
       for (const Phasor& p : phasors) {

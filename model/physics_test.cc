@@ -22,9 +22,7 @@ struct Profile {
   OpticalSetup setup = compute_optical_setup();
   double centre = at_offset(0.0);
 
-  double at_offset(double offset) const {
-    return complete_sum(setup, offset).intensity;
-  }
+  double at_offset(double offset) const { return complete_sum(setup, offset).intensity; }
   double operator()(double column) const {
     return at_offset(column / centre_x * setup.half_width) / centre;
   }

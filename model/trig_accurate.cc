@@ -44,8 +44,8 @@ SinCos sin_cos_accurate(double x, int fraction_bits) {
     // is below 2^(31 - 64(n + 2)).
     const double kd = std::nearbyint(x * 0.63661977236758138243);
     const auto k = static_cast<std::int64_t>(kd);
-    const Fixed product = multiply_small(half_pi(), static_cast<std::uint64_t>(k < 0 ? -k : k),
-                                         n + 2);
+    const Fixed product =
+        multiply_small(half_pi(), static_cast<std::uint64_t>(k < 0 ? -k : k), n + 2);
     Fixed kpi = product;
     kpi.negative = k < 0;
     Fixed r = subtract(from_double(x, n + 2), kpi, n + 2);

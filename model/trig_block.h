@@ -121,13 +121,14 @@ void block_eight_lanes(const double* x, double* s, double* c, std::size_t n, Hoo
 
 #if DIFFRACTION_TRIG_WIDE_PATHS
 template <class Hooks>
-[[gnu::target("avx2,fma")]] void block_avx2(const double* x, double* s, double* c,
-                                            std::size_t n, Hooks hooks) {
+[[gnu::target("avx2,fma")]] void block_avx2(const double* x, double* s, double* c, std::size_t n,
+                                            Hooks hooks) {
   run_block<4, true>(x, s, c, n, hooks);
 }
 template <class Hooks>
-[[gnu::target("avx512f,avx512dq,avx512vl,avx512bw")]] void block_avx512(
-    const double* x, double* s, double* c, std::size_t n, Hooks hooks) {
+[[gnu::target("avx512f,avx512dq,avx512vl,avx512bw")]] void block_avx512(const double* x, double* s,
+                                                                        double* c, std::size_t n,
+                                                                        Hooks hooks) {
   run_block<8, true>(x, s, c, n, hooks);
 }
 #endif

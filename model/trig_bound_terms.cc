@@ -133,16 +133,16 @@ Terms derive(const Reduction& red, const Real& tau) {
   const Real m1_max = e * t2_max * (half + one) * g;
   const Real m1_error = e * e * t2_max * g + e * m1_max;
   const Real p_max = (one / 24 + t2_max / 720) * g;
-  const Real p_error = (Real(constants::cos4) - one / 24).magnitude() +
-                       t2_max * (e / 720 + (Real(constants::cos6) + one / 720).magnitude() +
-                                 rho / 720) * g +
-                       e * p_max;
+  const Real p_error =
+      (Real(constants::cos4) - one / 24).magnitude() +
+      t2_max * (e / 720 + (Real(constants::cos6) + one / 720).magnitude() + rho / 720) * g +
+      e * p_max;
   const Real tt_max = t2_max.square() * (one + e);
   const Real tt_error = t2_max.square() * (powers(one + rho, 2) - one + e) * g;  // vs r^4
   const Real q_max = tt_max * p_max * g;
   const Real q_error = tt_max * p_error + p_max * tt_error + tt_error * p_error + e * q_max;
-  const Real au = powers(r_top, 8) / 40320 + e * e * t2_max / 2 + m1_error + q_error +
-                  e * (m1_max + q_max) * g;
+  const Real au =
+      powers(r_top, 8) / 40320 + e * e * t2_max / 2 + m1_error + q_error + e * (m1_max + q_max) * g;
   const Real u_max = (t2_max / 2 + m1_max + q_max) * g;
 
   // 2b. v = sin r - rh = RN(rl + X), X = RN(RN(rh t2) P3), P3 = RN(sin3 +
@@ -152,15 +152,15 @@ Terms derive(const Reduction& red, const Real& tau) {
   // dv |rh|.
   const Real sigma = powers(one + e, 2) + powers(one + e, 3) - one - one;
   const Real s5_max = (one / 120 + t2_max / 5040) * g;
-  const Real s5_error = (Real(constants::sin5) - one / 120).magnitude() +
-                        t2_max * (e / 5040 + (Real(constants::sin7) + one / 5040).magnitude() +
-                                  rho / 5040) +
-                        e * s5_max;
+  const Real s5_error =
+      (Real(constants::sin5) - one / 120).magnitude() +
+      t2_max * (e / 5040 + (Real(constants::sin7) + one / 5040).magnitude() + rho / 5040) +
+      e * s5_max;
   const Real p3_max = (one / 6 + t2_max * s5_max) * g;
   const Real p3_error = (Real(constants::sin3) + one / 6).magnitude() + e * p3_max +
                         t2_max * (e * s5_max + s5_error + rho * s5_max) * g;
-  const Real cv = g * (e * p3_max + sigma * p3_max + p3_error) + g * powers(r_top, 6) / 362880 +
-                  e * p3_max * g;
+  const Real cv =
+      g * (e * p3_max + sigma * p3_max + p3_error) + g * powers(r_top, 6) / 362880 + e * p3_max * g;
   const Real dv = e * e * g;
 
   // 3. Where Yh is not 0, the table's point A is pi/512 or more from a zero
@@ -170,7 +170,8 @@ Terms derive(const Reduction& red, const Real& tau) {
   const Real y_min = lower((step - r_top).sin());
   const Real ratio = step.sin() / y_min;
   const Real yu_over_y = ratio * g * u_max;
-  const Real l4_over_y = e * 2 + e * ratio * g + (e * 3 * t.rh_max + t.rh_max * t2_max * p3_max * g) / y_min;
+  const Real l4_over_y =
+      e * 2 + e * ratio * g + (e * 3 * t.rh_max + t.rh_max * t2_max * p3_max * g) / y_min;
   const Real low_over_y = (yu_over_y + l4_over_y) * g;
   const Real w_over_y = lower(one - (low_over_y + Real::power(-40)));
   t.yh_over_w = ratio * g / w_over_y;

@@ -32,12 +32,9 @@ const Features& features() {
 
 bool has(Isa isa) {
   switch (isa) {
-    case Isa::avx512:
-      return features().avx512;
-    case Isa::avx2:
-      return features().avx2;
-    case Isa::baseline:
-      break;
+    case Isa::avx512: return features().avx512;
+    case Isa::avx2: return features().avx2;
+    case Isa::baseline: break;
   }
   return true;
 }

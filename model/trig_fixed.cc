@@ -143,8 +143,8 @@ double to_double(const Fixed& a, int n) {
   std::uint64_t bits = a.limb[top] << (63 - lead);
   if (lead != 63 && top + 1 <= n) bits |= a.limb[top + 1] >> (lead + 1);
   // The bits of limb[top + 1] not taken (all of them when lead is 63).
-  bool sticky = top + 1 <= n && (lead == 63 ? a.limb[top + 1] != 0
-                                            : (a.limb[top + 1] << (63 - lead)) != 0);
+  bool sticky =
+      top + 1 <= n && (lead == 63 ? a.limb[top + 1] != 0 : (a.limb[top + 1] << (63 - lead)) != 0);
   for (int i = top + 2; i <= n && !sticky; ++i) sticky = a.limb[i] != 0;
   // bits holds 64 significant bits: keep 53, round on the other 11.
   std::uint64_t mantissa = bits >> 11;

@@ -57,8 +57,9 @@ void sine_near_zero() {
     mpfr_mul_2si(gap, gap, 53 - exponent, MPFR_RNDN);
     return mpfr_get_d(gap, MPFR_RNDN) - (k + 0.5);
   };
-  std::printf("# sin, 2^-26 to 2^-22: x - sin x passes a half-integer number of units\n"
-              "# of x's last place; the first such x by bisection, 64 neighbours.\n");
+  std::printf(
+      "# sin, 2^-26 to 2^-22: x - sin x passes a half-integer number of units\n"
+      "# of x's last place; the first such x by bisection, 64 neighbours.\n");
   for (int e = -26; e < -22; ++e) {
     const double low = std::ldexp(1.0, e), high = std::nextafter(std::ldexp(1.0, e + 1), 0.0);
     for (double k = 0; excess(high, k) > 0; ++k) {
@@ -78,8 +79,9 @@ void sine_near_zero() {
 // that x is within x 2^-53 units of the last place of it (far less than
 // 2^-90 relatively). Every k up to 64, then four a binade up to 2^-18.
 void cosine_near_zero() {
-  std::printf("# cos, 2^-26 to 2^-18: x nearest to sqrt((2k + 1) 2^-53), where 1 - cos x\n"
-              "# is about (k + 1/2) 2^-53, on a midpoint; 8 neighbours.\n");
+  std::printf(
+      "# cos, 2^-26 to 2^-18: x nearest to sqrt((2k + 1) 2^-53), where 1 - cos x\n"
+      "# is about (k + 1/2) 2^-53, on a midpoint; 8 neighbours.\n");
   mpfr_t root;
   mpfr_init2(root, 200);
   double previous = 0;
@@ -101,8 +103,9 @@ void cosine_near_zero() {
 // lies nearest a midpoint: 2^-17 units of the last place or so, where the
 // fast path's rounding test decides.
 void searched() {
-  std::printf("# sin and cos, 2^-18 to 2^22: in each binade the 4 nearest a midpoint\n"
-              "# among 2^17 consecutive doubles from 1.3 times its start; no neighbours.\n");
+  std::printf(
+      "# sin and cos, 2^-18 to 2^22: in each binade the 4 nearest a midpoint\n"
+      "# among 2^17 consecutive doubles from 1.3 times its start; no neighbours.\n");
   constexpr int keep = 4;
   mpfr_set_prec(value, 128);  // enough to see 2^-60 units, and faster
   mpfr_set_prec(gap, 128);
@@ -130,9 +133,10 @@ int main() {
   mpfr_init2(argument, 53);
   mpfr_init2(value, 300);
   mpfr_init2(gap, 300);
-  std::printf("# Hard cases for the correct rounding of sin and cos over the fast path's\n"
-              "# range, 2^-26 to 2^22: an argument, then how many neighbours either side\n"
-              "# the tests take too. Written by trig_hard_cases_make (MPFR).\n");
+  std::printf(
+      "# Hard cases for the correct rounding of sin and cos over the fast path's\n"
+      "# range, 2^-26 to 2^22: an argument, then how many neighbours either side\n"
+      "# the tests take too. Written by trig_hard_cases_make (MPFR).\n");
   sine_near_zero();
   cosine_near_zero();
   searched();

@@ -70,11 +70,10 @@ template <class V>
 // method on every path: the same bits.
 #define DIFFRACTION_TRIG_FUSED 1
 [[gnu::target("avx2,fma")]] inline Doubles<4> fused_error(Doubles<4> a, Doubles<4> b,
-                                                         Doubles<4> p) {
+                                                          Doubles<4> p) {
   return _mm256_fmsub_pd(a, b, p);
 }
-[[gnu::target("avx512f")]] inline Doubles<8> fused_error(Doubles<8> a, Doubles<8> b,
-                                                        Doubles<8> p) {
+[[gnu::target("avx512f")]] inline Doubles<8> fused_error(Doubles<8> a, Doubles<8> b, Doubles<8> p) {
   return _mm512_fmsub_pd(a, b, p);
 }
 #endif
@@ -137,8 +136,8 @@ template <int W, bool Fused>
   const V low = yu + l4;
   fast_two_sum(w, low, h, l);
   constexpr constants::ErrorCoefficients c = constants::error;
-  const V e = ((c.yu * magnitude(yu) + c.l4 * magnitude(l4)) + c.w * magnitude(w) + common) *
-              c.growth;
+  const V e =
+      ((c.yu * magnitude(yu) + c.l4 * magnitude(l4)) + c.w * magnitude(w) + common) * c.growth;
   out = h;  // h + l rounds to h
   return h + (l - e) == h + (l + e);
 }
@@ -218,8 +217,8 @@ template <int W, bool Fused>
   const V u = -0.5 * t2 + ((-0.5 * t2l - rh * rl) + (t2 * t2) * (cos4 + t2 * cos6));
   const V v = rl + (rh * t2) * (sin3 + t2 * (sin5 + t2 * sin7));
   constexpr constants::ErrorCoefficients c = constants::error;
-  const V common = c.rt2 * (magnitude(rh) * t2) + c.rh * magnitude(rh) +
-                   (c.r_fixed + c.r_per_k * magnitude(kd));
+  const V common =
+      c.rt2 * (magnitude(rh) * t2) + c.rh * magnitude(rh) + (c.r_fixed + c.r_per_k * magnitude(kd));
   // 3. The two results.
   const Integers<W> sin_ok = one_result<W, Fused>(sh, sl, ch, cl, rh, u, v, common, sin_out);
   const Integers<W> cos_ok = one_result<W, Fused>(ch, cl, -sh, -sl, rh, u, v, common, cos_out);

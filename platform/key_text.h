@@ -13,12 +13,8 @@ struct KeyText {
   std::array<std::uint8_t, 2> bytes{};
   std::uint8_t length = 0;
 
-  static constexpr KeyText character(std::uint8_t code) {
-    return KeyText{{code, 0}, 1};
-  }
-  static constexpr KeyText extended(std::uint8_t scan_code) {
-    return KeyText{{0, scan_code}, 2};
-  }
+  static constexpr KeyText character(std::uint8_t code) { return KeyText{{code, 0}, 1}; }
+  static constexpr KeyText extended(std::uint8_t scan_code) { return KeyText{{0, scan_code}, 2}; }
 
   constexpr bool empty() const { return length == 0; }
   friend constexpr bool operator==(const KeyText& a, const KeyText& b) {

@@ -35,8 +35,7 @@ void set_graphics_mode(std::int16_t mode);
 // Fills the screen with colour 0 and puts the text cursor at row 1, column 1.
 void clear_screen();
 // A solid line, both end points included, clipped to the screen.
-void draw_line(std::int16_t x1, std::int16_t y1, std::int16_t x2,
-               std::int16_t y2, int colour);
+void draw_line(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2, int colour);
 // Rounds each coordinate to the nearest integer, a halfway value going to the
 // even neighbour, and sets that pixel if it lies on the screen.
 void plot_point(float x, float y, int colour);

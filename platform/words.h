@@ -61,8 +61,8 @@ class Pattern {
 std::string fill_parts(std::string_view pattern, std::initializer_list<std::string_view> parts);
 
 template <int parts, typename... Parts>
-  requires(sizeof...(Parts) == parts)
-std::string fill(const Pattern<parts>& pattern, const Parts&... filled) {
+requires(sizeof...(Parts) == parts) std::string
+    fill(const Pattern<parts>& pattern, const Parts&... filled) {
   return fill_parts(pattern.text(), {std::string_view(filled)...});
 }
 

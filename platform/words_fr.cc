@@ -84,7 +84,8 @@ constinit const Words words = {
             .window_title = "{1} — {2}",
             .program_title = "Diffraction par une ouverture circulaire",
             .scanning = "calcul en cours (une touche l'arrête)",
-            .scanning_from_input = "calcul en cours (piloté par l'entrée standard ; Échap l'arrête)",
+            .scanning_from_input =
+                "calcul en cours (piloté par l'entrée standard ; Échap l'arrête)",
             .descriptor_limit = "Le programme ne peut plus ouvrir de fichier : la limite du nombre "
                                 "de fichiers ouverts (ulimit -n) est atteinte.",
             .window_cannot_open = "La fenêtre du programme ne peut pas s'ouvrir.",
@@ -138,7 +139,8 @@ constinit const Words words = {
                 "de 1 mm au même point.\n"
                 "\n"
                 "  (sans option)       CSV sur la sortie standard, pour Python : virgules,\n"
-                "                      points décimaux, 17 chiffres (les nombres exacts du calcul)\n"
+                "                      points décimaux, 17 chiffres (les nombres exacts du "
+                "calcul)\n"
                 "  --tableur           CSV pour un tableur en français : points-virgules,\n"
                 "                      virgules décimales, 6 chiffres significatifs\n"
                 "  --figure SORTIE.png le tracé du modèle contre la tache d'Airy\n"

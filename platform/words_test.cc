@@ -70,7 +70,8 @@ TEST(Words, SomeSentencesByteByByte) {
 
 // The help names the message that ends the run as the program shows it.
 TEST(Words, TheHelpQuotesTheClosingMessage) {
-  EXPECT_NE(fill(words.desktop.usage, "").find(in_quotes(words.closing_message)), std::string::npos);
+  EXPECT_NE(fill(words.desktop.usage, "").find(in_quotes(words.closing_message)),
+            std::string::npos);
 }
 
 // The string literals of `source`, those only blanks apart joined as the

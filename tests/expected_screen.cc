@@ -24,7 +24,10 @@ struct ModelValues {
   ModelValues() {
     rings.resize(1);
     model::sum_phasors(
-        setup, 0.0, [this](double x, double y) { rings.back().push_back({x, y}); },
+        setup, 0.0,
+        [this](double x, double y) {
+          rings.back().push_back({x, y});
+        },
         [this] {
           rings.emplace_back();
           return model::RingVerdict::go_on;

@@ -13,7 +13,10 @@ inline double extremum(const std::function<double(double)>& f, double a, double 
   const double ratio = (std::sqrt(5.0) - 1) / 2;
   for (int i = 0; i < 80; ++i) {
     const double c = b - ratio * (b - a), d = a + ratio * (b - a);
-    if ((f(c) > f(d)) == maximum) b = d; else a = c;
+    if ((f(c) > f(d)) == maximum)
+      b = d;
+    else
+      a = c;
   }
   return (a + b) / 2;
 }

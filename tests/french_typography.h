@@ -19,7 +19,8 @@ inline std::vector<std::string> french_typography_faults(std::string_view line) 
   for (const char* bad : {" :", " ;", " ?", " !", " \u00bb", "\u00ab "})
     if (line.find(bad) != std::string_view::npos) faults.push_back("\"" + std::string(bad) + "\"");
   for (const std::string_view unit : {" %", " mm", " nm", " rad"})
-    for (std::size_t at = line.find(unit); at != std::string_view::npos; at = line.find(unit, at + 1))
+    for (std::size_t at = line.find(unit); at != std::string_view::npos;
+         at = line.find(unit, at + 1))
       if (at > 0 && (std::isdigit(static_cast<unsigned char>(line[at - 1])) || line[at - 1] == '}'))
         faults.push_back("\"" + std::string(unit) + "\" after a number");
   return faults;

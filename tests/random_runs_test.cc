@@ -46,7 +46,7 @@ Outcome expected_outcome(const Script& script) {
   auto stop_at = [&](long poll, bool escape) {
     out.polls = poll;
     out.stop = test_support::Stop{static_cast<int>((poll - 1) / ring_count),
-                                     static_cast<int>((poll - 1) % ring_count + 1), escape};
+                                  static_cast<int>((poll - 1) % ring_count + 1), escape};
   };
   // The key that stops the scan, as an index into `keys`.
   std::optional<std::size_t> stopping;
@@ -122,8 +122,11 @@ std::string describe(const Script& script) {
 // the final wait.
 long random_poll(std::mt19937_64& random) {
   switch (std::uniform_int_distribution<int>(0, 9)(random)) {
-    case 0: case 1: case 2: return std::uniform_int_distribution<long>(1, 60)(random);
-    case 3: return std::uniform_int_distribution<long>(complete_polls - 30, complete_polls + 5)(random);
+    case 0:
+    case 1:
+    case 2: return std::uniform_int_distribution<long>(1, 60)(random);
+    case 3:
+      return std::uniform_int_distribution<long>(complete_polls - 30, complete_polls + 5)(random);
     default: return std::uniform_int_distribution<long>(1, complete_polls + 5)(random);
   }
 }
@@ -134,9 +137,12 @@ ScriptedKey random_key(std::mt19937_64& random) {
     return static_cast<std::uint8_t>(std::uniform_int_distribution<int>(low, high)(random));
   };
   switch (std::uniform_int_distribution<int>(0, 9)(random)) {
-    case 0: case 1: case 2: return memory_platform::key_at(poll, KeyText::character(byte(1, 255)));
+    case 0:
+    case 1:
+    case 2: return memory_platform::key_at(poll, KeyText::character(byte(1, 255)));
     case 3: return memory_platform::key_at(poll, KeyText::extended(byte(1, 0x8C)));
-    case 4: case 5: return memory_platform::escape_at(poll);
+    case 4:
+    case 5: return memory_platform::escape_at(poll);
     case 6: return memory_platform::unreported_at(poll, KeyAction::discard);
     case 7: return memory_platform::unreported_at(poll, KeyAction::ctrl_break);
     default: return memory_platform::unreported_at(poll, KeyAction::modifier);
@@ -172,9 +178,9 @@ TEST_P(RandomRuns, EndAsTheKeysSayWithTheScreenCutAtTheStop) {
   std::mt19937_64 random(seed);
   for (int run = 0; run < runs_per_shard; ++run) {
     const Script script = random_script(random);
-    SCOPED_TRACE(testing::Message() << "seed " << seed << " (DIFFRACTION_SEED=" << base_seed()
-                                    << ", shard " << GetParam() << "), run " << run << ": "
-                                    << describe(script));
+    SCOPED_TRACE(testing::Message()
+                 << "seed " << seed << " (DIFFRACTION_SEED=" << base_seed() << ", shard "
+                 << GetParam() << "), run " << run << ": " << describe(script));
     const Outcome expected = expected_outcome(script);
     const auto result = memory_platform::run(script, display::run_program);
     ASSERT_EQ(result.polls, expected.polls);

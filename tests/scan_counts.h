@@ -12,7 +12,7 @@ namespace test_support {
 
 // Rings in a summation, and keyboard polls in a complete scan: one after
 // every ring of every column.
-inline const int ring_count = model::compute_optical_setup().ring_count;  // 25
+inline const int ring_count = model::compute_optical_setup().ring_count;    // 25
 inline const long complete_polls = long{model::centre_x + 1} * ring_count;  // 8,025
 
 // The steps of the scan as the pacer counts them: one per ring of column 0,

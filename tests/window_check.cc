@@ -57,10 +57,11 @@ bool read_dump(const std::string& path, Dump& dump) {
   for (std::uint32_t y = 0; y < height; ++y)
     for (std::uint32_t x = 0; x < width; ++x) {
       const std::size_t at = start + std::size_t{y} * bytes_per_line + x * 4u;
-      const std::uint32_t value =
-          byte_order == 0 ? std::uint32_t{data[at]} | std::uint32_t{data[at + 1]} << 8 |
-                                std::uint32_t{data[at + 2]} << 16 | std::uint32_t{data[at + 3]} << 24
-                          : big_endian(data, at);
+      const std::uint32_t value = byte_order == 0
+                                      ? std::uint32_t{data[at]} | std::uint32_t{data[at + 1]} << 8 |
+                                            std::uint32_t{data[at + 2]} << 16 |
+                                            std::uint32_t{data[at + 3]} << 24
+                                      : big_endian(data, at);
       const bool red_high = red_mask == 0xFF0000u;
       const auto r = static_cast<std::uint8_t>(red_high ? value >> 16 : value);
       const auto b = static_cast<std::uint8_t>(red_high ? value : value >> 16);
@@ -99,8 +100,9 @@ long differing(const std::vector<int>& shown, const platform::Framebuffer& expec
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: window_check DUMP.xwd [--png OUT] [--input FILE] "
-                         "[--chain COLUMN RINGS]\n");
+    std::fprintf(stderr,
+                 "usage: window_check DUMP.xwd [--png OUT] [--input FILE] "
+                 "[--chain COLUMN RINGS]\n");
     return 2;
   }
   std::string png;
@@ -145,15 +147,15 @@ int main(int argc, char** argv) {
       }
     write_png(png, picture);
   }
-  std::printf("%ld differing pixels, picture %dx%d at %d,%d in %dx%d\n", off, fit.width,
-              fit.height, fit.x, fit.y, dump.width, dump.height);
+  std::printf("%ld differing pixels, picture %dx%d at %d,%d in %dx%d\n", off, fit.width, fit.height,
+              fit.x, fit.y, dump.width, dump.height);
   long chain_off = 0;
   if (chain_column >= 0) {
     platform::Framebuffer chain;
     display::draw_chain(chain, model::compute_optical_setup(), chain_column, chain_rings);
     chain_off = differing(shown_pixels(dump, panes.view), chain);
-    std::printf("%ld differing pixels in the chain of column %d (%d rings), at %d,%d\n",
-                chain_off, chain_column, chain_rings, panes.view.x, panes.view.y);
+    std::printf("%ld differing pixels in the chain of column %d (%d rings), at %d,%d\n", chain_off,
+                chain_column, chain_rings, panes.view.x, panes.view.y);
   }
   return off == 0 && chain_off == 0 ? 0 : 1;
 }

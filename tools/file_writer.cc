@@ -79,7 +79,8 @@ bool finish_standard_output() {
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) error = errno ? errno : EIO;
   if (std::fclose(stdout) != 0 && error == 0) error = errno ? errno : EIO;
   if (error != 0)
-    complain(platform::fill(platform::words.cannot_write_output, platform::system_error_text(error)));
+    complain(
+        platform::fill(platform::words.cannot_write_output, platform::system_error_text(error)));
   return error == 0;
 }
 

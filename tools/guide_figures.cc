@@ -31,16 +31,11 @@ int write_annotated(const std::string& out) {
     const char* text;
   };
   const Label labels[] = {
-      {12, 53, said.airy_radius[0]},
-      {13, 53, said.airy_radius[1]},
-      {17, 53, said.first_dark_ring[0]},
-      {18, 53, said.first_dark_ring[1]},
-      {15, 1, said.amplitude_zero},
-      {29, 1, said.intensity_zero},
-      {3, 45, said.intensity_peak[0]},
-      {4, 46, said.intensity_peak[1]},
-      {3, 10, said.amplitude},
-      {26, 56, said.scale_bar[0]},
+      {12, 53, said.airy_radius[0]},     {13, 53, said.airy_radius[1]},
+      {17, 53, said.first_dark_ring[0]}, {18, 53, said.first_dark_ring[1]},
+      {15, 1, said.amplitude_zero},      {29, 1, said.intensity_zero},
+      {3, 45, said.intensity_peak[0]},   {4, 46, said.intensity_peak[1]},
+      {3, 10, said.amplitude},           {26, 56, said.scale_bar[0]},
       {27, 56, said.scale_bar[1]},
   };
   for (const Label& label : labels) {

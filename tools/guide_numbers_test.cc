@@ -97,8 +97,7 @@ TEST(GuideNumbers, EveryNumberIsTheTools) {
     worst49 = std::max(worst49, std::fabs(r.normalised - airy_at(0.49, r.column)));
     worst50 = std::max(worst50, std::fabs(r.normalised - airy_at(0.5, r.column)));
   }
-  const double airy_zero_49 =
-      extremum([](double c) { return airy_at(0.49, c); }, 75, 88, false);
+  const double airy_zero_49 = extremum([](double c) { return airy_at(0.49, c); }, 75, 88, false);
   const Model fine({0.01, false}), finer({0.005, false}), middles({0.02, true}),
       fine_middles({0.01, true}), finer_middles({0.005, true});
   auto samples = [](const Model& model) {
@@ -108,26 +107,33 @@ TEST(GuideNumbers, EveryNumberIsTheTools) {
   const double px_int109 = rows[109].intensity * static_cast<double>(0.00052f);
   const double px_int0 = rows[0].intensity * static_cast<double>(0.00052f);
   const std::vector<Number> numbers = {
-      {"docs/guide/README.md", "colonne **81,7**" + std::string(), "the continuous profile's first minimum"},
-      {"docs/guide/README.md", "colonne **" + std::to_string(m.grid_minimum()) + "** (" +
-                                   french(rows[m.grid_minimum()].distance, 2) + nbsp + "mm)",
+      {"docs/guide/README.md", "colonne **81,7**" + std::string(),
+       "the continuous profile's first minimum"},
+      {"docs/guide/README.md",
+       "colonne **" + std::to_string(m.grid_minimum()) + "** (" +
+           french(rows[m.grid_minimum()].distance, 2) + nbsp + "mm)",
        "the grid's smallest amplitude"},
       {"docs/guide/README.md", "| " + french(worst49, 5) + " |", "largest gap to Airy, 0.49 mm"},
       {"docs/guide/README.md", "| " + french(worst50, 4) + " |", "largest gap to Airy, 0.5 mm"},
-      {"docs/guide/README.md", "(" + french(airy_zero_49, 1) + " pour un rayon", "Airy's zero, 0.49 mm"},
+      {"docs/guide/README.md", "(" + french(airy_zero_49, 1) + " pour un rayon",
+       "Airy's zero, 0.49 mm"},
       {"docs/guide/README.md", "colonne " + french(ring1, 1) + "\u202f; " + french(m.at(ring1), 5),
        "first bright ring"},
       {"docs/guide/README.md", "colonne " + french(ring2, 1) + "\u202f; " + french(m.at(ring2), 6),
        "second bright ring"},
       {"docs/guide/README.md", "colonne " + french(ring3, 1) + "\u202f; " + french(m.at(ring3), 6),
        "third bright ring"},
-      {"docs/guide/README.md", "colonne " + french(airy1, 1) + "\u202f; " + french(airy_at(0.5, airy1), 5),
+      {"docs/guide/README.md",
+       "colonne " + french(airy1, 1) + "\u202f; " + french(airy_at(0.5, airy1), 5),
        "Airy's first bright ring"},
-      {"docs/guide/README.md", "colonne " + french(airy2, 1) + "\u202f; " + french(airy_at(0.5, airy2), 6),
+      {"docs/guide/README.md",
+       "colonne " + french(airy2, 1) + "\u202f; " + french(airy_at(0.5, airy2), 6),
        "Airy's second bright ring"},
-      {"docs/guide/README.md", "colonne " + french(airy3, 1) + "\u202f; " + french(airy_at(0.5, airy3), 6),
+      {"docs/guide/README.md",
+       "colonne " + french(airy3, 1) + "\u202f; " + french(airy_at(0.5, airy3), 6),
        "Airy's third bright ring"},
-      {"docs/guide/README.md", french(100 * (m.at(ring2) / airy_at(0.5, airy2) - 1), 1) + nbsp + "%",
+      {"docs/guide/README.md",
+       french(100 * (m.at(ring2) / airy_at(0.5, airy2) - 1), 1) + nbsp + "%",
        "the second ring's excess"},
       {"docs/guide/README.md", "| " + samples(fine) + " | colonne " + french(fine.dark(), 1),
        "--pas 0,01"},
@@ -135,28 +141,35 @@ TEST(GuideNumbers, EveryNumberIsTheTools) {
        "--pas 0,005"},
       {"docs/guide/README.md", samples(middles) + "\u202f; colonne " + french(middles.dark(), 2),
        "--milieu"},
-      {"docs/guide/README.md", samples(fine_middles) + "\u202f; colonne " + french(fine_middles.dark(), 2),
+      {"docs/guide/README.md",
+       samples(fine_middles) + "\u202f; colonne " + french(fine_middles.dark(), 2),
        "--pas 0,01 --milieu"},
-      {"docs/guide/README.md", samples(finer_middles) + "\u202f; colonne " + french(finer_middles.dark(), 2),
+      {"docs/guide/README.md",
+       samples(finer_middles) + "\u202f; colonne " + french(finer_middles.dark(), 2),
        "--pas 0,005 --milieu"},
-      {"docs/guide/README.md", french(std::round(px_amp109), 0) + "/" + french(std::round(px_amp0), 0),
+      {"docs/guide/README.md",
+       french(std::round(px_amp109), 0) + "/" + french(std::round(px_amp0), 0),
        "the first bright ring's height on the picture, amplitude"},
-      {"docs/guide/README.md", french(std::round(px_int109), 0) + "/" + french(std::round(px_int0), 0),
+      {"docs/guide/README.md",
+       french(std::round(px_int109), 0) + "/" + french(std::round(px_int0), 0),
        "the same, intensity"},
-      {"docs/guide/README.md", "flèche de\n" + french(rows[109].amplitude, 1), "the chain at column 109"},
+      {"docs/guide/README.md", "flèche de\n" + french(rows[109].amplitude, 1),
+       "the chain at column 109"},
       {"docs/guide/corrige.md", "amplitude " + french(rows[82].amplitude, 2), "the grid's minimum"},
       {"docs/guide/corrige.md", "x = " + french(rows[82].distance, 2) + nbsp + "mm",
        "its distance"},
       {"docs/guide/corrige.md", french(std::atan(rows[82].distance / 100000.0), 7) + nbsp + "rad",
        "its angle"},
-      {"docs/guide/corrige.md", french(100 * (rows[82].distance / rows[80].distance - 1), 1) + nbsp + "%",
+      {"docs/guide/corrige.md",
+       french(100 * (rows[82].distance / rows[80].distance - 1), 1) + nbsp + "%",
        "the gap to the Airy radius"},
       {"docs/guide/corrige.md", "109\u202f; " + french(rows[109].normalised, 5), "column 109"},
       {"docs/guide/corrige.md", "179\u202f; " + french(rows[179].normalised, 6), "column 179"},
       {"docs/guide/corrige.md", "248\u202f; " + french(rows[248].normalised, 6), "column 248"},
-      {"docs/guide/corrige.md", french(rows[0].amplitude, 3) + "² = " + french(rows[0].intensity, 0),
-       "the centre, squared"},
-      {"docs/guide/corrige.md", french(rows[109].amplitude, 3) + "² = " + french(rows[109].intensity, 0),
+      {"docs/guide/corrige.md",
+       french(rows[0].amplitude, 3) + "² = " + french(rows[0].intensity, 0), "the centre, squared"},
+      {"docs/guide/corrige.md",
+       french(rows[109].amplitude, 3) + "² = " + french(rows[109].intensity, 0),
        "column 109, squared"},
       {"docs/guide/corrige.md", "**" + french(100 * rows[109].normalised, 1) + nbsp + "%**",
        "the first bright ring's intensity"},
@@ -171,7 +184,8 @@ TEST(GuideNumbers, EveryNumberIsTheTools) {
 // French typography in the guide's texts (tests/french_typography.h),
 // outside code.
 TEST(GuideNumbers, FrenchTypography) {
-  for (const char* file : {"docs/guide/README.md", "docs/guide/fiche.md", "docs/guide/corrige.md"}) {
+  for (const char* file :
+       {"docs/guide/README.md", "docs/guide/fiche.md", "docs/guide/corrige.md"}) {
     SCOPED_TRACE(file);
     const std::string text = contents(file);
     bool code = false;

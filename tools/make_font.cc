@@ -43,8 +43,7 @@ int main(int argc, char** argv) {
     // shown as the hyphen it stands for.
     if (code == 0xAD) hex = glyphs['-'];
     if (hex.size() != 32) {
-      std::cerr << "make_font: glyph " << line.substr(0, colon)
-                << " is not 8 pixels wide\n";
+      std::cerr << "make_font: glyph " << line.substr(0, colon) << " is not 8 pixels wide\n";
       return 1;
     }
     glyphs[code] = hex;

@@ -32,8 +32,8 @@ bool fill_png(std::FILE* file, const std::uint8_t* pixels, int width, int height
   }
   png_init_io(png, file);
   png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 4,
-               PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+               PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
   png_color colours[16];
   for (int i = 0; i < 16; ++i) {
     const platform::Rgb& rgb = platform::palette()[static_cast<std::size_t>(i)];
@@ -57,7 +57,6 @@ bool fill_png(std::FILE* file, const std::uint8_t* pixels, int width, int height
 }  // namespace
 
 bool write_png(const std::string& path, const std::uint8_t* pixels, int width, int height) {
-  return tools::write_file(path, [&](std::FILE* file) {
-    return fill_png(file, pixels, width, height);
-  });
+  return tools::write_file(path,
+                           [&](std::FILE* file) { return fill_png(file, pixels, width, height); });
 }

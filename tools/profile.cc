@@ -78,8 +78,10 @@ int write_plot(const std::string& out, const model::OpticalSetup& setup,
     const double distance = column / model::centre_x * program.half_width;
     const auto x = static_cast<float>(column * 639.0 / 320.0);
     if ((step / 30) % 2 == 0)
-      screen.plot_point(x, static_cast<float>(row_of(model::airy_intensity(setup, 0.5, distance))), 12);
-    screen.plot_point(x, static_cast<float>(row_of(model::airy_intensity(setup, 0.49, distance))), 11);
+      screen.plot_point(x, static_cast<float>(row_of(model::airy_intensity(setup, 0.5, distance))),
+                        12);
+    screen.plot_point(x, static_cast<float>(row_of(model::airy_intensity(setup, 0.49, distance))),
+                      11);
   }
   for (const display::ProfileRow& row : rows) {
     const int x = x_of(row.column), y = row_of(row.normalised);

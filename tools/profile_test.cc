@@ -34,9 +34,9 @@ std::vector<std::vector<std::string>> run_profile() {
 TEST(Profile, HeaderAnd321RowsOfTheModelsDoubles) {
   const auto rows = run_profile();
   ASSERT_EQ(rows.size(), 322u);
-  EXPECT_EQ(rows[0], (std::vector<std::string>{"column", "distance_mm", "sum_sin", "sum_cos",
-                                               "amplitude", "intensity", "intensity_normalised",
-                                               "airy_1mm"}));
+  EXPECT_EQ(rows[0],
+            (std::vector<std::string>{"column", "distance_mm", "sum_sin", "sum_cos", "amplitude",
+                                      "intensity", "intensity_normalised", "airy_1mm"}));
   const model::OpticalSetup setup = model::compute_optical_setup();
   for (std::size_t column = 0; column <= 320; ++column) {
     SCOPED_TRACE(column);
@@ -44,8 +44,8 @@ TEST(Profile, HeaderAnd321RowsOfTheModelsDoubles) {
     ASSERT_EQ(row.size(), 8u);
     EXPECT_EQ(std::stoi(row[0]), static_cast<int>(column));
     // 17 significant digits give the doubles back exactly.
-    const model::PhasorSum sum = model::complete_sum(
-        setup, model::column_offset(setup, static_cast<std::int16_t>(column)));
+    const model::PhasorSum sum =
+        model::complete_sum(setup, model::column_offset(setup, static_cast<std::int16_t>(column)));
     EXPECT_EQ(std::strtod(row[1].c_str(), nullptr),
               model::column_offset(setup, static_cast<std::int16_t>(column)));
     EXPECT_EQ(std::strtod(row[2].c_str(), nullptr), sum.sum_sin);
@@ -121,8 +121,8 @@ TEST(Airy, AgainstKnownValuesOfJ1) {
   struct Row {
     double v, j1;
   };
-  for (const Row& row : {Row{1.0, 0.4400505857}, Row{2.0, 0.5767248078},
-                         Row{5.1356223, -0.3396687428}}) {
+  for (const Row& row :
+       {Row{1.0, 0.4400505857}, Row{2.0, 0.5767248078}, Row{5.1356223, -0.3396687428}}) {
     SCOPED_TRACE(row.v);
     const double expected = std::pow(2.0 * row.j1 / row.v, 2.0);
     EXPECT_NEAR(model::airy_intensity(setup, 0.5, distance_for(row.v)), expected, 1e-9);

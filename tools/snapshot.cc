@@ -75,14 +75,15 @@ int main(int argc, char** argv) {
     column = std::strtol(argv[2], &end, 10);
     if (end == argv[2] || *end != '\0' || column < 0 || column > model::centre_x) return usage();
     if (argc == 5 && std::strcmp(argv[4], "--ordre-calcul") != 0) return usage();
-    return tools::write_chain(argv[3], static_cast<int>(column),
-                              argc == 5 ? display::ChainOrder::by_visit
-                                        : display::ChainOrder::by_phase);
+    return tools::write_chain(
+        argv[3], static_cast<int>(column),
+        argc == 5 ? display::ChainOrder::by_visit : display::ChainOrder::by_phase);
   }
   if (argc == 3 && !std::strcmp(argv[1], "--icon-svg")) return tools::write_icon_svg(argv[2]);
   if (argc == 3 && !std::strcmp(argv[1], "--annotee")) return tools::write_annotated(argv[2]);
   if (argc == 3 && !std::strcmp(argv[1], "--icon-source"))
-    return tools::write_icon_source(argv[2], memory_platform::run(script, display::run_program).screen);
+    return tools::write_icon_source(argv[2],
+                                    memory_platform::run(script, display::run_program).screen);
   for (int i = 1; i < argc; ++i) {
     long poll = 0;
     if (!std::strcmp(argv[i], "--key-at") || !std::strcmp(argv[i], "--esc-at")) {
@@ -115,8 +116,8 @@ int main(int argc, char** argv) {
   }
   errno = 0;
   std::printf("ended: %s, status %d, polls %ld, points %ld, message %s\n",
-              ending_name(result.ending), result.exit_status, result.polls,
-              result.plotted_points, result.waited ? "shown" : "not shown");
+              ending_name(result.ending), result.exit_status, result.polls, result.plotted_points,
+              result.waited ? "shown" : "not shown");
   if (!result.report.empty()) std::printf("report: %s", result.report.c_str());
   return tools::finish_standard_output() ? 0 : tools::write_failed;
 }

@@ -57,8 +57,8 @@ TEST(Snapshot, ThePicturesInTheDocsAreTheProgramsOwn) {
     std::filesystem::remove(out);
     const std::string expected = documented(row.file);
     ASSERT_FALSE(expected.empty());
-    EXPECT_TRUE(written == expected) << row.file << " is not what the program draws: rewrite it with "
-                                     << row.command;
+    EXPECT_TRUE(written == expected)
+        << row.file << " is not what the program draws: rewrite it with " << row.command;
   }
 }
 

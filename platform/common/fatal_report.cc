@@ -17,8 +17,7 @@ const char* fatal_error_message(int error_number) {
 
 std::string fatal_report_line(int error_number, std::uint32_t location) {
   char address[10];
-  std::snprintf(address, sizeof address, "%04X:%04X",
-                static_cast<unsigned>(location >> 16),
+  std::snprintf(address, sizeof address, "%04X:%04X", static_cast<unsigned>(location >> 16),
                 static_cast<unsigned>(location & 0xFFFFu));
   // The module-name field: 8 characters, the name and one blank.
   constexpr char module_name[] = "VARDELO ";

@@ -26,15 +26,16 @@ enum class KeyRole {
 
 constexpr KeyRole key_role(std::uint16_t usage) {
   switch (usage) {
-    case hid::left_shift: case hid::right_shift:
-    case hid::left_ctrl: case hid::right_ctrl:
-    case hid::left_alt: case hid::right_alt:
-    case hid::mode_switch:
-      return KeyRole::modifier;
-    case hid::left_gui: case hid::right_gui:
-      return KeyRole::desktop;
-    default:
-      return KeyRole::key;
+    case hid::left_shift:
+    case hid::right_shift:
+    case hid::left_ctrl:
+    case hid::right_ctrl:
+    case hid::left_alt:
+    case hid::right_alt:
+    case hid::mode_switch: return KeyRole::modifier;
+    case hid::left_gui:
+    case hid::right_gui: return KeyRole::desktop;
+    default: return KeyRole::key;
   }
 }
 

@@ -16,11 +16,8 @@ const std::array<Rgb, 16>& palette() {
       int green = (number & 2 ? 42 : 0) + bright;
       int blue = (number & 1 ? 42 : 0) + bright;
       if (number == 6) green = 21;  // brown, not dark yellow
-      auto eight_bit = [](int level) {
-        return static_cast<std::uint8_t>(level * 255 / 63);
-      };
-      table[static_cast<std::size_t>(number)] = {eight_bit(red), eight_bit(green),
-                                                 eight_bit(blue)};
+      auto eight_bit = [](int level) { return static_cast<std::uint8_t>(level * 255 / 63); };
+      table[static_cast<std::size_t>(number)] = {eight_bit(red), eight_bit(green), eight_bit(blue)};
     }
     return table;
   }();

@@ -18,8 +18,8 @@ namespace platform {
 
 inline constexpr int cell_width = 8;
 inline constexpr int cell_height = 16;
-inline constexpr int text_columns = screen_width / cell_width;   // 80
-inline constexpr int text_rows = screen_height / cell_height;    // 30
+inline constexpr int text_columns = screen_width / cell_width;  // 80
+inline constexpr int text_rows = screen_height / cell_height;   // 30
 
 struct Rgb {
   std::uint8_t red, green, blue;
@@ -71,8 +71,7 @@ class Framebuffer {
   static bool portable_pixel_of(float x, float y, int& column, int& row) {
     // Only values within half a pixel of the screen can round onto it; the
     // comparisons also refuse a NaN.
-    if (!(x >= -0.5f && x <= screen_width - 0.5f && y >= -0.5f &&
-          y <= screen_height - 0.5f))
+    if (!(x >= -0.5f && x <= screen_width - 0.5f && y >= -0.5f && y <= screen_height - 0.5f))
       return false;
     column = round_half_even(x);
     row = round_half_even(y);
@@ -139,8 +138,7 @@ class Framebuffer {
     }
   }
   void set_clipped(int x, int y, int colour) {
-    if (x >= 0 && x < screen_width && y >= 0 && y < screen_height)
-      set(x, y, colour);
+    if (x >= 0 && x < screen_width && y >= 0 && y < screen_height) set(x, y, colour);
   }
   void draw_character(char32_t code);
   void new_line() {

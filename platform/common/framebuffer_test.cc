@@ -37,13 +37,21 @@ TEST(PlotPoint, RoundsTiesToEvenAndSkipsOffScreen) {
     int column, row;  // -1: not drawn
   };
   const Row rows[] = {
-      {0.5f, 0.5f, 0, 0},       {1.5f, 2.5f, 2, 2},     {-0.5f, 3.0f, 0, 3},
-      {639.4f, 479.4f, 639, 479}, {639.5f, 10.0f, -1, -1}, {-0.6f, 10.0f, -1, -1},
-      {10.0f, 479.5f, 10, -1},  {std::nanf(""), 5.0f, -1, -1},
-      {INFINITY, 5.0f, -1, -1}, {1e30f, 1e30f, -1, -1},
+      {0.5f, 0.5f, 0, 0},
+      {1.5f, 2.5f, 2, 2},
+      {-0.5f, 3.0f, 0, 3},
+      {639.4f, 479.4f, 639, 479},
+      {639.5f, 10.0f, -1, -1},
+      {-0.6f, 10.0f, -1, -1},
+      {10.0f, 479.5f, 10, -1},
+      {std::nanf(""), 5.0f, -1, -1},
+      {INFINITY, 5.0f, -1, -1},
+      {1e30f, 1e30f, -1, -1},
       // Beyond the int range either way, where a conversion gives INT_MIN.
-      {-INFINITY, 5.0f, -1, -1}, {5.0f, -1e30f, -1, -1},
-      {-2147483648.0f, 5.0f, -1, -1}, {4294967296.0f, 5.0f, -1, -1},
+      {-INFINITY, 5.0f, -1, -1},
+      {5.0f, -1e30f, -1, -1},
+      {-2147483648.0f, 5.0f, -1, -1},
+      {4294967296.0f, 5.0f, -1, -1},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(testing::Message() << r.x << "," << r.y);
@@ -69,8 +77,8 @@ TEST(PlotPoint, RoundsTiesToEvenAndSkipsOffScreen) {
 // and halfway points, and on a spread of others.
 TEST(PlotPoint, BothFormsOfTheRoundingAgree) {
   std::vector<float> values = {NAN, INFINITY, -INFINITY, 1e30f, -1e30f, 3e9f, -3e9f};
-  for (const float centre : {-1.0f, -0.5f, 0.0f, 0.5f, 1.5f, 244.5f, 253.5f, 479.5f, 480.0f,
-                             638.5f, 639.5f, 640.0f}) {
+  for (const float centre :
+       {-1.0f, -0.5f, 0.0f, 0.5f, 1.5f, 244.5f, 253.5f, 479.5f, 480.0f, 638.5f, 639.5f, 640.0f}) {
     float below = centre, above = centre;
     for (int step = 0; step < 64; ++step) {
       values.push_back(below);
@@ -108,8 +116,11 @@ TEST(DrawLine, ExactPixelsOfShortLines) {
       {0, 0, 4, 2, {{0, 0}, {1, 1}, {2, 1}, {3, 2}, {4, 2}}},
       // Steep.
       {0, 0, 1, 4, {{0, 0}, {0, 1}, {1, 2}, {1, 3}, {1, 4}}},
-      {9, 0, 0, 3, {{9, 0}, {8, 0}, {7, 1}, {6, 1}, {5, 1}, {4, 2}, {3, 2}, {2, 2}, {1, 3},
-                    {0, 3}}},
+      {9,
+       0,
+       0,
+       3,
+       {{9, 0}, {8, 0}, {7, 1}, {6, 1}, {5, 1}, {4, 2}, {3, 2}, {2, 2}, {1, 3}, {0, 3}}},
       // Clipped: only what lies on the screen, where a larger screen has it.
       {-2, -1, 2, 1, {{0, 0}, {1, 1}, {2, 1}}},
       {637, 477, 641, 481, {{637, 477}, {638, 478}, {639, 479}}},
@@ -176,8 +187,8 @@ TEST(Text, ACellIsClearedBehindItsGlyph) {
 
 TEST(Text, Latin1FromUtf8AndTeletypeControls) {
   Framebuffer latin1, utf8;
-  latin1.print_line("\xE9");       // é as one Latin-1 byte
-  utf8.print_line("\xC3\xA9");     // é in UTF-8
+  latin1.print_line("\xE9");    // é as one Latin-1 byte
+  utf8.print_line("\xC3\xA9");  // é in UTF-8
   EXPECT_TRUE(latin1 == utf8);
   EXPECT_GT(count(utf8, 7), 0);
 

@@ -25,9 +25,9 @@ constexpr std::array<std::uint8_t, 26> letter_scan_codes = {
 struct Navigation {
   std::uint8_t plain, with_ctrl;
 };
-constexpr Navigation home{0x47, 0x77}, up{0x48, 0}, page_up{0x49, 0x84},
-    left{0x4B, 0x73}, right{0x4D, 0x74}, end{0x4F, 0x75}, down{0x50, 0},
-    page_down{0x51, 0x76}, insert{0x52, 0}, delete_key{0x53, 0};
+constexpr Navigation home{0x47, 0x77}, up{0x48, 0}, page_up{0x49, 0x84}, left{0x4B, 0x73},
+    right{0x4D, 0x74}, end{0x4F, 0x75}, down{0x50, 0}, page_down{0x51, 0x76}, insert{0x52, 0},
+    delete_key{0x53, 0};
 
 KeyTranslation navigation(Navigation key, Modifiers m) {
   if (m.alt) return just(KeyAction::discard);
@@ -51,8 +51,8 @@ KeyTranslation digit_row(int position, std::uint16_t usage, Modifiers m) {
   if (m.alt) return report_extended(static_cast<std::uint8_t>(0x78 + position));
   if (m.ctrl) {
     if (usage == hid::digit_2) return report_extended(0x03);  // NUL
-    if (usage == hid::digit_6) return report_character(30);    // RS
-    if (usage == hid::minus) return report_character(31);      // US
+    if (usage == hid::digit_6) return report_character(30);   // RS
+    if (usage == hid::minus) return report_character(31);     // US
     return just(KeyAction::discard);
   }
   return just(KeyAction::type);
@@ -65,20 +65,21 @@ KeyTranslation translate_key(std::uint16_t usage, Modifiers m, char layout_lette
     const int position = usage - hid::a;
     if (m.alt) return report_extended(letter_scan_codes[static_cast<std::size_t>(position)]);
     if (m.ctrl) {
-      const int letter = layout_letter >= 'a' && layout_letter <= 'z' ? layout_letter - 'a'
-                                                                      : position;
+      const int letter =
+          layout_letter >= 'a' && layout_letter <= 'z' ? layout_letter - 'a' : position;
       return report_character(static_cast<std::uint8_t>(letter + 1));
     }
     return just(KeyAction::type);
   }
-  if (usage >= hid::digit_1 && usage <= hid::digit_0) return digit_row(usage - hid::digit_1, usage, m);
+  if (usage >= hid::digit_1 && usage <= hid::digit_0)
+    return digit_row(usage - hid::digit_1, usage, m);
   if (usage >= hid::f1 && usage <= hid::f10) return function_key(usage - hid::f1, m);
   if (usage >= hid::keypad_1 && usage <= hid::keypad_period) {
     if (m.alt) return just(KeyAction::discard);
     // Shift inverts Num Lock on the keypad.
     if (m.num_lock != m.shift) return m.ctrl ? just(KeyAction::discard) : just(KeyAction::type);
-    constexpr Navigation keypad[] = {end, down, page_down, left, {}, right,
-                                     home, up, page_up, insert, delete_key};
+    constexpr Navigation keypad[] = {end,  down, page_down, left,   {},        right,
+                                     home, up,   page_up,   insert, delete_key};
     const Navigation key = keypad[usage - hid::keypad_1];
     if (usage == hid::keypad_5) return just(KeyAction::discard);
     return navigation(key, m);
@@ -94,16 +95,14 @@ KeyTranslation translate_key(std::uint16_t usage, Modifiers m, char layout_lette
     case hid::keypad_enter:
       if (m.alt) return just(KeyAction::discard);
       return report_character(m.ctrl ? 10 : 13);
-    case hid::escape:
-      return m.alt ? just(KeyAction::discard) : report_character(27);
+    case hid::escape: return m.alt ? just(KeyAction::discard) : report_character(27);
     case hid::backspace:
       if (m.alt) return just(KeyAction::discard);
       return report_character(m.ctrl ? 127 : 8);
     case hid::tab:
       if (m.alt || m.ctrl) return just(KeyAction::discard);
       return m.shift ? report_extended(0x0F) : report_character(9);
-    case hid::space:
-      return report_character(' ');
+    case hid::space: return report_character(' ');
 
     // Ctrl with a bracket or the backslash types the control code of the
     // ASCII character it stands for; Ctrl+[ is ESC, as on every PC.
@@ -144,10 +143,8 @@ KeyTranslation translate_key(std::uint16_t usage, Modifiers m, char layout_lette
     case hid::print_screen:
       return m.ctrl && !m.alt ? report_extended(0x72) : just(KeyAction::discard);
     // Ctrl+Pause and Ctrl+Scroll Lock are Ctrl+Break.
-    case hid::pause:
-      return m.ctrl ? just(KeyAction::ctrl_break) : just(KeyAction::discard);
-    case hid::scroll_lock:
-      return m.ctrl ? just(KeyAction::ctrl_break) : just(KeyAction::modifier);
+    case hid::pause: return m.ctrl ? just(KeyAction::ctrl_break) : just(KeyAction::discard);
+    case hid::scroll_lock: return m.ctrl ? just(KeyAction::ctrl_break) : just(KeyAction::modifier);
 
     case hid::caps_lock:
     case hid::num_lock:
@@ -159,11 +156,9 @@ KeyTranslation translate_key(std::uint16_t usage, Modifiers m, char layout_lette
     case hid::right_shift:
     case hid::right_alt:
     case hid::right_gui:
-    case hid::mode_switch:
-      return just(KeyAction::modifier);
+    case hid::mode_switch: return just(KeyAction::modifier);
 
-    default:
-      return just(KeyAction::discard);
+    default: return just(KeyAction::discard);
   }
 }
 

@@ -53,8 +53,8 @@ TEST(FramePacer, TheScanLastsAsLongWhateverTheRefresh) {
     int hz;
     int most_frames;
   };
-  const Row rows[] = {{0, scan_steps}, {30, scan_steps / 2 + 1}, {60, scan_steps},
-                      {144, scan_steps}};
+  const Row rows[] = {
+      {0, scan_steps}, {30, scan_steps / 2 + 1}, {60, scan_steps}, {144, scan_steps}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.hz);
     const Played played = play(row.hz, milliseconds(0));

@@ -62,8 +62,8 @@ constexpr PictureFit fit_image(int width, int height, ImageSize image) {
   if (fit.width > image.width && fit.width % image.width != 0)
     while (whole < 8 && whole * (fit.width - image.width) < fit.width) ++whole;
   fit.whole_scale = whole;
-  fit.linear = !(fit.width == image.width * fit.whole_scale &&
-                 fit.height == image.height * fit.whole_scale);
+  fit.linear =
+      !(fit.width == image.width * fit.whole_scale && fit.height == image.height * fit.whole_scale);
   return fit;
 }
 
@@ -91,8 +91,9 @@ inline ShownFits fit_shown(int width, int height, ViewPlace place,
   for (int i = 0; i < count; ++i) {
     const int left = i * width / count, right = (i + 1) * width / count;
     const bool picture = i < first_view;
-    PictureFit fit = fit_image(right - left, height,
-                               picture ? ImageSize{} : views[static_cast<std::size_t>(i - first_view)]);
+    PictureFit fit =
+        fit_image(right - left, height,
+                  picture ? ImageSize{} : views[static_cast<std::size_t>(i - first_view)]);
     fit.x += left;
     if (picture)
       fits.picture = fit;
@@ -117,8 +118,8 @@ inline PaneFit fit_panes(int width, int height) {
 // k >= r / (r - 1) (not between 640 and about 731 pixels wide, where that
 // would take more than 8).
 constexpr bool exact_at_centres(const PictureFit& fit) {
-  return !fit.linear || (fit.width >= screen_width &&
-                         fit.whole_scale * (fit.width - screen_width) >= fit.width);
+  return !fit.linear ||
+         (fit.width >= screen_width && fit.whole_scale * (fit.width - screen_width) >= fit.width);
 }
 
 // The size a window opens at, for `panes` pictures side by side (1, or 2

@@ -20,10 +20,10 @@ TEST(FitPicture, LargestFourThirdsAreaSharpBetweenWholeScales) {
       {1280, 1024, {0, 32, 1280, 960, 2, false}},
       {1920, 1080, {240, 0, 1440, 1080, 3, true}},  // 2.25: up 3, then down
       // r between 1 and 2: k >= r / (r - 1), so that centres stay exact.
-      {1280, 800, {107, 0, 1066, 800, 3, true}},    // r = 1.67
-      {1278, 958, {0, 0, 1277, 958, 3, true}},      // r = 1.995
-      {1080, 1920, {0, 555, 1080, 810, 3, true}},   // r = 1.69, a phone at dpr 3
-      {700, 525, {0, 0, 700, 525, 8, true}},        // r = 1.09: at most 8
+      {1280, 800, {107, 0, 1066, 800, 3, true}},   // r = 1.67
+      {1278, 958, {0, 0, 1277, 958, 3, true}},     // r = 1.995
+      {1080, 1920, {0, 555, 1080, 810, 3, true}},  // r = 1.69, a phone at dpr 3
+      {700, 525, {0, 0, 700, 525, 8, true}},       // r = 1.09: at most 8
       {3840, 2160, {480, 0, 2880, 2160, 5, true}},
       {360, 640, {0, 185, 360, 270, 1, true}},  // below 640: down, smoothly
       {0, 480, {}},
@@ -68,7 +68,6 @@ TEST(WindowSize, TheLargestExactSizeOrAWholeMultiple) {
     EXPECT_TRUE(exact_at_centres(fit));
   }
 }
-
 
 bool same(const PictureFit& a, const PictureFit& b) {
   return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height &&

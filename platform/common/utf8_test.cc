@@ -27,11 +27,20 @@ TEST(Utf8, SequencesOfEveryLengthAndMalformedBytes) {
       {"2 bytes", "\xC3\xA9", {U'\u00E9'}},
       {"3 bytes", "\xE2\x82\xAC", {U'\u20AC'}},
       {"4 bytes", "\xF0\x9F\x98\x80", {U'\U0001F600'}},
-      {"mixed", "a\xC3\xA0\xE2\x82\xAC" "b", {U'a', U'\u00E0', U'\u20AC', U'b'}},
+      {"mixed",
+       "a\xC3\xA0\xE2\x82\xAC"
+       "b",
+       {U'a', U'\u00E0', U'\u20AC', U'b'}},
       // A byte that cannot start a sequence comes out as itself: Latin-1.
       {"Latin-1 e acute", "\xE9t\xE9", {0xE9, U't', 0xE9}},
-      {"stray continuation byte", "\x80" "a", {0x80, U'a'}},
-      {"lead byte without its continuation", "\xC3" "a", {0xC3, U'a'}},
+      {"stray continuation byte",
+       "\x80"
+       "a",
+       {0x80, U'a'}},
+      {"lead byte without its continuation",
+       "\xC3"
+       "a",
+       {0xC3, U'a'}},
       {"3-byte sequence cut short", "\xE2\x82", {0xE2, 0x82}},
       {"4-byte sequence cut short", "\xF0\x9F\x98", {0xF0, 0x9F, 0x98}},
       {"5-byte lead", "\xF8\x88", {0xF8, 0x88}},
@@ -55,7 +64,10 @@ TEST(Utf8, QuotedForTerminal) {
       {"French", "d\xC3\xA9j\xC3\xA0", "d\xC3\xA9j\xC3\xA0"},
       {"escape sequences", "\x1B]0;PWNED\x07\x1B[2J", "\\x1B]0;PWNED\\x07\\x1B[2J"},
       {"newline and delete", "a\nb\x7F", "a\\x0Ab\\x7F"},
-      {"a C1 control in UTF-8", "\xC2\x9B" "2J", "\\xC2\\x9B2J"},
+      {"a C1 control in UTF-8",
+       "\xC2\x9B"
+       "2J",
+       "\\xC2\\x9B2J"},
       {"not UTF-8", "\xE9t\xE9", "\\xE9t\\xE9"},
       {"overlong slash", "\xC0\xAF", "\\xC0\\xAF"},
       {"a surrogate", "\xED\xA0\x80", "\\xED\\xA0\\x80"},

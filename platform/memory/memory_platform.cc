@@ -53,12 +53,12 @@ RunResult run(const Script& script, const std::function<void()>& program,
   s.script = &script;
   s.keys = script.keys;
   s.views = views;
-  for (const display::View* view : views) s.result.views.push_back(display::canvas_for(view->shape()));
+  for (const display::View* view : views)
+    s.result.views.push_back(display::canvas_for(view->shape()));
   // Oldest first; keys for the same poll keep the order they were given in.
-  std::stable_sort(s.keys.begin(), s.keys.end(),
-                   [](const ScriptedKey& a, const ScriptedKey& b) {
-                     return a.from_poll < b.from_poll;
-                   });
+  std::stable_sort(s.keys.begin(), s.keys.end(), [](const ScriptedKey& a, const ScriptedKey& b) {
+    return a.from_poll < b.from_poll;
+  });
   current = &s;
   try {
     program();

@@ -72,9 +72,9 @@ struct RunResult {
   std::string report;
   int error_number = 0;
   std::uint32_t error_location = 0;
-  long polls = 0;           // poll_key calls
-  long plotted_points = 0;  // plot_point calls, on the screen or not
-  bool waited = false;      // wait_for_key was called
+  long polls = 0;              // poll_key calls
+  long plotted_points = 0;     // plot_point calls, on the screen or not
+  bool waited = false;         // wait_for_key was called
   bool graphics_mode = false;  // the screen had been switched to graphics
   // The screen as it was when the run ended, before the return to text mode.
   platform::Framebuffer screen;

@@ -57,8 +57,8 @@ int main(int argc, char** argv) {
       full_screen = true;
     } else {
       // Quoted: an argument could hold escape sequences, or be megabytes long.
-      complain(platform::fill(platform::words.desktop.unknown_argument,
-                              platform::in_quotes(argv[i])));
+      complain(
+          platform::fill(platform::words.desktop.unknown_argument, platform::in_quotes(argv[i])));
       return 2;
     }
   }

@@ -106,8 +106,8 @@ bool Presenter::create(SDL_Window* window, bool direct_rendering,
       continue;
     }
     SDL_RendererInfo info{};
-    const bool vsync = SDL_GetRendererInfo(renderer_, &info) == 0 &&
-                       (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    const bool vsync =
+        SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
     refresh_rate_ = vsync ? refresh : 0;
   }
   return renderer_ != nullptr;
@@ -187,10 +187,9 @@ void Presenter::show_pane(Pane& pane, const platform::PictureFit& fit) {
     // to the area.
     if (pane.enlarged_scale != fit.whole_scale) {
       if (pane.enlarged) SDL_DestroyTexture(pane.enlarged);
-      pane.enlarged = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                        SDL_TEXTUREACCESS_TARGET,
-                                        pane.size.width * fit.whole_scale,
-                                        pane.size.height * fit.whole_scale);
+      pane.enlarged =
+          SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                            pane.size.width * fit.whole_scale, pane.size.height * fit.whole_scale);
       pane.enlarged_scale = pane.enlarged ? fit.whole_scale : 0;
       if (pane.enlarged) SDL_SetTextureScaleMode(pane.enlarged, SDL_ScaleModeLinear);
     }

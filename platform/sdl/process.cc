@@ -102,9 +102,9 @@ void write_program_error(const std::string& text) {
 }
 
 void report_display_fault(const char* what, const void* site) {
-  write_program_error(std::string(what) + platform::fatal_report_line(
-                                              platform::call_forbidden,
-                                              platform::code_location(site)));
+  write_program_error(
+      std::string(what) +
+      platform::fatal_report_line(platform::call_forbidden, platform::code_location(site)));
   std::_Exit(platform::call_forbidden);
 }
 

@@ -84,8 +84,7 @@ namespace platform {
 [[gnu::noinline]] void set_graphics_mode(std::int16_t mode) {
   const void* site = __builtin_return_address(0);
   if (mode != graphics_mode_640x480 || !desktop().open()) {
-    if (!desktop().failure().empty())
-      std::fprintf(stderr, "%s\n", desktop().failure().c_str());
+    if (!desktop().failure().empty()) std::fprintf(stderr, "%s\n", desktop().failure().c_str());
     report_fatal_error(call_forbidden, code_location(site));
   }
 }

@@ -15,24 +15,17 @@ namespace sdl_platform {
 
 EventMeaning SdlPlatform::interpret(const SDL_Event& event) {
   switch (event.type) {
-    case SDL_QUIT:
-      return EventMeaning::quit;
+    case SDL_QUIT: return EventMeaning::quit;
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
-        case SDL_WINDOWEVENT_CLOSE:
-          return EventMeaning::quit;
+        case SDL_WINDOWEVENT_CLOSE: return EventMeaning::quit;
         case SDL_WINDOWEVENT_FOCUS_LOST:
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-          final_wait_.cancel_tap();
-          break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: final_wait_.cancel_tap(); break;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-          window_needs_showing_ = true;
-          break;
-        default:
-          break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: window_needs_showing_ = true; break;
+        default: break;
       }
       return EventMeaning::nothing;
     case SDL_RENDER_TARGETS_RESET:
@@ -52,29 +45,24 @@ EventMeaning SdlPlatform::interpret(const SDL_Event& event) {
         return EventMeaning::quit;
       take_key_event(event, keys_, typing_);
       return waiting_ && final_wait_.press(static_cast<std::uint16_t>(event.key.keysym.scancode),
-                                           event.key.repeat != 0,
-                                           event.key.keysym.mod & KMOD_GUI)
+                                           event.key.repeat != 0, event.key.keysym.mod & KMOD_GUI)
                  ? EventMeaning::ends_wait
                  : EventMeaning::nothing;
     case SDL_KEYUP:
       return waiting_ && final_wait_.release(static_cast<std::uint16_t>(event.key.keysym.scancode))
                  ? EventMeaning::ends_wait
                  : EventMeaning::nothing;
-    case SDL_TEXTINPUT:
-      take_key_event(event, keys_, typing_);
-      return EventMeaning::nothing;
+    case SDL_TEXTINPUT: take_key_event(event, keys_, typing_); return EventMeaning::nothing;
     case SDL_MOUSEMOTION:
       // A touch moves the pointer too (SDL gives touches as mouse events).
       return pointed(event.motion.x, event.motion.y, false);
-    case SDL_MOUSEBUTTONDOWN:
-      return pointed(event.button.x, event.button.y, true);
+    case SDL_MOUSEBUTTONDOWN: return pointed(event.button.x, event.button.y, true);
     case SDL_SYSWMEVENT:
       // SDL turns the keys let go during a keyboard grab into releases: a
       // modifier held across it is no tap.
       if (is_keyboard_grab_event(event.syswm.msg)) final_wait_.cancel_tap();
       return EventMeaning::nothing;
-    default:
-      return EventMeaning::nothing;
+    default: return EventMeaning::nothing;
   }
 }
 
@@ -87,7 +75,8 @@ bool SdlPlatform::picture_pixel_under(int x, int y, int& column, int& row) const
   const double output_x = (x + 0.5) * output_w / window_w;
   const double output_y = (y + 0.5) * output_h / window_h;
   std::vector<platform::ImageSize> sizes;
-  for (const display::View* view : views_) sizes.push_back({view->shape().width, view->shape().height});
+  for (const display::View* view : views_)
+    sizes.push_back({view->shape().width, view->shape().height});
   const platform::ShownFits fits = platform::fit_shown(output_w, output_h, place_, sizes);
   return fits.picture_shown && platform::pixel_under(fits.picture, output_x, output_y, column, row);
 }

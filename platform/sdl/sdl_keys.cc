@@ -18,8 +18,8 @@ platform::KeyTranslation translate_key_event(const SDL_KeyboardEvent& key) {
   modifiers.num_lock = mod & KMOD_NUM;
   const SDL_Keycode sym = key.keysym.sym;
   const char letter = sym >= 'a' && sym <= 'z' ? static_cast<char>(sym) : '\0';
-  return platform::translate_key(static_cast<std::uint16_t>(key.keysym.scancode),
-                                 modifiers, letter);
+  return platform::translate_key(static_cast<std::uint16_t>(key.keysym.scancode), modifiers,
+                                 letter);
 }
 
 bool is_full_screen_shortcut(const SDL_KeyboardEvent& key) {

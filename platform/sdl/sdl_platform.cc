@@ -158,13 +158,9 @@ bool SdlPlatform::act(EventMeaning meaning) {
       // SDL reports a lost compositor as a plain quit.
       check_signals();
       end(0);
-    case EventMeaning::full_screen:
-      toggle_full_screen();
-      return false;
-    case EventMeaning::ends_wait:
-      return true;
-    case EventMeaning::nothing:
-      break;
+    case EventMeaning::full_screen: toggle_full_screen(); return false;
+    case EventMeaning::ends_wait: return true;
+    case EventMeaning::nothing: break;
   }
   return false;
 }

@@ -28,7 +28,8 @@ void set_icon(SDL_Window* window) {
   if (icon == nullptr) return;
   const auto& argb = argb_palette();
   for (int y = 0; y < icon_size; ++y) {
-    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<char*>(icon->pixels) + y * icon->pitch);
+    auto* row =
+        reinterpret_cast<std::uint32_t*>(static_cast<char*>(icon->pixels) + y * icon->pitch);
     for (int x = 0; x < icon_size; ++x) row[x] = argb[icon_colours[y * icon_size + x] & 0x0F];
   }
   SDL_SetWindowIcon(window, icon);
@@ -40,9 +41,9 @@ void set_icon(SDL_Window* window) {
 SDL_Window* create_window(const char* title, int panes) {
   const SDL_Rect usable = usable_area();
   const platform::WindowSize size = platform::window_size(usable.w, usable.h, panes);
-  SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        size.width, size.height,
-                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_Window* window =
+      SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                       size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window == nullptr) return nullptr;
   SDL_SetWindowMinimumSize(window, platform::screen_width * panes, platform::screen_height);
   set_icon(window);

@@ -25,7 +25,7 @@ void ignore_x11_errors_while_closing();
 // The X11 side of an SDL window; display is nullptr on another window system.
 struct X11Window {
   _XDisplay* display = nullptr;
-  int connection = -1;      // the connection's socket
+  int connection = -1;       // the connection's socket
   unsigned long window = 0;  // the X window
 };
 // Also asks SDL for the window system's own events, which

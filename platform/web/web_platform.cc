@@ -24,8 +24,8 @@
 #include "platform/common/key_queue.h"
 #include "platform/common/keys.h"
 #include "platform/common/pace.h"
-#include "platform/common/screen_access.h"
 #include "platform/common/scaling.h"
+#include "platform/common/screen_access.h"
 #include "platform/platform.h"
 #include "platform/web/web_platform.h"
 #include "platform/words.h"
@@ -66,8 +66,8 @@ EM_JS(int, web_open_screen, (), { return Module.diffraction.openScreen() ? 1 : 0
 
 // Rows `first` to `last` of the RGBA picture at `pixels` changed.
 EM_JS(void, web_show_rows, (const std::uint32_t* pixels, int first, int last), {
-  Module.diffraction.showRows(new Uint8ClampedArray(HEAPU8.buffer, pixels, 640 * 480 * 4),
-                              first, last);
+  Module.diffraction.showRows(new Uint8ClampedArray(HEAPU8.buffer, pixels, 640 * 480 * 4), first,
+                              last);
 });
 
 // Sleeps until the next animation frame: the page shows what it was given
@@ -98,7 +98,7 @@ EM_JS(void, web_show_view, (const char* name, const std::uint32_t* pixels, int w
 // The end of the run: the canvas blank (unless a report is to stay on it),
 // the offer to start again, the exit status for whoever watches the page.
 EM_JS(void, web_end, (int status, int keep_picture, const char* report), {
-  Module.diffraction.end(status, keep_picture !== 0, report ? UTF8ToString(report).trim() : "");
+  Module.diffraction.end(status, keep_picture != = 0, report ? UTF8ToString(report).trim() : "");
 });
 
 // The 16 colours as little-endian RGBA bytes, as ImageData holds them.
