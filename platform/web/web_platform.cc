@@ -61,6 +61,10 @@ struct ShownView {
 std::vector<ShownView> shown_views;
 display::RunProgress run_progress;
 
+// The page's side of the platform, in JavaScript: clang-format would read
+// it as C++ (and split `!==`).
+// clang-format off
+
 // 0 when the page has no canvas to draw on.
 EM_JS(int, web_open_screen, (), { return Module.diffraction.openScreen() ? 1 : 0; });
 
@@ -98,8 +102,10 @@ EM_JS(void, web_show_view, (const char* name, const std::uint32_t* pixels, int w
 // The end of the run: the canvas blank (unless a report is to stay on it),
 // the offer to start again, the exit status for whoever watches the page.
 EM_JS(void, web_end, (int status, int keep_picture, const char* report), {
-  Module.diffraction.end(status, keep_picture != = 0, report ? UTF8ToString(report).trim() : "");
+  Module.diffraction.end(status, keep_picture !== 0, report ? UTF8ToString(report).trim() : "");
 });
+
+// clang-format on
 
 // The 16 colours as little-endian RGBA bytes, as ImageData holds them.
 const std::array<std::uint32_t, 16>& rgba_colours() {
