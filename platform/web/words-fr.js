@@ -12,7 +12,7 @@ export const words = {
   // Added to the program's message at the final wait, for touch users.
   touchToo: 'Toucher l’image aussi.',
   // The canvas's label once the run has left it blank.
-  blankScreen: 'Écran noir : la simulation est terminée.',
+  blankScreen: 'Écran noir : la simulation est terminée.',
   // Where the chain's text (from the program) ends saying which column it
   // shows: the slider says that part.
   placeEnd: ' : ',

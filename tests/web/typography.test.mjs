@@ -1,0 +1,39 @@
+// The page's French, as a reader meets it: its scripts' sentences and the
+// text of its HTML follow French typography (no breakable space before
+// : ; ? ! or », nor after «, nor between a number and its unit).
+import {test} from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import {fileURLToPath} from 'node:url';
+
+const source = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../platform/web');
+
+function faults(text) {
+  const found = [];
+  for (const bad of [' :', ' ;', ' ?', ' !', ' »', '« ']) {
+    if (text.includes(bad)) found.push(`"${bad}"`);
+  }
+  for (const match of text.matchAll(/\d (%|mm|nm|rad|s)\b/g)) found.push(`"${match[0]}"`);
+  return found;
+}
+
+test('the page scripts\' sentences follow French typography', async () => {
+  const {words} = await import(path.join(source, 'words-fr.js'));
+  for (const [name, word] of Object.entries(words)) {
+    const text = typeof word === 'function' ? word('Recommencer') : word;
+    assert.deepEqual(faults(text), [], `${name}: ${text}`);
+  }
+});
+
+test('the page\'s own text follows French typography', () => {
+  const html = fs.readFileSync(path.join(source, 'shell.html'), 'utf8');
+  // The text a reader sees or hears: between tags, and in the attributes
+  // that are read out or shown.
+  const texts = [...html.matchAll(/>([^<]+)</g)].map((m) => m[1]);
+  for (const m of html.matchAll(/(?:content|aria-label|title|alt)="([^"]*)"/g)) texts.push(m[1]);
+  for (const text of texts) {
+    if (text.includes('{{{')) continue;  // the build's placeholders
+    assert.deepEqual(faults(text), [], text);
+  }
+});
