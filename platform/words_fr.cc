@@ -53,7 +53,7 @@ constinit const Words words = {
                 "ouverture circulaire de 1 mm de diamètre, observée à 100 000 mm : colonne par\n"
                 "colonne, le programme additionne les phaseurs de 943 points de l'ouverture et\n"
                 "trace l'amplitude et l'intensité de la lumière sur l'écran d'observation. Le\n"
-                "balayage dure environ 6 secondes.\n"
+                "balayage dure environ 5,8 secondes.\n"
                 "\n"
                 "  --phaseurs        montre aussi à droite la somme des phaseurs d'une colonne :\n"
                 "                    pendant le balayage, celle qui vient d'être calculée, puis\n"
