@@ -9,8 +9,16 @@ case_installed_desktop_entry() {
   # Installed into a prefix, started as a desktop launcher starts it: the
   # entry's Exec line, standard input /dev/null. The entry, the metainfo, the
   # icons and the window's class are one id.
+  # Installed as make install installs, into a prefix whose bin/ is there
+  # already, empty: the uninstall leaves it. Twice: the second install finds
+  # the first's folders there, and they are still the install's.
   prefix=$work/prefix
-  cmake --install "$build" --prefix "$prefix" >/dev/null || fail "cmake --install failed"
+  tools=$(dirname "${BASH_SOURCE[0]}")/../../tools
+  mkdir -p "$prefix/bin"
+  for _ in 1 2; do
+    cmake -DBUILD="$build" -DPREFIX="$prefix" -P "$tools/install.cmake" >/dev/null ||
+      fail "make install's script failed"
+  done
   id=org.diffraction_simulation.diffraction
   entry=$prefix/share/applications/$id.desktop
   metainfo=$prefix/share/metainfo/$id.metainfo.xml
@@ -63,11 +71,15 @@ case_installed_desktop_entry() {
   wait_title "$closing"
   xdotool key shift
   wait_exit 0
-  # make uninstall's script leaves the prefix empty.
-  cmake -DMANIFEST="$build/install_manifest.txt" -DPREFIX="$prefix" \
-    -P "$(dirname "${BASH_SOURCE[0]}")/../../tools/uninstall.cmake" >/dev/null || fail "uninstall failed"
+  # make uninstall's script, without the build tree (as after make clean),
+  # leaves the prefix as it was; once more, it says in French that nothing
+  # is left to uninstall.
+  cmake -DPREFIX="$prefix" -P "$tools/uninstall.cmake" >/dev/null || fail "uninstall failed"
   left=$(find "$prefix" -mindepth 1)
-  [[ -z $left ]] || fail "left after uninstall: $left"
+  [[ $left == "$prefix/bin" ]] || fail "left after uninstall: $left"
+  cmake -DPREFIX="$prefix" -P "$tools/uninstall.cmake" >/dev/null 2>"$work/err" &&
+    fail "a second uninstall succeeded"
+  grep -q "Rien à désinstaller dans $prefix" "$work/err" || fail "second uninstall: $(cat "$work/err")"
 }
 
 run_case "$@"
