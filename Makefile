@@ -88,16 +88,18 @@ web-build:
 # user: make install PREFIX=$$HOME/.local. Root only copies what the user's
 # `make build` built: a build as root would leave files in $(BUILD_DIR) that
 # the user could no longer overwrite. The install's list of files is handed
-# back to the build tree's owner, for the next install or make uninstall.
+# back to the build tree's owner. The list that make uninstall reads is kept
+# in PREFIX itself (share/diffraction/), so that it outlives make clean.
 install:
 	@if [ "$$(id -u)" != 0 ]; then $(MAKE) --no-print-directory build; \
 	elif [ ! -x $(BUILD_DIR)/diffraction ]; then \
-	  echo "Construisez d'abord le programme, sans sudo : make build" >&2; exit 1; fi
-	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+	  echo "Construisez d'abord le programme, sans sudo : make build" >&2; exit 1; fi
+	cmake -DBUILD=$(BUILD_DIR) -DPREFIX=$(abspath $(PREFIX)) -P tools/install.cmake
 	@if [ "$$(id -u)" = 0 ]; then \
 	  chown --reference=$(BUILD_DIR) $(BUILD_DIR)/install_manifest.txt; fi
 
-# Removes what the last install put in PREFIX (the same PREFIX as for it).
+# Removes what the installs put in PREFIX (the same PREFIX as for them), with
+# or without the build tree.
 uninstall:
 	cmake -DMANIFEST=$(CURDIR)/$(BUILD_DIR)/install_manifest.txt -DPREFIX=$(abspath $(PREFIX)) \
 	  -P tools/uninstall.cmake

@@ -127,6 +127,12 @@ struct Words {
     Pattern<1> usage;
     // After the program's name (program_says): {1} the argument, quoted.
     Pattern<1> unknown_argument;
+    // --guide, when the guide did not open: the window's title, then its
+    // text (also after the program's name on standard error), {1} the
+    // guide's page: not installed there, or no browser opened it.
+    const char* guide_title;
+    Pattern<1> guide_missing;
+    Pattern<1> guide_not_opened;
     // The window's title: {1} the program's title, {2} the run's state.
     Pattern<2> window_title;
     const char* program_title;

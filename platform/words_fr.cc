@@ -47,18 +47,20 @@ constinit const Words words = {
     .desktop =
         {
             .usage =
-                "Utilisation : diffraction [--phaseurs] [--plein-ecran] [--help | --version]\n"
+                "Utilisation : diffraction [--phaseurs] [--plein-ecran]\n"
+                "              diffraction --guide | --help | --version\n"
                 "\n"
                 "Simule la diffraction d'une lumière monochromatique (0,00055 mm) par une\n"
                 "ouverture circulaire de 1 mm de diamètre, observée à 100 000 mm : colonne par\n"
                 "colonne, le programme additionne les phaseurs de 943 points de l'ouverture et\n"
                 "trace l'amplitude et l'intensité de la lumière sur l'écran d'observation. Le\n"
-                "balayage dure environ 6 secondes.\n"
+                "balayage dure environ 5,8 secondes.\n"
                 "\n"
                 "  --phaseurs        montre aussi à droite la somme des phaseurs d'une colonne :\n"
                 "                    pendant le balayage, celle qui vient d'être calculée, puis\n"
                 "                    celle que l'on montre sur la figure (souris ou toucher)\n"
                 "  -f, --plein-ecran commence en plein écran (pour un projecteur)\n"
+                "  --guide           ouvre le guide de l'enseignant dans le navigateur\n"
                 "\n"
                 "Touches :\n"
                 "  Échap          termine le programme immédiatement\n"
@@ -73,7 +75,7 @@ constinit const Words words = {
                 "\n"
                 "Codes de retour :\n"
                 "  0         fin normale, Échap, fin de l'entrée, fenêtre fermée\n"
-                "  1         l'aide ou la version n'a pas pu être écrite\n"
+                "  1         l'aide ou la version n'a pas pu être écrite, ou le guide ouvert\n"
                 "  2         argument inconnu\n"
                 "  5         aucun affichage, ou affichage perdu\n"
                 "  6, 11     erreur arithmétique (ne se produit pas avec ce montage)\n"
@@ -81,6 +83,10 @@ constinit const Words words = {
                 "\n"
                 "Guide de l'enseignant : {1}\n",
             .unknown_argument = "argument inconnu {1}.\nPour en savoir plus : diffraction --help",
+            .guide_title = "Guide de l'enseignant",
+            .guide_missing = "le guide de l'enseignant n'est pas installé ici : {1}",
+            .guide_not_opened = "aucun navigateur n'a pu ouvrir le guide de l'enseignant.\n"
+                                "Ouvrez ce fichier avec un navigateur : {1}",
             .window_title = "{1} — {2}",
             .program_title = "Diffraction par une ouverture circulaire",
             .scanning = "calcul en cours (une touche l'arrête)",

@@ -31,7 +31,16 @@ owned=$(find "$work/src" ! -user "$user")
 [[ -z $owned ]] || fail "left to root in the build tree: $owned"
 touch "$work/src/platform/sdl/main.cc"
 as_user make -C "$work/src" build >"$work/log" 2>&1 || fail "the user's make build after the install"
+# The user's own prefix has its bin/ already, empty: it outlives the uninstall.
+as_user mkdir -p "$work/src/user-prefix/bin"
 as_user make -C "$work/src" install PREFIX="$work/src/user-prefix" >"$work/log" 2>&1 ||
   fail "the user's own install after root's"
-make -C "$work/src" uninstall PREFIX="$work/prefix" >"$work/log" 2>&1 || fail "make uninstall"
+# Both uninstall after make clean, from the lists the installs left.
+as_user make -C "$work/src" clean >"$work/log" 2>&1 || fail "make clean"
+make -C "$work/src" uninstall PREFIX="$work/prefix" >"$work/log" 2>&1 || fail "make uninstall after make clean"
+[[ -e $work/prefix/bin/diffraction ]] && fail "make uninstall after make clean left the program"
+as_user make -C "$work/src" uninstall PREFIX="$work/src/user-prefix" >"$work/log" 2>&1 ||
+  fail "the user's make uninstall"
+left=$(find "$work/src/user-prefix" -mindepth 1)
+[[ $left == "$work/src/user-prefix/bin" ]] || fail "left after the user's uninstall: $left"
 echo "ok: install as root"

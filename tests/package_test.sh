@@ -27,8 +27,13 @@ dpkg-deb -x "$deb" "$work/root" || fail "no package for $(dpkg --print-architect
 tags=$(lintian -I --pedantic "$deb" 2>/dev/null)
 [[ -z $tags ]] || fail "lintian -I --pedantic: $tags"
 id=org.diffraction_simulation.diffraction
-grep -qx 'Exec=xdg-open /usr/share/doc/diffraction/guide/index.html' \
-  "$work/root/usr/share/applications/$id.desktop" || fail "the guide action does not open the packaged guide"
+grep -qx 'Exec=diffraction --guide' "$work/root/usr/share/applications/$id.desktop" ||
+  fail "no guide action"
+# The program finds the packaged guide beside itself, here where it was unpacked.
+[[ -s $work/root/usr/share/doc/diffraction/guide/index.html ]] || fail "no guide's page in the package"
+[[ $("$work/root/usr/bin/diffraction" --help | tail -n1) == \
+   "Guide de l'enseignant"$'\u00a0'": $work/root/usr/share/doc/diffraction/guide/index.html" ]] ||
+  fail "the packaged help's guide: $("$work/root/usr/bin/diffraction" --help | tail -n1)"
 [[ -s $work/root/usr/share/doc-base/diffraction.diffraction-guide ]] || fail "the guide is not registered with doc-base"
 [[ -s $work/root/usr/share/man/fr/man1/diffraction.1.gz ]] || fail "no French manual page"
 "$work/root/usr/bin/diffraction-profil" --tableur | grep -q '^320;' || fail "the packaged diffraction-profil"

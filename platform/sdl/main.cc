@@ -13,6 +13,7 @@
 #include "platform/common/system_error.h"
 #include "platform/common/utf8.h"
 #include "platform/sdl/desktop.h"
+#include "platform/sdl/guide.h"
 #include "platform/words.h"
 
 namespace {
@@ -45,12 +46,14 @@ bool write_out() {
 int main(int argc, char** argv) {
   // A write to a closed pipe (diffraction --help | head -1) fails quietly.
   std::signal(SIGPIPE, SIG_IGN);
-  bool help = false, version = false, phasors = false, full_screen = false;
+  bool help = false, version = false, guide = false, phasors = false, full_screen = false;
   for (int i = 1; i < argc; ++i) {
     if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h")) {
       help = true;
     } else if (!std::strcmp(argv[i], "--version")) {
       version = true;
+    } else if (!std::strcmp(argv[i], "--guide")) {
+      guide = true;
     } else if (!std::strcmp(argv[i], "--phaseurs")) {
       phasors = true;
     } else if (!std::strcmp(argv[i], "--plein-ecran") || !std::strcmp(argv[i], "-f")) {
@@ -64,12 +67,13 @@ int main(int argc, char** argv) {
   }
   if (help || version) {
     if (help)
-      std::fputs(platform::fill(platform::words.desktop.usage, DIFFRACTION_GUIDE_PAGE).c_str(),
+      std::fputs(platform::fill(platform::words.desktop.usage, sdl_platform::guide_page()).c_str(),
                  stdout);
     else
       std::printf("diffraction %s\n", DIFFRACTION_VERSION);
     return write_out() ? 0 : write_failed;
   }
+  if (guide) return sdl_platform::open_guide();
   if (phasors) sdl_platform::desktop().add_view(display::find_view("chain"));
   if (full_screen) sdl_platform::desktop().start_full_screen();
   display::run_observed_program(

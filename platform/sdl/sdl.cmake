@@ -25,10 +25,14 @@ set_source_files_properties(platform/sdl/window_icon.cc PROPERTIES OBJECT_DEPEND
 # desktops match the running window with its launcher.
 set(DIFFRACTION_APP_ID org.diffraction_simulation.diffraction)
 include(GNUInstallDirs)
+# The guide's page where the build's prefix puts it, and relative to the
+# program's folder, where the program finds it whatever the install's prefix.
 set(DIFFRACTION_GUIDE_PAGE ${CMAKE_INSTALL_FULL_DOCDIR}/guide/index.html)
+file(RELATIVE_PATH DIFFRACTION_GUIDE_FROM_BINARY ${CMAKE_INSTALL_FULL_BINDIR} ${DIFFRACTION_GUIDE_PAGE})
 
 add_library(diffraction_platform_sdl STATIC
   platform/sdl/process.cc
+  platform/sdl/guide.cc
   platform/sdl/video_driver.cc
   platform/sdl/window.cc
   platform/sdl/presenter.cc
@@ -39,7 +43,9 @@ add_library(diffraction_platform_sdl STATIC
 target_include_directories(diffraction_platform_sdl PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/generated)
 target_link_libraries(diffraction_platform_sdl PUBLIC diffraction_platform_common diffraction_sdl_keys
                       SDL2::SDL2 PRIVATE diffraction_warnings)
-target_compile_definitions(diffraction_platform_sdl PRIVATE DIFFRACTION_APP_ID="${DIFFRACTION_APP_ID}")
+target_compile_definitions(diffraction_platform_sdl PRIVATE DIFFRACTION_APP_ID="${DIFFRACTION_APP_ID}"
+                           DIFFRACTION_GUIDE_PAGE="${DIFFRACTION_GUIDE_PAGE}"
+                           DIFFRACTION_GUIDE_FROM_BINARY="${DIFFRACTION_GUIDE_FROM_BINARY}")
 
 # X11 specifics (error handlers, the window manager's frame, direct
 # rendering, the connection watch) where the X library is installed.
@@ -68,8 +74,7 @@ endif()
 add_executable(diffraction platform/sdl/main.cc platform/sdl/sdl_bindings.cc)
 target_link_libraries(diffraction PRIVATE diffraction_core diffraction_platform_sdl
                       diffraction_warnings)
-target_compile_definitions(diffraction PRIVATE DIFFRACTION_VERSION="${PROJECT_VERSION}"
-                           DIFFRACTION_GUIDE_PAGE="${DIFFRACTION_GUIDE_PAGE}")
+target_compile_definitions(diffraction PRIVATE DIFFRACTION_VERSION="${PROJECT_VERSION}")
 
 # Installation: the program, its desktop entry and AppStream metainfo, its
 # icons in the sizes desktops ask for (drawn from the program's own picture,
@@ -98,12 +103,10 @@ list(APPEND icon_files ${icon})
 install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 add_custom_target(diffraction_icon ALL DEPENDS ${icon_files})
 
-# The entry's action « Guide de l'enseignant » opens the installed guide.
-configure_file(data/${DIFFRACTION_APP_ID}.desktop ${CMAKE_CURRENT_BINARY_DIR}/${DIFFRACTION_APP_ID}.desktop
-               @ONLY)
+# The entry's action « Guide de l'enseignant » is diffraction --guide, which
+# finds the installed guide beside itself.
 install(TARGETS diffraction diffraction-profil RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${DIFFRACTION_APP_ID}.desktop
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES data/${DIFFRACTION_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES data/${DIFFRACTION_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES data/diffraction.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES data/diffraction.fr.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/fr/man1 RENAME diffraction.1)

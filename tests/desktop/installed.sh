@@ -9,8 +9,16 @@ case_installed_desktop_entry() {
   # Installed into a prefix, started as a desktop launcher starts it: the
   # entry's Exec line, standard input /dev/null. The entry, the metainfo, the
   # icons and the window's class are one id.
+  # Installed as make install installs, into a prefix whose bin/ is there
+  # already, empty: the uninstall leaves it. Twice: the second install finds
+  # the first's folders there, and they are still the install's.
   prefix=$work/prefix
-  cmake --install "$build" --prefix "$prefix" >/dev/null || fail "cmake --install failed"
+  tools=$(dirname "${BASH_SOURCE[0]}")/../../tools
+  mkdir -p "$prefix/bin"
+  for _ in 1 2; do
+    cmake -DBUILD="$build" -DPREFIX="$prefix" -P "$tools/install.cmake" >/dev/null ||
+      fail "make install's script failed"
+  done
   id=org.diffraction_simulation.diffraction
   entry=$prefix/share/applications/$id.desktop
   metainfo=$prefix/share/metainfo/$id.metainfo.xml
@@ -35,7 +43,13 @@ case_installed_desktop_entry() {
   grep -qx "StartupWMClass=$id" "$entry" || fail "no StartupWMClass"
   grep -q "<id>$id</id>" "$metainfo" || fail "the metainfo's id"
   grep -qx 'Exec=diffraction --plein-ecran' "$entry" || fail "no full-screen action"
-  grep -Eqx 'Exec=xdg-open /.*/doc/diffraction/guide/index.html' "$entry" || fail "no guide action"
+  # The guide where the install put it, though the build's prefix is
+  # another: the help's last line, and the entry's action.
+  guide=$prefix/share/doc/diffraction/guide/index.html
+  [[ $("$prefix/bin/diffraction" --help | tail -n1) == "Guide de l'enseignant"$'\u00a0'": $guide" ]] ||
+    fail "the help's guide: $("$prefix/bin/diffraction" --help | tail -n1)"
+  guide_exec=$(awk '/^\[/ {g = $0 == "[Desktop Action guide]"} g && /^Exec=/ {print substr($0, 6)}' "$entry")
+  [[ $guide_exec == "diffraction --guide" ]] || fail "the guide action: $guide_exec"
   # Clean: no error, no warning, no hint; AppStream's pedantic check too.
   report=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate: $report"
   [[ -z $report ]] || fail "desktop-file-validate: $report"
@@ -54,6 +68,46 @@ case_installed_desktop_entry() {
   exec_line=$(awk '/^\[/ {main = $0 == "[Desktop Entry]"} main && /^Exec=/ {print substr($0, 6)}' "$entry")
   grep -qx 'Exec=diffraction --phaseurs' "$entry" || fail "no action with the chain of phasors"
   start_server
+  # The guide action with an xdg-open that ends as given; where it fails,
+  # the program says where the guide is, in a window and on standard error.
+  # Each row: xdg-open's status (none: no xdg-open; moved: no guide), the
+  # action's status, its sentence.
+  mkdir "$work/fake"
+  cat >"$work/fake/xdg-open" <<EOF
+#!/bin/sh
+printf '%s\\n' "\$@" >"$work/opened"
+exit "\$STATUS"
+EOF
+  chmod +x "$work/fake/xdg-open"
+  for row in "0|0|" "3|1|aucun navigateur" "4|1|aucun navigateur" "none|1|aucun navigateur" \
+      "moved|1|n'est pas installé"; do
+    IFS='|' read -r xdg expected said <<<"$row"
+    path=$work/fake
+    [[ $xdg == none ]] && path=$work/empty
+    [[ $xdg == moved ]] && mv "$guide" "$work/page"
+    rm -f "$work/opened"
+    # shellcheck disable=SC2086 # the Exec line splits as a launcher splits it
+    (cd / && STATUS=$xdg PATH=$path exec "$prefix/bin/"$guide_exec) </dev/null >"$work/out" 2>"$work/err" &
+    pid=$!
+    if [[ $expected == 0 ]]; then
+      wait_exit 0
+      [[ $(cat "$work/opened") == "$guide" ]] || fail "xdg-open was given: $(cat "$work/opened")"
+    else
+      # Its title is UTF-8 only, which xdotool's search does not read.
+      box=
+      for _ in $(seq 100); do
+        box=$(xwininfo -root -tree | awk '/"Guide de l.enseignant"/ {print $1}')
+        [[ -n $box ]] && break
+        sleep 0.05
+      done
+      [[ -n $box ]] || fail "xdg-open $xdg: no window says where the guide is"
+      xdotool mousemove --window "$box" 20 20 key Return
+      wait_exit "$expected"
+      grep -q "$said" "$work/err" || fail "xdg-open $xdg: $(cat "$work/err")"
+    fi
+    [[ $xdg == moved ]] && mv "$work/page" "$guide"
+    [[ $xdg == moved ]] || grep -qF "$guide" "$work/err" "$work/opened" || fail "xdg-open $xdg: the guide's place"
+  done
   (cd / && PATH=$prefix/bin:$PATH exec $exec_line) </dev/null >"$work/out" 2>"$work/err" &
   pid=$!
   find_window
@@ -63,11 +117,15 @@ case_installed_desktop_entry() {
   wait_title "$closing"
   xdotool key shift
   wait_exit 0
-  # make uninstall's script leaves the prefix empty.
-  cmake -DMANIFEST="$build/install_manifest.txt" -DPREFIX="$prefix" \
-    -P "$(dirname "${BASH_SOURCE[0]}")/../../tools/uninstall.cmake" >/dev/null || fail "uninstall failed"
+  # make uninstall's script, without the build tree (as after make clean),
+  # leaves the prefix as it was; once more, it says in French that nothing
+  # is left to uninstall.
+  cmake -DPREFIX="$prefix" -P "$tools/uninstall.cmake" >/dev/null || fail "uninstall failed"
   left=$(find "$prefix" -mindepth 1)
-  [[ -z $left ]] || fail "left after uninstall: $left"
+  [[ $left == "$prefix/bin" ]] || fail "left after uninstall: $left"
+  cmake -DPREFIX="$prefix" -P "$tools/uninstall.cmake" >/dev/null 2>"$work/err" &&
+    fail "a second uninstall succeeded"
+  grep -q "Rien à désinstaller dans $prefix" "$work/err" || fail "second uninstall: $(cat "$work/err")"
 }
 
 run_case "$@"
