@@ -77,15 +77,15 @@ FileTarget in_place(int folder, const std::string& name, const struct stat& entr
            : S_ISFIFO(found.st_mode) ? refused(said.no_reader)
                                      : refused(said.no_device);
   struct stat opened {};
-  const char* refusal = nullptr;
+  std::string refusal;
   if (::fstat(descriptor, &opened) != 0 || !same_file(opened, found))
     refusal = said.changed;
   else if (terminal && !::isatty(descriptor))
     refusal = said.not_regular;
   else if (const int flags = ::fcntl(descriptor, F_GETFL);
            flags < 0 || ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) != 0)
-    refusal = said.changed;
-  if (refusal) {
+    refusal = platform::system_error_text(errno);
+  if (!refusal.empty()) {
     ::close(descriptor);
     return refused(refusal);
   }
