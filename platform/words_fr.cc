@@ -171,7 +171,7 @@ constinit const Words words = {
                 "La figure du programme, elle, ne change jamais. Pour un tableur :\n"
                 "  diffraction-profil --tableur > profil.csv\n"
                 "\n"
-                "Un fichier existant est remplacé d'un coup s'il est à vous, modifiable et sans\n"
+                "Un fichier déjà là est remplacé d'un coup s'il est à vous, modifiable et sans\n"
                 "autre nom ; sinon (lecture seule, autre utilisateur, liens physiques, lien\n"
                 "symbolique vers un fichier), la figure n'est pas écrite. Un terminal, un tube\n"
                 "et /dev/null sont écrits directement.\n"
