@@ -80,6 +80,22 @@ struct Words {
   Pattern<1> cannot_write_output;
   // A file could not be written: {1} its path, quoted, {2} the cause.
   Pattern<2> cannot_write_file;
+  // The tools' causes for a file they refuse to write (tools/file_target.h).
+  struct FileRefusals {
+    const char* empty_name;
+    const char* read_only;      // a regular file its owner may not write
+    const char* foreign;        // a regular file of another user's
+    const char* hard_linked;    // a regular file with other names
+    const char* symbolic_link;  // a link to a file, or to nothing
+    const char* not_regular;    // a device other than a terminal or null one, a socket
+    const char* no_reader;      // a named pipe that nobody reads
+    const char* no_device;      // a terminal or device that is not there (ENXIO)
+    const char* changed;        // what the path names changed while it was opened
+  } file_refusal;
+  // After a tool's name (program_says): the memory it needs cannot be had
+  // (ulimit -v), or its stack is full (ulimit -s).
+  const char* out_of_memory;
+  const char* stack_too_small;
 
   // How the language writes a number: the separator of its decimals, and
   // whether a count takes the plural ("1,6 tour", "2 phaseurs").
@@ -185,18 +201,29 @@ struct Words {
   // diffraction-profil.
   struct Profile {
     const char* help;
-    // After the program's name.
-    const char* wrong_argument;
+    // After the program's name, each followed on a line of its own by
+    // see_help: {1} the argument, quoted.
+    Pattern<1> unknown_argument;
+    // {1} the option that lacks its value, quoted.
+    Pattern<1> missing_value;
+    // {1} the value of --pas, quoted: not a step in the allowed range.
+    Pattern<1> wrong_step;
+    // {1} the value of --figure, quoted: empty, or "-".
+    Pattern<1> wrong_figure_name;
+    // --tableur and --figure together.
+    const char* table_or_figure;
+    const char* see_help;
     // The spreadsheet file's first line (--tableur), without its new line:
     // the columns' names, separated by semicolons.
     const char* spreadsheet_header;
     // The figure's texts (--figure): {1} a percentage of the centre's
     // intensity, on its graduation.
     Pattern<1> percent;
-    // The legend: {1} the number of the model's points.
+    // The legend: {1} the number of the model's points; the disc they stand
+    // for: {1} its radius in mm, {2} the number of points.
     Pattern<1> model_legend;
     const char* airy_legend;
-    const char* inner_airy_legend;
+    Pattern<2> inner_airy_legend;
     const char* airy_radius;
     const char* peak_cut;
     const char* axis;

@@ -12,6 +12,24 @@ constinit const Words words = {
     .program_says = "{1} : {2}",
     .cannot_write_output = "impossible d'écrire sur la sortie standard : {1}",
     .cannot_write_file = "impossible d'écrire {1} : {2}",
+    .file_refusal =
+        {
+            .empty_name = "le nom est vide",
+            .read_only = "le fichier est en lecture seule ; il n'est pas remplacé",
+            .foreign = "le fichier appartient à un autre utilisateur ; il n'est pas remplacé",
+            .hard_linked = "le fichier a d'autres noms (liens physiques) ; il n'est pas remplacé",
+            .symbolic_link =
+                "c'est un lien symbolique, suivi seulement vers un terminal, un tube ou la sortie "
+                "standard",
+            .not_regular = "ce n'est ni un fichier ordinaire, ni un terminal, ni un tube",
+            .no_reader = "personne ne lit ce tube",
+            .no_device = "le périphérique est absent",
+            .changed = "le chemin a changé pendant son ouverture",
+        },
+    .out_of_memory =
+        "mémoire insuffisante pour ce calcul (limite de la mémoire atteinte, voir "
+        "ulimit -v)",
+    .stack_too_small = "pile insuffisante (limite de la pile atteinte, voir ulimit -s)",
     .decimal_separator = ",",
     // The singular below 2: « 1,6 tour ».
     .plural = [](double count) { return count >= 2; },
@@ -135,38 +153,53 @@ constinit const Words words = {
     .profile =
         {
             .help =
-                "Utilisation : diffraction-profil [--tableur | --figure SORTIE.png] [--pas MM] "
-                "[--milieu]\n"
+                "Utilisation : diffraction-profil [--tableur | --figure SORTIE.png] [--pas MM]\n"
+                "                                 [--milieu]\n"
                 "\n"
                 "Écrit les nombres de la figure de diffraction : pour chacune des 321 colonnes,\n"
-                "de l'axe (0) au bord (320), la distance à l'axe sur l'écran d'observation,\n"
-                "les sommes des sinus et des cosinus des 943 phaseurs, l'amplitude, l'intensité,\n"
-                "l'intensité rapportée à celle de l'axe et la tache d'Airy de l'ouverture\n"
-                "de 1 mm au même point.\n"
+                "de l'axe (0) au bord (320), la distance à l'axe sur l'écran d'observation, les\n"
+                "sommes des sinus et des cosinus des 943 phaseurs, l'amplitude, l'intensité,\n"
+                "l'intensité rapportée à celle de l'axe et la tache d'Airy de l'ouverture de\n"
+                "1 mm au même point.\n"
                 "\n"
                 "  (sans option)       CSV sur la sortie standard, pour Python : virgules,\n"
-                "                      points décimaux, 17 chiffres (les nombres exacts du "
-                "calcul)\n"
+                "                      points décimaux, 17 chiffres (les nombres exacts)\n"
                 "  --tableur           CSV pour un tableur en français : points-virgules,\n"
-                "                      virgules décimales, 6 chiffres significatifs\n"
-                "  --figure SORTIE.png le tracé du modèle contre la tache d'Airy\n"
+                "                      virgules décimales, 6 chiffres significatifs\n"
+                "  --figure SORTIE.png le tracé du modèle contre la tache d'Airy, en PNG\n"
+                "                      (--figure /dev/stdout : sur la sortie standard)\n"
                 "  --pas MM            l'espacement des anneaux d'échantillonnage et de leurs\n"
-                "                      points (0,02 par défaut ; essayer 0,01 ou 0,005)\n"
+                "                      points, de 0,001 à 0,1 mm (0,02 par défaut ; essayer\n"
+                "                      0,01 ou 0,005)\n"
                 "  --milieu            chaque anneau au milieu de la couronne qu'il représente :\n"
                 "                      rayons (j − ½) × pas au lieu de (j − 1) × pas\n"
                 "\n"
                 "La figure du programme, elle, ne change jamais. Pour un tableur :\n"
                 "  diffraction-profil --tableur > profil.csv\n"
                 "\n"
-                "Codes de retour : 0 réussite, 1 écriture impossible, 2 argument incorrect.\n",
-            .wrong_argument = "argument incorrect. Pour en savoir plus : diffraction-profil --help",
+                "Un fichier déjà là est remplacé d'un coup s'il est à vous, modifiable et sans\n"
+                "autre nom ; sinon (lecture seule, autre utilisateur, liens physiques, lien\n"
+                "symbolique vers un fichier), la figure n'est pas écrite. Un terminal, un tube\n"
+                "et /dev/null sont écrits directement.\n"
+                "\n"
+                "Codes de retour : 0 réussite, 1 écriture impossible, 2 argument incorrect,\n"
+                "3 mémoire insuffisante.\n",
+            .unknown_argument = "argument inconnu {1}.",
+            .missing_value = "l'option {1} attend une valeur.",
+            .wrong_step = "pas incorrect {1} : de 0,001 à 0,1 mm (0,02 par défaut).",
+            .wrong_figure_name =
+                "nom de figure incorrect {1} : un nom de fichier, ou /dev/stdout pour la sortie "
+                "standard.",
+            .table_or_figure = "--tableur et --figure s'excluent : le tableau va sur la sortie "
+                               "standard, la figure dans un fichier.",
+            .see_help = "Pour en savoir plus : diffraction-profil --help",
             .spreadsheet_header = "colonne;distance_mm;somme_sin;somme_cos;amplitude;intensité;"
                                   "intensité_relative;airy_1mm",
             .percent = "{1} %",
             .model_legend = "+ le modèle ({1} points), intensité rapportée à celle de l'axe, × 20",
             .airy_legend = "- - Airy, ouverture de rayon 0,50 mm (l'ouverture réelle), tirets",
             .inner_airy_legend =
-                "___ Airy, rayon 0,49 mm (ce que les 943 points représentent), trait plein",
+                "___ Airy, rayon {1} mm (ce que les {2} points représentent), trait plein",
             .airy_radius = "rayon d'Airy : colonne 80, 67,08 mm",
             .peak_cut = "(le pic central sort du cadre)",
             .axis = "colonne de l'image (en haut) et distance à l'axe en mm (en bas)",

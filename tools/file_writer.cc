@@ -1,15 +1,14 @@
 #include "tools/file_writer.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
-#include <vector>
 
 #include "platform/common/system_error.h"
 #include "platform/common/utf8.h"
 #include "platform/words.h"
+#include "tools/file_target.h"
+#include "tools/temporary_file.h"
 
 namespace tools {
 
@@ -17,19 +16,40 @@ namespace {
 
 std::string program_name = "diffraction";
 
-void complain_about(const std::string& path, int error) {
-  complain(platform::fill(platform::words.cannot_write_file, platform::in_quotes(path, 200),
-                          platform::system_error_text(error)));
+bool standard_output_written = false;
+
+void complain_about(const std::string& path, const std::string& cause) {
+  complain(
+      platform::fill(platform::words.cannot_write_file, platform::in_quotes(path, 200), cause));
 }
 
-// Writes with `fill` and closes `file`; the error number of the first
-// failure, or 0.
-int fill_and_close(std::FILE* file, const std::function<bool(std::FILE*)>& fill) {
+// Writes with `fill` and closes `file`, on the disk first when `lasting`;
+// the error number of the first failure, or 0.
+int fill_and_close(std::FILE* file, const std::function<bool(std::FILE*)>& fill, bool lasting) {
   errno = 0;
   int error = 0;
   if (!fill(file) || std::fflush(file) != 0 || std::ferror(file)) error = errno ? errno : EIO;
+  if (error == 0 && lasting && ::fsync(::fileno(file)) != 0 && errno != EINVAL) error = errno;
   if (std::fclose(file) != 0 && error == 0) error = errno ? errno : EIO;
   return error;
+}
+
+// Writes a temporary file beside `target` with `fill` and renames it over
+// the target: the error number of the first failure, or 0.
+int replace(const FileTarget& target, const std::function<bool(std::FILE*)>& fill) {
+  TemporaryFile temporary(target.folder, target.name, target.mode);
+  if (temporary.descriptor() < 0) return temporary.error();
+  std::FILE* file = ::fdopen(temporary.descriptor(), "wb");
+  if (!file) {
+    const int error = errno;
+    ::close(temporary.descriptor());
+    return error;
+  }
+  if (const int error = fill_and_close(file, fill, true); error != 0) return error;
+  if (const int error = temporary.rename_over(target.name); error != 0) return error;
+  // The rename made lasting, where the folder could be read.
+  ::fsync(target.folder);
+  return 0;
 }
 
 }  // namespace
@@ -43,35 +63,27 @@ void complain(const std::string& text) {
 }
 
 bool write_file(const std::string& path, const std::function<bool(std::FILE*)>& fill) {
-  struct stat status {};
-  if (::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    const int error = file ? fill_and_close(file, fill) : errno;
-    if (error != 0) complain_about(path, error);
-    return error == 0;
+  const FileTarget target = find_target(path);
+  int error = 0;
+  switch (target.way) {
+    case FileTarget::Way::refused: complain_about(path, target.refusal); return false;
+    case FileTarget::Way::in_place: {
+      std::FILE* file = ::fdopen(target.descriptor, "wb");
+      error = file ? fill_and_close(file, fill, false) : errno;
+      if (!file) ::close(target.descriptor);
+      standard_output_written = standard_output_written || target.standard_output;
+      break;
+    }
+    case FileTarget::Way::replace:
+      error = replace(target, fill);
+      ::close(target.folder);
+      break;
   }
-  std::vector<char> temporary(path.begin(), path.end());
-  for (const char c : std::string(".XXXXXX")) temporary.push_back(c);
-  temporary.push_back('\0');
-  const int descriptor = ::mkstemp(temporary.data());
-  if (descriptor < 0) {
-    complain_about(path, errno);
-    return false;
-  }
-  // The permissions a new file would have (mkstemp makes it private).
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  ::fchmod(descriptor, 0666 & ~mask);
-  std::FILE* file = ::fdopen(descriptor, "wb");
-  int error = file ? fill_and_close(file, fill) : errno;
-  if (!file) ::close(descriptor);
-  if (error == 0 && std::rename(temporary.data(), path.c_str()) != 0) error = errno;
-  if (error != 0) {
-    ::unlink(temporary.data());
-    complain_about(path, error);
-  }
+  if (error != 0) complain_about(path, platform::system_error_text(error));
   return error == 0;
 }
+
+bool wrote_standard_output() { return standard_output_written; }
 
 bool finish_standard_output() {
   // errno as the failed write left it (the tools clear it before writing).

@@ -19,12 +19,21 @@ void set_program_name(const char* name);
 void complain(const std::string& text);
 
 // Writes the file `path` with `fill`, which writes to the open file and
-// returns false when it could not (errno set). Into a temporary file beside
-// it, renamed over `path` once complete and closed, so that a failure never
-// leaves a partial or empty file; a path that exists and is not a regular
-// file (a device such as /dev/full, a pipe) is written in place. False, after
-// a sentence on standard error, when anything failed.
+// returns false when it could not (errno set). False, after a sentence on
+// standard error, when anything failed or the target was refused
+// (FileTarget, tools/file_target.h):
+// - a new file, or a regular file of the user's own, writable and with no
+//   other name, is replaced whole: written to a temporary file beside it
+//   (kept to the folder's limit on names), made lasting (fsync), then
+//   renamed over it with its mode; a failure or a signal that ends the tool
+//   never leaves a partial, empty or temporary file;
+// - a pipe, a terminal, the null, zero and full devices and the standard
+//   output or error (/dev/stdout) are written in place;
+// - anything else is refused: a file that is read-only, another user's or
+//   hard-linked, a symbolic link to a file, another device, a folder.
 bool write_file(const std::string& path, const std::function<bool(std::FILE*)>& fill);
+// Whether a file written by write_file was the standard output.
+bool wrote_standard_output();
 
 // Flushes and closes standard output; false, after a sentence on
 // standard error, when what was written there did not all arrive (a full

@@ -1,6 +1,7 @@
 #include "tools/guide_figures.h"
 
 #include <cmath>
+#include <memory>
 
 #include "display/plot.h"
 #include "display/scan.h"
@@ -8,11 +9,13 @@
 #include "platform/words.h"
 #include "tools/file_writer.h"
 #include "tools/png_writer.h"
+#include "tools/tool_main.h"
 
 namespace tools {
 
 int write_annotated(const std::string& out) {
-  platform::Framebuffer screen = memory_platform::run({}, display::run_program).screen;
+  const auto result = run_held({}, display::run_program);
+  platform::Framebuffer& screen = result->screen;
   const model::OpticalSetup setup = model::compute_optical_setup();
   constexpr int note = 14;  // yellow
   screen.set_text_colour(note);
@@ -52,9 +55,10 @@ int write_annotated(const std::string& out) {
 
 int write_chain(const std::string& out, int column, display::ChainOrder order) {
   const model::OpticalSetup setup = model::compute_optical_setup();
-  platform::Framebuffer view;
-  display::draw_chain(view, setup, column, setup.ring_count, order);
-  return write_png(out, view) ? 0 : write_failed;
+  // Off the stack: 300 KB (ulimit -s).
+  const auto view = std::make_unique<platform::Framebuffer>();
+  display::draw_chain(*view, setup, column, setup.ring_count, order);
+  return write_png(out, *view) ? 0 : write_failed;
 }
 
 }  // namespace tools

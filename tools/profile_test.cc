@@ -14,6 +14,7 @@
 #include "model/airy.h"
 #include "model/optical_setup.h"
 #include "model/phasor_sum.h"
+#include "tools/profile_plot.h"
 
 namespace {
 
@@ -106,6 +107,34 @@ TEST(Profile, TheSpreadsheetsFileIsThePlainOneInFrench) {
     EXPECT_EQ(fields, 8);
   }
   EXPECT_EQ(count, 321);
+}
+
+// The figure's solid curve and its legend are the disc the points stand
+// for, however the aperture is sampled: half a step beyond the last ring.
+TEST(Profile, TheLegendGivesTheDiscThePointsStandFor) {
+  struct Row {
+    display::Sampling sampling;
+    const char* radius;  // as the legend writes it
+    std::size_t points;
+  };
+  const Row rows[] = {
+      {{}, "0,49", 943},              // 25 rings, the last at 0,48 mm
+      {{0.02, true}, "0,50", 0},      // the last at 0,49 mm
+      {{0.1, false}, "0,45", 32},     // 5 rings, the last at 0,4 mm
+      {{0.005, false}, "0,4975", 0},  // 100 rings, the last at 0,495 mm
+      {{0.01, true}, "0,50", 0},      // 50 rings, the last at 0,495 mm
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.radius);
+    const model::OpticalSetup setup = display::sampled_setup(row.sampling);
+    const double radius = tools::represented_radius(row.sampling, setup);
+    EXPECT_EQ(tools::legend_radius(radius), row.radius);
+    if (row.points != 0) {
+      EXPECT_EQ(setup.samples.sample_x.size(), row.points);
+    }
+  }
+  // The program's disc is 0.49 mm exactly, as its figure has always drawn.
+  EXPECT_EQ(tools::represented_radius({}, display::sampled_setup({})), 0.49);
 }
 
 TEST(Airy, AgainstKnownValuesOfJ1) {

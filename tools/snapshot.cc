@@ -33,6 +33,7 @@
 #include "tools/guide_figures.h"
 #include "tools/icon_files.h"
 #include "tools/png_writer.h"
+#include "tools/tool_main.h"
 
 namespace {
 
@@ -40,6 +41,10 @@ int usage() {
   tools::complain(platform::words.snapshot.usage);
   return 2;
 }
+
+// An output's name: not empty, and not "-", which would be taken for the
+// standard output (/dev/stdout is).
+bool output_name(const char* text) { return *text != '\0' && std::strcmp(text, "-") != 0; }
 
 bool parse_poll(const char* text, long& poll) {
   char* end = nullptr;
@@ -56,17 +61,19 @@ const char* ending_name(memory_platform::Ending ending) {
   return "?";
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  tools::set_program_name("diffraction-snapshot");
+int snapshot_main(int argc, char** argv) {
   std::string out;
   bool raw = false;
   memory_platform::Script script;
+  // The forms that name their output second (--phaseurs: third).
+  const bool named_second =
+      argc >= 3 && (!std::strcmp(argv[1], "--icon") || !std::strcmp(argv[1], "--icon-svg") ||
+                    !std::strcmp(argv[1], "--annotee") || !std::strcmp(argv[1], "--icon-source"));
+  if (named_second && !output_name(argv[2])) return usage();
   if ((argc == 3 || argc == 4) && !std::strcmp(argv[1], "--icon")) {
     long size = display::window_icon_size;
     if (argc == 4 && (!parse_poll(argv[3], size) || size > 1024)) return usage();
-    return tools::write_icon_png(argv[2], memory_platform::run(script, display::run_program).screen,
+    return tools::write_icon_png(argv[2], tools::run_held(script, display::run_program)->screen,
                                  static_cast<int>(size));
   }
   if ((argc == 4 || argc == 5) && !std::strcmp(argv[1], "--phaseurs")) {
@@ -74,6 +81,7 @@ int main(int argc, char** argv) {
     char* end = nullptr;
     column = std::strtol(argv[2], &end, 10);
     if (end == argv[2] || *end != '\0' || column < 0 || column > model::centre_x) return usage();
+    if (!output_name(argv[3])) return usage();
     if (argc == 5 && std::strcmp(argv[4], "--ordre-calcul") != 0) return usage();
     return tools::write_chain(
         argv[3], static_cast<int>(column),
@@ -82,8 +90,7 @@ int main(int argc, char** argv) {
   if (argc == 3 && !std::strcmp(argv[1], "--icon-svg")) return tools::write_icon_svg(argv[2]);
   if (argc == 3 && !std::strcmp(argv[1], "--annotee")) return tools::write_annotated(argv[2]);
   if (argc == 3 && !std::strcmp(argv[1], "--icon-source"))
-    return tools::write_icon_source(argv[2],
-                                    memory_platform::run(script, display::run_program).screen);
+    return tools::write_icon_source(argv[2], tools::run_held(script, display::run_program)->screen);
   for (int i = 1; i < argc; ++i) {
     long poll = 0;
     if (!std::strcmp(argv[i], "--key-at") || !std::strcmp(argv[i], "--esc-at")) {
@@ -101,23 +108,32 @@ int main(int argc, char** argv) {
       return usage();
     }
   }
-  if (out.empty()) return usage();
+  if (!output_name(out.c_str())) return usage();
 
   // A run that ends in the final wait has shown everything it will show.
-  const auto result = memory_platform::run(script, display::run_program);
+  const auto result = tools::run_held(script, display::run_program);
   if (raw) {
-    const auto& pixels = result.screen.pixels();
+    const auto& pixels = result->screen.pixels();
     if (!tools::write_file(out, [&](std::FILE* file) {
           return std::fwrite(pixels.data(), 1, pixels.size(), file) == pixels.size();
         }))
       return tools::write_failed;
-  } else if (!write_png(out, result.screen)) {
+  } else if (!write_png(out, result->screen)) {
     return tools::write_failed;
   }
+  // How the run ended: after the picture, on standard error when the
+  // picture went to standard output.
+  std::FILE* said = tools::wrote_standard_output() ? stderr : stdout;
   errno = 0;
-  std::printf("ended: %s, status %d, polls %ld, points %ld, message %s\n",
-              ending_name(result.ending), result.exit_status, result.polls, result.plotted_points,
-              result.waited ? "shown" : "not shown");
-  if (!result.report.empty()) std::printf("report: %s", result.report.c_str());
+  std::fprintf(said, "ended: %s, status %d, polls %ld, points %ld, message %s\n",
+               ending_name(result->ending), result->exit_status, result->polls,
+               result->plotted_points, result->waited ? "shown" : "not shown");
+  if (!result->report.empty()) std::fprintf(said, "report: %s", result->report.c_str());
   return tools::finish_standard_output() ? 0 : tools::write_failed;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return tools::run_tool("diffraction-snapshot", argc, argv, snapshot_main);
 }

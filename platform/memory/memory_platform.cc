@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 
 #include "platform/common/fatal_report.h"
 #include "platform/common/key_queue.h"
@@ -45,16 +46,25 @@ void press_keys_up_to(long poll) {
     s.queue.push(s.keys[s.pressed++].key);
 }
 
+// Converts to the canvas of `shape` where a canvas is made from it, so that
+// the canvas is built in place: a temporary would take 300 KB of stack.
+struct CanvasOf {
+  display::ViewShape shape;
+  operator display::Canvas() const { return display::canvas_for(shape); }
+};
+
 }  // namespace
 
 RunResult run(const Script& script, const std::function<void()>& program,
               const std::vector<display::View*>& views) {
-  State s;
+  // Off the stack: its screen alone is 300 KB (the tools run with small
+  // stacks too).
+  const auto held = std::make_unique<State>();
+  State& s = *held;
   s.script = &script;
   s.keys = script.keys;
   s.views = views;
-  for (const display::View* view : views)
-    s.result.views.push_back(display::canvas_for(view->shape()));
+  for (const display::View* view : views) s.result.views.emplace_back(CanvasOf{view->shape()});
   // Oldest first; keys for the same poll keep the order they were given in.
   std::stable_sort(s.keys.begin(), s.keys.end(), [](const ScriptedKey& a, const ScriptedKey& b) {
     return a.from_poll < b.from_poll;

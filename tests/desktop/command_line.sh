@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The command line of the program and its tools: --help and --version,
-# unknown and hostile arguments, and what each says when it cannot write.
+# The command line of the program: --help and --version, unknown and
+# hostile arguments (the tools' own are in tools.sh).
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
@@ -52,50 +52,6 @@ case_hostile_arguments() {
   "$program" --help --version >"$work/out" 2>&1; status=$?
   [[ $status -eq 0 ]] || fail "--help --version: status $status"
   grep -q '^Utilisation' "$work/out" || fail "--help --version: $(cat "$work/out")"
-}
-
-case_write_failures() {
-  # Every tool says in French what it could not write and where, ends with
-  # status 1, and leaves no partial file. Each row: the command line, where
-  # its output goes (a file, /dev/full, a closed standard output), and what
-  # the message must name.
-  local snapshot=$build/diffraction-snapshot profile=$build/diffraction-profil
-  local rows=(
-    "$program --help|stdout:/dev/full|sortie standard|plus de place"
-    "$program --version|stdout:closed|sortie standard|fichier est ferm"
-    "$profile|stdout:/dev/full|sortie standard|plus de place"
-    "$profile|stdout:closed|sortie standard|fichier est ferm"
-    "$profile --figure /dev/full|file|/dev/full|plus de place"
-    "$snapshot /dev/full|file|/dev/full|plus de place"
-    "$snapshot $work/missing/picture.png|file|missing/picture.png|dossier n'existe pas"
-    "$snapshot --raw /dev/full|file|/dev/full|plus de place"
-  )
-  for row in "${rows[@]}"; do
-    IFS='|' read -r command output where cause <<<"$row"
-    # shellcheck disable=SC2086 # the command line splits as a shell would
-    case $output in
-      stdout:closed) $command >&- 2>"$work/err" ;;
-      stdout:*) $command >"${output#stdout:}" 2>"$work/err" ;;
-      *) $command >/dev/null 2>"$work/err" ;;
-    esac
-    status=$?
-    [[ $status -eq 1 ]] || fail "$command ($output): status $status"
-    grep -q "impossible d'écrire.*$where.*$cause" "$work/err" ||
-      fail "$command ($output): $(cat "$work/err")"
-    grep -qi "usage\|error\|cannot" "$work/err" && fail "$command: English: $(cat "$work/err")"
-  done
-  # A disk that fills up in the middle of a file: nothing left behind.
-  mkdir "$work/small"
-  if mount -t tmpfs -o size=16k tmpfs "$work/small" 2>/dev/null; then
-    "$snapshot" --raw "$work/small/screen.bin" >/dev/null 2>"$work/err"; status=$?
-    left=$(ls -A "$work/small")
-    umount "$work/small"
-    [[ $status -eq 1 ]] || fail "a full disk: status $status"
-    grep -q "plus de place" "$work/err" || fail "a full disk: $(cat "$work/err")"
-    [[ -z $left ]] || fail "a full disk left: $left"
-  else
-    echo "no tmpfs to fill here: the full disk's row is not run"
-  fi
 }
 
 run_case "$@"
