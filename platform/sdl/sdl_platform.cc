@@ -95,6 +95,13 @@ bool SdlPlatform::open() {
     close();
     return false;
   }
+  // SDL recreates the window for a renderer that needs OpenGL (and for its
+  // surface where SDL_FRAMEBUFFER_ACCELERATION asks): a new X window, with
+  // SDL's own title on it.
+  if (const X11Window drawn = x11_window_of(window_); drawn.window != x11_.window) {
+    x11_ = drawn;
+    set_title(input_redirected_ ? redirected_title : scanning_title);
+  }
   pacer_.set_refresh_rate(presenter_.refresh_rate());
   note_termination_signals();
   SDL_StartTextInput();

@@ -101,18 +101,37 @@ case_framed_window_on_screen() {
 case_title_in_every_locale() {
   # The title the window manager shows, em dash and accents included, in a
   # UTF-8 locale and in the C locale: _NET_WM_NAME and WM_NAME, as decoded.
+  # Also on the window SDL recreates for a renderer on OpenGL, as it does
+  # where a graphics processor draws: the title is the new window's, and
+  # the run ends as any other. Each row: the locale, then the environment.
   start_server
   start_window_manager
   printf a >"$work/input"
-  for locale in C.UTF-8 C; do
-    LANG=$locale LC_ALL=$locale "$program" <"$work/input" >"$work/out" 2>"$work/err" &
+  local rows=(
+    "C.UTF-8"
+    "C"
+    "C SDL_FRAMEBUFFER_ACCELERATION=1"
+    "C SDL_FRAMEBUFFER_ACCELERATION=opengl"
+    "C.UTF-8 SDL_FRAMEBUFFER_ACCELERATION=opengles2"
+  )
+  for row in "${rows[@]}"; do
+    read -r locale environment <<<"$row"
+    # shellcheck disable=SC2086 # the assignments split as a shell would
+    env LANG="$locale" LC_ALL="$locale" $environment "$program" <"$work/input" >"$work/out" \
+      2>"$work/err" &
     pid=$!
-    find_window
-    wait_title "$closing"
+    # The window that shows the closing message: SDL's first one may be gone.
+    for _ in $(seq 200); do
+      wid=$(xdotool search --onlyvisible --name "$closing" 2>/dev/null | head -n1)
+      [[ -n $wid ]] && break
+      kill -0 "$pid" 2>/dev/null || fail "$row: the program ended before the closing message"
+      sleep 0.05
+    done
+    [[ -n $wid ]] || fail "$row: no window shows the closing message"
     for property in _NET_WM_NAME WM_NAME; do
       shown=$(LC_ALL=C.UTF-8 xprop -id "$wid" "$property")
       [[ $shown == "$property(UTF8_STRING) = \"$title — $closing\"" ]] ||
-        fail "LANG=$locale: $shown"
+        fail "$row: $shown"
     done
     xdotool key space
     wait_exit 0
