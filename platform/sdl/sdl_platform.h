@@ -135,6 +135,9 @@ class SdlPlatform {
   bool typing_ = false;
   bool waiting_ = false;  // in the final wait
   platform::FinalWait final_wait_;
+  // The modifiers the display server held at the key press SDL reports
+  // next (x11_key_press_modifiers), 0 off X11.
+  unsigned server_modifiers_ = 0;
   bool input_redirected_ = false;
   platform::FramePacer pacer_;
   // A step the display has not shown yet (it was still refreshing).

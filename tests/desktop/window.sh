@@ -8,8 +8,9 @@ case_window_manager_keys() {
   # On a desktop with a window manager, at the closing message: Alt+Tab,
   # Super and Alt+Enter leave the program running; Alt+Enter gives full
   # screen with the picture 1440 x 1080, exact at every pixel's centre,
-  # and gives the window back; the manager's maximise fills the picture
-  # as well; a Shift tap then ends the run.
+  # and gives the window back, also pressed many times back to back; the
+  # manager's maximise fills the picture as well; a Shift tap then ends the
+  # run.
   start_sized_server 1920x1080
   start_window_manager
   start_in_final_wait
@@ -25,6 +26,15 @@ case_window_manager_keys() {
   xdotool key alt+Return
   size_becomes is "$windowed" || fail "Alt+Enter again: $(window_size), not $windowed"
   wait_picture --input "$work/input"
+  # Alt+Enter back to back: the manager unmaps the window and moves the
+  # focus at each, and SDL's idea of Alt held goes astray; the program
+  # still takes each as Alt+Enter, none as Enter.
+  for toggle in $(seq 40); do
+    xdotool key alt+Return
+    kill -0 "$pid" 2>/dev/null || fail "Alt+Enter $toggle times back to back ended the program"
+  done
+  size_becomes is "$windowed" || fail "40 times Alt+Enter: $(window_size), not $windowed"
+  still_running 0.5
   # The window manager's maximise: the picture fills the new size, exact.
   window_request maximize
   size_becomes not "$windowed" || fail "the window manager did not maximise the window"
