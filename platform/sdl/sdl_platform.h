@@ -40,6 +40,7 @@
 #include "platform/common/scaling.h"
 #include "platform/key_text.h"
 #include "platform/sdl/presenter.h"
+#include "platform/sdl/window.h"
 #include "platform/sdl/x11_support.h"
 
 struct SDL_Window;
@@ -129,6 +130,7 @@ class SdlPlatform {
   platform::ViewPlace place_ = platform::ViewPlace::beside;
   display::RunProgress progress_;
   bool start_full_screen_ = false;
+  UnmanagedFullScreen unmanaged_full_screen_;
 
   platform::KeyQueue keys_;
   // Whether the last key press types a character: its text input follows.

@@ -85,4 +85,25 @@ void fit_window_to_screen(SDL_Window* window, int panes, const X11Window& x11) {
   }
 }
 
+bool toggle_unmanaged_full_screen(SDL_Window* window, const X11Window& x11,
+                                  UnmanagedFullScreen& state) {
+  if (x11.display == nullptr || x11_window_manager_running(x11)) return false;
+  if (state.full) {
+    SDL_SetWindowSize(window, state.windowed.w, state.windowed.h);
+    SDL_SetWindowPosition(window, state.windowed.x, state.windowed.y);
+    state.full = false;
+    return true;
+  }
+  SDL_Rect screen{};
+  if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &screen) != 0)
+    return false;
+  SDL_GetWindowPosition(window, &state.windowed.x, &state.windowed.y);
+  SDL_GetWindowSize(window, &state.windowed.w, &state.windowed.h);
+  SDL_SetWindowPosition(window, screen.x, screen.y);
+  SDL_SetWindowSize(window, screen.w, screen.h);
+  SDL_RaiseWindow(window);
+  state.full = true;
+  return true;
+}
+
 }  // namespace sdl_platform

@@ -60,6 +60,40 @@ case_full_screen_option() {
   done
 }
 
+case_full_screen_without_manager() {
+  # With no window manager, -f and Alt+Enter lay the window over the whole
+  # screen, the picture centred and exact at every pixel's centre; Alt+Enter
+  # gives a window back, exact too, and full screen again. Each row: a
+  # screen's size.
+  printf a >"$work/input"
+  for screen in 1920x1080 1280x1024 1600x900 800x480 1280x480; do
+    start_sized_server "$screen"
+    start_program "$work/input" -f
+    find_window
+    wait_title "$closing"
+    size_becomes is "$screen" || fail "$screen, -f: the window is $(window_size)"
+    place=$(xwininfo -id "$wid" |
+      awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF} END {print x "," y}')
+    [[ $place == 0,0 ]] || fail "$screen, -f: the window is at $place"
+    wait_picture --input "$work/input"
+    echo "$screen, -f: $(cat "$work/check")"
+    for toggle in window full; do
+      xdotool key alt+Return
+      if [[ $toggle == window ]]; then
+        size_becomes not "$screen" || fail "$screen: Alt+Enter left full screen on"
+      else
+        size_becomes is "$screen" || fail "$screen: Alt+Enter again: $(window_size)"
+      fi
+      wait_picture --input "$work/input"
+      echo "$screen, $toggle: $(cat "$work/check")"
+    done
+    xdotool key Escape
+    wait_exit 0
+    kill "$server" && wait "$server" 2>/dev/null
+    server=
+  done
+}
+
 case_minimum_size() {
   # Under a window manager the window cannot be made smaller than 640 x 480.
   start_server
