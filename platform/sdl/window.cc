@@ -16,10 +16,16 @@ namespace sdl_platform {
 
 namespace {
 
+// The display's usable area, within its bounds: SDL takes
+// SDL_DISPLAY_USABLE_BOUNDS as it is given, and a window larger than the
+// screen is one the server may refuse.
 SDL_Rect usable_area() {
   SDL_Rect usable{0, 0, platform::screen_width, platform::screen_height};
   SDL_GetDisplayUsableBounds(0, &usable);
-  return usable;
+  SDL_Rect screen{};
+  if (SDL_GetDisplayBounds(0, &screen) != 0) return usable;
+  SDL_Rect within{};
+  return SDL_IntersectRect(&usable, &screen, &within) ? within : screen;
 }
 
 void set_icon(SDL_Window* window) {
