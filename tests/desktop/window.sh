@@ -160,6 +160,11 @@ case_title_in_every_locale() {
   )
   for row in "${rows[@]}"; do
     read -r locale environment <<<"$row"
+    # The OpenGL driver is unloaded before the leak check, so its leaks
+    # cannot be told from others: leaks are not checked on OpenGL, every
+    # other finding of the sanitizers still is.
+    [[ -n ${DIFFRACTION_SANITIZED:-} && -n $environment ]] &&
+      environment+=" ASAN_OPTIONS=detect_leaks=0"
     # shellcheck disable=SC2086 # the assignments split as a shell would
     env LANG="$locale" LC_ALL="$locale" $environment "$program" <"$work/input" >"$work/out" \
       2>"$work/err" &
