@@ -91,6 +91,7 @@ case_full_screen_without_manager() {
     wait_exit 0
     kill "$server" && wait "$server" 2>/dev/null
     server=
+    rm "$work/display"  # the next server's number goes there
   done
 }
 
