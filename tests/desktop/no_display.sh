@@ -152,7 +152,7 @@ case_display_not_answering() {
   )
   for row in "${rows[@]}"; do
     IFS='|' read -r answer expected <<<"$row"
-    python3 - "$answer" >"$work/display" <<'PYTHON' &
+    cat >"$work/fake_display.py" <<'PYTHON'
 import os, socket, sys, threading, time
 # On a free display number, Linux's abstract socket name for it, which the
 # X library tries first.
@@ -181,14 +181,10 @@ while True:
     connection, _ = server.accept()
     threading.Thread(target=answer, args=(connection,), daemon=True).start()
 PYTHON
+    exec 5< <(exec python3 "$work/fake_display.py" "$answer")
     wm=$!
-    for _ in $(seq 100); do
-      [[ -s $work/display ]] && break
-      sleep 0.05
-    done
-    [[ -s $work/display ]] || fail "$answer: the fake display did not start"
-    DISPLAY=:$(head -n1 "$work/display") env -u WAYLAND_DISPLAY "$program" </dev/null \
-      >"$work/out" 2>"$work/err" &
+    read -r number <&5 || fail "$answer: the fake display did not start"
+    DISPLAY=:$number env -u WAYLAND_DISPLAY "$program" </dev/null >"$work/out" 2>"$work/err" &
     pid=$!
     started=$(now)
     wait_exit 5 10
@@ -196,14 +192,14 @@ PYTHON
     first=$(head -n1 "$work/err")
     echo "$answer: status 5 after $took s, $first"
     between "$took" 0 8 || fail "$answer: $took s to end"
-    [[ $first == *"$expected"* && $first == *" :$(head -n1 "$work/display")."* ]] ||
+    [[ $first == *"$expected"* && $first == *" :$number."* ]] ||
       fail "$answer: $first"
     expect_fatal_report
     # The sentence and the report: no other line.
     [[ $(grep -c '[[:alpha:]]' "$work/err") -eq 2 ]] || fail "$answer: other lines: $(cat "$work/err")"
-    kill "$wm" && wait "$wm" 2>/dev/null
+    kill "$wm"
+    exec 5<&-
     wm=
-    rm -f "$work/display"
   done
 }
 

@@ -171,13 +171,7 @@ case_title_in_every_locale() {
       2>"$work/err" &
     pid=$!
     # The window that shows the closing message: SDL's first one may be gone.
-    for _ in $(seq 200); do
-      wid=$(xdotool search --onlyvisible --name "$closing" 2>/dev/null | head -n1)
-      [[ -n $wid ]] && break
-      kill -0 "$pid" 2>/dev/null || fail "$row: the program ended before the closing message"
-      sleep 0.05
-    done
-    [[ -n $wid ]] || fail "$row: no window shows the closing message"
+    find_window_named "$closing"
     for property in _NET_WM_NAME WM_NAME; do
       shown=$(LC_ALL=C.UTF-8 xprop -id "$wid" "$property")
       [[ $shown == "$property(UTF8_STRING) = \"$title — $closing\"" ]] ||
