@@ -176,6 +176,9 @@ struct Words {
     Pattern<1> wayland_display_unavailable;
     // {1}: the X display, as it may be shown on a terminal.
     Pattern<1> x11_display_unavailable;
+    // {1}: the X display, as it may be shown on a terminal; the server took
+    // the connection and has not answered.
+    Pattern<1> x11_not_answering;
     // The display failed during the run.
     const char* x11_connection_lost;
     const char* wayland_connection_lost;

@@ -127,6 +127,7 @@ constinit const Words words = {
                                     "montrer la fenêtre du programme.",
             .wayland_display_unavailable = "Impossible d'ouvrir l'affichage Wayland {1}.",
             .x11_display_unavailable = "Impossible d'ouvrir l'affichage {1}.",
+            .x11_not_answering = "Aucun serveur d'affichage ne répond sur {1}.",
             .x11_connection_lost = "La connexion au serveur d'affichage est perdue.",
             .wayland_connection_lost = "La connexion au compositeur Wayland est perdue.",
             .request_refused = "Le serveur d'affichage a refusé une demande du programme.",

@@ -3,8 +3,8 @@
 //
 // A key pressed down ends the wait, a lock key alone included. A modifier
 // alone (Shift, Ctrl, Alt, AltGr) ends it only as a tap: pressed and released
-// with no other key between, while the window kept the focus, so that Alt+Tab
-// or a keyboard grab by the desktop does not end it. The Super (logo) keys
+// with no other key's press or release between, while the window kept the
+// focus, so that Alt+Tab or a keyboard grab by the desktop does not end it. The Super (logo) keys
 // and whatever is pressed with them belong to the desktop: never. The
 // automatic repeat of a key held down is not a new press, so a key held from
 // the scan across the message does not end the wait. Shortcuts the platform
@@ -57,10 +57,13 @@ class FinalWait {
     tap_ = 0;
     return true;
   }
-  // A key went up. True when it ends a tap of a modifier alone.
+  // A key went up. True when it ends a tap of a modifier alone. The release
+  // of another key is one between: its press came before the modifier's,
+  // or was lost (the window system drops presses while the window is
+  // unmapped or the focus moves, Alt+Enter's Enter among them).
   bool release(std::uint16_t usage) {
     const bool tapped = tap_ != 0 && usage == tap_;
-    if (usage == tap_) tap_ = 0;
+    tap_ = 0;
     return tapped;
   }
   // The window lost the focus (the desktop took the keyboard), or the

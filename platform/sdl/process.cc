@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/code_location.h"
 #include "platform/common/fatal_report.h"
@@ -106,6 +107,36 @@ void report_display_fault(const char* what, const void* site) {
       std::string(what) +
       platform::fatal_report_line(platform::call_forbidden, platform::code_location(site)));
   std::_Exit(platform::call_forbidden);
+}
+
+DisplayDeadline::DisplayDeadline(std::string what, std::chrono::milliseconds limit)
+    : what_(std::move(what)), limit_(limit) {
+  // A small stack: the watch only waits and writes a line, and the run's
+  // address space stays what a limit (ulimit -v) allows. Where no thread
+  // can start, the display is waited for as long as it takes.
+  pthread_attr_t attributes;
+  if (pthread_attr_init(&attributes) != 0) return;
+  pthread_attr_setstacksize(&attributes, 256 * 1024);
+  watching_ = pthread_create(&watch_, &attributes, &DisplayDeadline::watch, this) == 0;
+  pthread_attr_destroy(&attributes);
+}
+
+DisplayDeadline::~DisplayDeadline() {
+  if (!watching_) return;
+  {
+    const std::lock_guard lock(mutex_);
+    done_ = true;
+  }
+  met_.notify_one();
+  pthread_join(watch_, nullptr);
+}
+
+void* DisplayDeadline::watch(void* self) {
+  auto& deadline = *static_cast<DisplayDeadline*>(self);
+  std::unique_lock lock(deadline.mutex_);
+  if (!deadline.met_.wait_for(lock, deadline.limit_, [&deadline] { return deadline.done_; }))
+    report_display_fault(deadline.what_.c_str(), reinterpret_cast<const void*>(&watch));
+  return nullptr;
 }
 
 }  // namespace sdl_platform

@@ -5,6 +5,11 @@
 #ifndef DIFFRACTION_PLATFORM_SDL_PROCESS_H
 #define DIFFRACTION_PLATFORM_SDL_PROCESS_H
 
+#include <pthread.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <string>
 
 namespace sdl_platform {
@@ -54,6 +59,31 @@ void write_program_error(const std::string& text);
 // the window can be closed any more, so the process leaves at once. `site`
 // is the code address the report names.
 [[noreturn]] void report_display_fault(const char* what, const void* site);
+
+// While one of these lives, the display has `limit` to answer: past it, the
+// process ends with error 5 after the sentence `what`
+// (report_display_fault). A server that takes the connection and never
+// answers, or answers with what is no display's protocol, holds the X
+// library in its first read for ever, and a signal's status is all a user
+// would get.
+class DisplayDeadline {
+ public:
+  DisplayDeadline(std::string what, std::chrono::milliseconds limit);
+  ~DisplayDeadline();
+  DisplayDeadline(const DisplayDeadline&) = delete;
+  DisplayDeadline& operator=(const DisplayDeadline&) = delete;
+
+ private:
+  static void* watch(void* self);
+
+  std::mutex mutex_;
+  std::condition_variable met_;
+  bool done_ = false;
+  std::string what_;
+  std::chrono::milliseconds limit_;
+  pthread_t watch_{};
+  bool watching_ = false;
+};
 
 }  // namespace sdl_platform
 

@@ -13,6 +13,17 @@
 
 namespace sdl_platform {
 
+namespace {
+
+// A key press with the modifiers the server held added to SDL's own: a
+// modifier SDL believes let go after a focus change still makes Alt+Enter.
+SDL_KeyboardEvent with_modifiers(SDL_KeyboardEvent key, unsigned held) {
+  key.keysym.mod = static_cast<Uint16>(key.keysym.mod | held);
+  return key;
+}
+
+}  // namespace
+
 EventMeaning SdlPlatform::interpret(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT: return EventMeaning::quit;
@@ -34,7 +45,7 @@ EventMeaning SdlPlatform::interpret(const SDL_Event& event) {
       presenter_.targets_lost();
       return EventMeaning::nothing;
     case SDL_KEYDOWN:
-      if (is_full_screen_shortcut(event.key)) {
+      if (is_full_screen_shortcut(with_modifiers(event.key, server_modifiers_))) {
         final_wait_.cancel_tap();
         return event.key.repeat ? EventMeaning::nothing : EventMeaning::full_screen;
       }
@@ -61,6 +72,7 @@ EventMeaning SdlPlatform::interpret(const SDL_Event& event) {
       // SDL turns the keys let go during a keyboard grab into releases: a
       // modifier held across it is no tap.
       if (is_keyboard_grab_event(event.syswm.msg)) final_wait_.cancel_tap();
+      server_modifiers_ = x11_key_press_modifiers(event.syswm.msg);
       return EventMeaning::nothing;
     default: return EventMeaning::nothing;
   }

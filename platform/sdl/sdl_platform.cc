@@ -29,6 +29,10 @@ constexpr auto pump_interval = std::chrono::milliseconds(1);
 // signals; the processor sleeps in between.
 constexpr int wait_slice_ms = 50;
 
+// How long the display has to answer the connection: far more than any
+// server takes, even across a network.
+constexpr auto display_answer_limit = std::chrono::milliseconds(5000);
+
 // The window's title in each part of the run.
 std::string title(const char* state) {
   const platform::Words::Desktop& said = platform::words.desktop;
@@ -51,7 +55,6 @@ bool SdlPlatform::open() {
   // (dbus-launch --autolaunch), which outlives the program: there is no bus
   // to use then.
   setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // Keeping the libraries quiet takes two descriptors, the display at least
   // one more: with fewer, say so rather than blame the display.
   if (free_descriptors(3) < 3) {
@@ -59,13 +62,20 @@ bool SdlPlatform::open() {
     return false;
   }
   install_x11_error_handlers();
+  // SDL's first call, its own lines included (a broken SDL_DYNAMIC_API).
   const QuietLibraries quiet;
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   failure_ = choose_video_driver();
   if (!failure_.empty()) return false;
   // A display that cannot be opened with few descriptors left may be the
   // limit's fault (a connection, a driver, a file or two each).
   constexpr int descriptors_a_display_needs = 8;
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+  bool initialised = false;
+  {
+    const DisplayDeadline deadline(display_not_answering_reason(), display_answer_limit);
+    initialised = SDL_Init(SDL_INIT_VIDEO) == 0;
+  }
+  if (!initialised) {
     failure_ = free_descriptors(descriptors_a_display_needs) < descriptors_a_display_needs
                    ? platform::words.desktop.descriptor_limit
                    : no_display_reason();
@@ -94,6 +104,13 @@ bool SdlPlatform::open() {
     failure_ = platform::words.desktop.cannot_draw;
     close();
     return false;
+  }
+  // SDL recreates the window for a renderer that needs OpenGL (and for its
+  // surface where SDL_FRAMEBUFFER_ACCELERATION asks): a new X window, with
+  // SDL's own title on it.
+  if (const X11Window drawn = x11_window_of(window_); drawn.window != x11_.window) {
+    x11_ = drawn;
+    set_title(input_redirected_ ? redirected_title : scanning_title);
   }
   pacer_.set_refresh_rate(presenter_.refresh_rate());
   note_termination_signals();
@@ -180,9 +197,10 @@ void SdlPlatform::set_title(const std::string& title) {
 }
 
 void SdlPlatform::toggle_full_screen() {
+  window_needs_showing_ = true;
+  if (toggle_unmanaged_full_screen(window_, x11_, unmanaged_full_screen_)) return;
   const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
   SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-  window_needs_showing_ = true;
 }
 
 void SdlPlatform::wait_until(platform::FramePacer::TimePoint due) {

@@ -40,6 +40,7 @@
 #include "platform/common/scaling.h"
 #include "platform/key_text.h"
 #include "platform/sdl/presenter.h"
+#include "platform/sdl/window.h"
 #include "platform/sdl/x11_support.h"
 
 struct SDL_Window;
@@ -129,12 +130,16 @@ class SdlPlatform {
   platform::ViewPlace place_ = platform::ViewPlace::beside;
   display::RunProgress progress_;
   bool start_full_screen_ = false;
+  UnmanagedFullScreen unmanaged_full_screen_;
 
   platform::KeyQueue keys_;
   // Whether the last key press types a character: its text input follows.
   bool typing_ = false;
   bool waiting_ = false;  // in the final wait
   platform::FinalWait final_wait_;
+  // The modifiers the display server held at the key press SDL reports
+  // next (x11_key_press_modifiers), 0 off X11.
+  unsigned server_modifiers_ = 0;
   bool input_redirected_ = false;
   platform::FramePacer pacer_;
   // A step the display has not shown yet (it was still refreshing).

@@ -102,6 +102,16 @@ std::string no_display_reason() {
   return said.no_display;
 }
 
+std::string display_not_answering_reason() {
+  const char* drivers = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  const bool wayland_first = drivers != nullptr && std::strncmp(drivers, "wayland", 7) == 0;
+  const char* x11 = value_of("DISPLAY");
+  if (const char* wayland = value_of("WAYLAND_DISPLAY"); wayland && (wayland_first || !x11))
+    return fill(said.wayland_not_answering, in_quotes(wayland));
+  if (x11) return fill(said.x11_not_answering, platform::quoted_for_terminal(x11));
+  return said.no_display;
+}
+
 bool video_driver_shows_windows() {
   const char* driver = SDL_GetCurrentVideoDriver();
   return driver != nullptr && std::strcmp(driver, "offscreen") != 0 &&

@@ -16,6 +16,9 @@ std::string choose_video_driver();
 
 // Why no display could be opened, in the user's words.
 std::string no_display_reason();
+// The display SDL is about to open has not answered, in the user's words:
+// the Wayland compositor where SDL tries Wayland first, else the X server.
+std::string display_not_answering_reason();
 
 // Whether SDL's current video driver shows windows a person can see (not
 // "offscreen" or "dummy").

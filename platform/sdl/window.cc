@@ -16,10 +16,16 @@ namespace sdl_platform {
 
 namespace {
 
+// The display's usable area, within its bounds: SDL takes
+// SDL_DISPLAY_USABLE_BOUNDS as it is given, and a window larger than the
+// screen is one the server may refuse.
 SDL_Rect usable_area() {
   SDL_Rect usable{0, 0, platform::screen_width, platform::screen_height};
   SDL_GetDisplayUsableBounds(0, &usable);
-  return usable;
+  SDL_Rect screen{};
+  if (SDL_GetDisplayBounds(0, &screen) != 0) return usable;
+  SDL_Rect within{};
+  return SDL_IntersectRect(&usable, &screen, &within) ? within : screen;
 }
 
 void set_icon(SDL_Window* window) {
@@ -83,6 +89,27 @@ void fit_window_to_screen(SDL_Window* window, int panes, const X11Window& x11) {
     SDL_SetWindowPosition(window, usable.x + std::max(0, (usable.w - framed_w) / 2) + left,
                           usable.y + std::max(0, (usable.h - framed_h) / 2) + top);
   }
+}
+
+bool toggle_unmanaged_full_screen(SDL_Window* window, const X11Window& x11,
+                                  UnmanagedFullScreen& state) {
+  if (x11.display == nullptr || x11_window_manager_running(x11)) return false;
+  if (state.full) {
+    SDL_SetWindowSize(window, state.windowed.w, state.windowed.h);
+    SDL_SetWindowPosition(window, state.windowed.x, state.windowed.y);
+    state.full = false;
+    return true;
+  }
+  SDL_Rect screen{};
+  if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &screen) != 0)
+    return false;
+  SDL_GetWindowPosition(window, &state.windowed.x, &state.windowed.y);
+  SDL_GetWindowSize(window, &state.windowed.w, &state.windowed.h);
+  SDL_SetWindowPosition(window, screen.x, screen.y);
+  SDL_SetWindowSize(window, screen.w, screen.h);
+  SDL_RaiseWindow(window);
+  state.full = true;
+  return true;
 }
 
 }  // namespace sdl_platform

@@ -3,6 +3,8 @@
 #ifndef DIFFRACTION_PLATFORM_SDL_WINDOW_H
 #define DIFFRACTION_PLATFORM_SDL_WINDOW_H
 
+#include <SDL_rect.h>
+
 struct SDL_Window;
 
 namespace sdl_platform {
@@ -21,6 +23,20 @@ SDL_Window* create_window(const char* title, int panes);
 // Wayland compositors place windows themselves, and with no window manager
 // there is no frame: nothing to do.
 void fit_window_to_screen(SDL_Window* window, int panes, const X11Window& x11);
+
+// Full screen where no X11 window manager runs. SDL asks a manager for it
+// (_NET_WM_STATE) and, with none to answer, the window keeps its size and
+// place while SDL draws for the whole screen's: the picture lands off
+// centre and clipped. Without a manager the program lays the window over
+// its display itself, and puts it back where it was.
+struct UnmanagedFullScreen {
+  bool full = false;
+  SDL_Rect windowed{};  // the window's place and size before
+};
+// Toggles that full screen; false where a window manager runs or the
+// window is no X11 window, SDL's full screen being the way there.
+bool toggle_unmanaged_full_screen(SDL_Window* window, const X11Window& x11,
+                                  UnmanagedFullScreen& state);
 
 }  // namespace sdl_platform
 

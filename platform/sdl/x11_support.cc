@@ -97,4 +97,17 @@ bool is_keyboard_grab_event(const SDL_SysWMmsg* message) {
   return type == FocusIn || type == FocusOut || type == KeymapNotify;
 }
 
+unsigned x11_key_press_modifiers(const SDL_SysWMmsg* message) {
+  if (message == nullptr || message->subsystem != SDL_SYSWM_X11) return 0;
+  const XEvent& event = message->msg.x11.event;
+  if (event.type != KeyPress) return 0;
+  const unsigned state = event.xkey.state;
+  unsigned held = 0;
+  if (state & ShiftMask) held |= KMOD_LSHIFT;
+  if (state & ControlMask) held |= KMOD_LCTRL;
+  if (state & Mod1Mask) held |= KMOD_LALT;
+  if (state & Mod4Mask) held |= KMOD_LGUI;
+  return held;
+}
+
 }  // namespace sdl_platform

@@ -53,6 +53,14 @@ void x11_set_title(const X11Window& x11, const char* utf8);
 // for the grab and the key states are sent anew after it.
 bool is_keyboard_grab_event(const SDL_SysWMmsg* message);
 
+// The modifiers the server held at a key press (SDL's KMOD_LSHIFT,
+// KMOD_LCTRL, KMOD_LALT, KMOD_LGUI), as its KeyPress event says; 0 for any
+// other event. SDL rebuilds its own state of the modifiers from the
+// server's keymap at each focus change, a snapshot that may be older than
+// the presses already queued: Alt held across the unmap of Alt+Enter then
+// reads as let go, and the next Enter as Enter alone.
+unsigned x11_key_press_modifiers(const SDL_SysWMmsg* message);
+
 }  // namespace sdl_platform
 
 #endif

@@ -153,9 +153,12 @@ start_program() {
   pid=$!
 }
 
-find_window() {
+find_window() { find_window_named "$title"; }
+
+# find_window_named NAME: the program's shown window whose title holds NAME.
+find_window_named() {
   for _ in $(seq 200); do
-    wid=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | head -n1)
+    wid=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1)
     [[ -n $wid ]] && break
     kill -0 "$pid" 2>/dev/null || fail "the program ended before its window showed"
     sleep 0.05

@@ -88,30 +88,41 @@ case_french_messages() {
 case_environment_sentences() {
   # What a French sentence blames, for the environments that cannot show the
   # window: the driver asked for, the compositor that is not there,
-  # XDG_RUNTIME_DIR, the limit of open files. Each row: the environment, and
-  # what the first line must say.
+  # XDG_RUNTIME_DIR, an X authority file that never ends; and environments
+  # the run goes through as any other, no library's line on standard error
+  # (a broken SDL_DYNAMIC_API, usable bounds larger than the screen). Each
+  # row: the environment, the status, and what the first line must say
+  # (nothing: standard error stays empty).
   start_server
   printf '\033' >"$work/escape"
   local o="«"$'\u202f' c=$'\u202f'"»"  # French guillemets, their narrow spaces inside
   local rows=(
-    "SDL_VIDEODRIVER=garbage|pilote vidéo « garbage »"
-    "SDL_VIDEODRIVER=dummy|pilote vidéo « dummy »"
-    "SDL_VIDEODRIVER=offscreen|pilote vidéo « offscreen »"
-    "DISPLAY= WAYLAND_DISPLAY=nothing-here XDG_RUNTIME_DIR=$work|Aucun compositeur Wayland ne répond sur « nothing-here »"
-    "DISPLAY= WAYLAND_DISPLAY=wayland-0 XDG_RUNTIME_DIR=|XDG_RUNTIME_DIR n'est pas défini"
-    "DISPLAY= WAYLAND_DISPLAY=wayland-0 XDG_RUNTIME_DIR=$work/missing|XDG_RUNTIME_DIR « $work/missing » est inaccessible"
+    "SDL_VIDEODRIVER=garbage|5|pilote vidéo « garbage »"
+    "SDL_VIDEODRIVER=dummy|5|pilote vidéo « dummy »"
+    "SDL_VIDEODRIVER=offscreen|5|pilote vidéo « offscreen »"
+    "DISPLAY= WAYLAND_DISPLAY=nothing-here XDG_RUNTIME_DIR=$work|5|Aucun compositeur Wayland ne répond sur « nothing-here »"
+    "DISPLAY= WAYLAND_DISPLAY=wayland-0 XDG_RUNTIME_DIR=|5|XDG_RUNTIME_DIR n'est pas défini"
+    "DISPLAY= WAYLAND_DISPLAY=wayland-0 XDG_RUNTIME_DIR=$work/missing|5|XDG_RUNTIME_DIR « $work/missing » est inaccessible"
+    "XAUTHORITY=/dev/zero|5|Aucun serveur d'affichage ne répond sur $DISPLAY."
+    "SDL_DYNAMIC_API=/nonexistent|0|"
+    "SDL_DISPLAY_USABLE_BOUNDS=0,0,100000,100000|0|"
   )
   for row in "${rows[@]}"; do
-    IFS='|' read -r environment expected <<<"$row"
+    IFS='|' read -r environment expected_status expected <<<"$row"
     expected=${expected//« /$o}
     expected=${expected// »/$c}
     # shellcheck disable=SC2086 # the assignments split as a shell would
-    env $environment "$program" <"$work/escape" >"$work/out" 2>"$work/err"
+    timeout 30 env $environment "$program" <"$work/escape" >"$work/out" 2>"$work/err"
     status=$?
     first=$(head -n1 "$work/err")
     echo "$environment: $status, $first"
-    [[ $status -eq 5 ]] || fail "$environment: status $status"
-    [[ $first == *"$expected"* ]] || fail "$environment: $first"
+    [[ $status -eq $expected_status ]] || fail "$environment: status $status"
+    if [[ -z $expected ]]; then
+      [[ -s $work/err ]] && fail "$environment: $(cat "$work/err")"
+    else
+      [[ $first == *"$expected"* ]] || fail "$environment: $first"
+      expect_fatal_report
+    fi
   done
   # Too few descriptors left: said so, and no library's English line. (The
   # sanitizers' runtime itself needs descriptors to check memory.)
@@ -126,6 +137,69 @@ os.execv(sys.argv[2], [sys.argv[2]])' "$limit" "$program" <"$work/escape" >"$wor
     [[ $status -eq 5 ]] || fail "ulimit -n $limit: status $status"
     grep -q "ulimit -n" "$work/err" || fail "ulimit -n $limit: $(cat "$work/err")"
     grep -q "error:\|XDG_RUNTIME_DIR is" "$work/err" && fail "ulimit -n $limit: English: $(cat "$work/err")"
+  done
+}
+
+case_display_not_answering() {
+  # A display socket that takes the connection and then never answers, or
+  # answers with a header and nothing after it, or with garbage: error 5
+  # within a few seconds, a French sentence and the report, no other line.
+  # Each row: what the socket sends, and what the first line must say.
+  local rows=(
+    "silent|ne répond sur"
+    "header|ne répond sur"
+    "garbage|"
+  )
+  for row in "${rows[@]}"; do
+    IFS='|' read -r answer expected <<<"$row"
+    cat >"$work/fake_display.py" <<'PYTHON'
+import os, socket, sys, threading, time
+# On a free display number, Linux's abstract socket name for it, which the
+# X library tries first.
+for number in range(400, 600):
+    server = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+    try:
+        server.bind(f'\0/tmp/.X11-unix/X{number}')
+        break
+    except OSError:
+        server.close()
+server.listen(8)
+print(number, flush=True)
+held = []
+def answer(connection):
+    held.append(connection)
+    if sys.argv[1] == 'header':  # success, then 256 kB that never come
+        connection.sendall(b'\x01\x00\x0b\x00\x00\x00\xff\xff')
+    elif sys.argv[1] == 'garbage':
+        try:
+            while True:
+                connection.sendall(os.urandom(4096))
+                time.sleep(0.01)
+        except OSError:
+            pass
+while True:
+    connection, _ = server.accept()
+    threading.Thread(target=answer, args=(connection,), daemon=True).start()
+PYTHON
+    exec 5< <(exec python3 "$work/fake_display.py" "$answer")
+    wm=$!
+    read -r number <&5 || fail "$answer: the fake display did not start"
+    DISPLAY=:$number env -u WAYLAND_DISPLAY "$program" </dev/null >"$work/out" 2>"$work/err" &
+    pid=$!
+    started=$(now)
+    wait_exit 5 10
+    took=$(seconds_since "$started")
+    first=$(head -n1 "$work/err")
+    echo "$answer: status 5 after $took s, $first"
+    between "$took" 0 8 || fail "$answer: $took s to end"
+    [[ $first == *"$expected"* && $first == *" :$number."* ]] ||
+      fail "$answer: $first"
+    expect_fatal_report
+    # The sentence and the report: no other line.
+    [[ $(grep -c '[[:alpha:]]' "$work/err") -eq 2 ]] || fail "$answer: other lines: $(cat "$work/err")"
+    kill "$wm"
+    exec 5<&-
+    wm=
   done
 }
 

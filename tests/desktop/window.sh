@@ -8,8 +8,9 @@ case_window_manager_keys() {
   # On a desktop with a window manager, at the closing message: Alt+Tab,
   # Super and Alt+Enter leave the program running; Alt+Enter gives full
   # screen with the picture 1440 x 1080, exact at every pixel's centre,
-  # and gives the window back; the manager's maximise fills the picture
-  # as well; a Shift tap then ends the run.
+  # and gives the window back, also pressed many times back to back; the
+  # manager's maximise fills the picture as well; a Shift tap then ends the
+  # run.
   start_sized_server 1920x1080
   start_window_manager
   start_in_final_wait
@@ -25,6 +26,15 @@ case_window_manager_keys() {
   xdotool key alt+Return
   size_becomes is "$windowed" || fail "Alt+Enter again: $(window_size), not $windowed"
   wait_picture --input "$work/input"
+  # Alt+Enter back to back: the manager unmaps the window and moves the
+  # focus at each, and SDL's idea of Alt held goes astray; the program
+  # still takes each as Alt+Enter, none as Enter.
+  for toggle in $(seq 40); do
+    xdotool key alt+Return
+    kill -0 "$pid" 2>/dev/null || fail "Alt+Enter $toggle times back to back ended the program"
+  done
+  size_becomes is "$windowed" || fail "40 times Alt+Enter: $(window_size), not $windowed"
+  still_running 0.5
   # The window manager's maximise: the picture fills the new size, exact.
   window_request maximize
   size_becomes not "$windowed" || fail "the window manager did not maximise the window"
@@ -47,6 +57,41 @@ case_full_screen_option() {
     size_becomes not 1920x1080 || fail "$option: Alt+Enter left full screen on"
     xdotool key Escape
     wait_exit 0
+  done
+}
+
+case_full_screen_without_manager() {
+  # With no window manager, -f and Alt+Enter lay the window over the whole
+  # screen, the picture centred and exact at every pixel's centre; Alt+Enter
+  # gives a window back, exact too, and full screen again. Each row: a
+  # screen's size.
+  printf a >"$work/input"
+  for screen in 1920x1080 1280x1024 1600x900 800x480 1280x480; do
+    start_sized_server "$screen"
+    start_program "$work/input" -f
+    find_window
+    wait_title "$closing"
+    size_becomes is "$screen" || fail "$screen, -f: the window is $(window_size)"
+    place=$(xwininfo -id "$wid" |
+      awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF} END {print x "," y}')
+    [[ $place == 0,0 ]] || fail "$screen, -f: the window is at $place"
+    wait_picture --input "$work/input"
+    echo "$screen, -f: $(cat "$work/check")"
+    for toggle in window full; do
+      xdotool key alt+Return
+      if [[ $toggle == window ]]; then
+        size_becomes not "$screen" || fail "$screen: Alt+Enter left full screen on"
+      else
+        size_becomes is "$screen" || fail "$screen: Alt+Enter again: $(window_size)"
+      fi
+      wait_picture --input "$work/input"
+      echo "$screen, $toggle: $(cat "$work/check")"
+    done
+    xdotool key Escape
+    wait_exit 0
+    kill "$server" && wait "$server" 2>/dev/null
+    server=
+    rm "$work/display"  # the next server's number goes there
   done
 }
 
@@ -101,18 +146,36 @@ case_framed_window_on_screen() {
 case_title_in_every_locale() {
   # The title the window manager shows, em dash and accents included, in a
   # UTF-8 locale and in the C locale: _NET_WM_NAME and WM_NAME, as decoded.
+  # Also on the window SDL recreates for a renderer on OpenGL, as it does
+  # where a graphics processor draws: the title is the new window's, and
+  # the run ends as any other. Each row: the locale, then the environment.
   start_server
   start_window_manager
   printf a >"$work/input"
-  for locale in C.UTF-8 C; do
-    LANG=$locale LC_ALL=$locale "$program" <"$work/input" >"$work/out" 2>"$work/err" &
+  local rows=(
+    "C.UTF-8"
+    "C"
+    "C SDL_FRAMEBUFFER_ACCELERATION=1"
+    "C SDL_FRAMEBUFFER_ACCELERATION=opengl"
+    "C.UTF-8 SDL_FRAMEBUFFER_ACCELERATION=opengles2"
+  )
+  for row in "${rows[@]}"; do
+    read -r locale environment <<<"$row"
+    # The OpenGL driver is unloaded before the leak check, so its leaks
+    # cannot be told from others: leaks are not checked on OpenGL, every
+    # other finding of the sanitizers still is.
+    [[ -n ${DIFFRACTION_SANITIZED:-} && -n $environment ]] &&
+      environment+=" ASAN_OPTIONS=detect_leaks=0"
+    # shellcheck disable=SC2086 # the assignments split as a shell would
+    env LANG="$locale" LC_ALL="$locale" $environment "$program" <"$work/input" >"$work/out" \
+      2>"$work/err" &
     pid=$!
-    find_window
-    wait_title "$closing"
+    # The window that shows the closing message: SDL's first one may be gone.
+    find_window_named "$closing"
     for property in _NET_WM_NAME WM_NAME; do
       shown=$(LC_ALL=C.UTF-8 xprop -id "$wid" "$property")
       [[ $shown == "$property(UTF8_STRING) = \"$title — $closing\"" ]] ||
-        fail "LANG=$locale: $shown"
+        fail "$row: $shown"
     done
     xdotool key space
     wait_exit 0
