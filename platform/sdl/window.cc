@@ -68,28 +68,20 @@ void fit_window_to_screen(SDL_Window* window, int panes, const X11Window& x11) {
     SDL_Delay(10);
   }
   if (!known) return;
-  // The size for the room the frame leaves, centred with its frame where
-  // the size changed (the first place was for the size without the frame)
-  // or where the frame would leave the screen.
+  // The size for the room the frame leaves, centred with its frame (the
+  // first place was for the window without it).
   const platform::Frame frame{left, right, top, bottom};
   const platform::WindowSize size = platform::framed_window_size(usable.w, usable.h, frame, panes);
   int shown_w = 0, shown_h = 0;
   SDL_GetWindowSize(window, &shown_w, &shown_h);
-  const bool resized = shown_w != size.width || shown_h != size.height;
-  if (resized) {
+  if (shown_w != size.width || shown_h != size.height) {
     const platform::WindowSize minimum = platform::minimum_window_size(size, panes);
     SDL_SetWindowMinimumSize(window, minimum.width, minimum.height);
     SDL_SetWindowSize(window, size.width, size.height);
   }
-  int x = 0, y = 0;
-  SDL_GetWindowPosition(window, &x, &y);
-  if (resized || x - left < usable.x || y - top < usable.y ||
-      x + size.width + right > usable.x + usable.w ||
-      y + size.height + bottom > usable.y + usable.h) {
-    const platform::WindowPlace place =
-        platform::centred_window(usable.x, usable.y, usable.w, usable.h, size, frame);
-    SDL_SetWindowPosition(window, place.x, place.y);
-  }
+  const platform::WindowPlace place =
+      platform::centred_window(usable.x, usable.y, usable.w, usable.h, size, frame);
+  SDL_SetWindowPosition(window, place.x, place.y);
 }
 
 }  // namespace sdl_platform
