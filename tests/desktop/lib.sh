@@ -104,6 +104,14 @@ start_sized_server() {
   fail "Xvfb on $DISPLAY does not answer: $(cat "$work/xvfb.log")"
 }
 
+# stop_servers: the window manager and the X server stopped, for a case's
+# next row on a screen of another size.
+stop_servers() {
+  kill "$wm" "$server" 2>/dev/null
+  wait "$wm" "$server" 2>/dev/null
+  wm= server=
+}
+
 # A real window manager, as on a teacher's desktop: openbox with its default
 # key bindings (Alt+Tab among them).
 start_window_manager() {
