@@ -208,54 +208,43 @@ TEST(ViewLayout, AnImageOfItsOwnShape) {
 // no view, the picture all the same.
 TEST(ViewLayout, BesideOrInstead) {
   const ImageSize screen{};
+  const ViewPlace beside = ViewPlace::beside, instead = ViewPlace::instead;
+  struct Area {
+    int left, top, width;
+  };
   struct Row {
     int width, height;
     ViewPlace place;
     std::vector<ImageSize> views;
-    bool picture_shown;
-    bool stacked;
-    std::vector<int> lefts;  // of each area shown, the picture's first
-    std::vector<int> tops;
-    std::vector<int> widths;
+    bool picture_shown, stacked;
+    std::vector<Area> areas;  // of each image shown, the picture's first
   };
   const Row rows[] = {
-      {1280, 480, ViewPlace::beside, {screen}, true, false, {0, 640}, {0, 0}, {640, 640}},
-      {1281, 480, ViewPlace::beside, {screen}, true, false, {0, 640}, {0, 0}, {640, 640}},
-      {1280, 480, ViewPlace::instead, {screen}, false, false, {320}, {0}, {640}},
-      {1280, 480, ViewPlace::instead, {}, true, false, {320}, {0}, {640}},
+      {1280, 480, beside, {screen}, true, false, {{0, 0, 640}, {640, 0, 640}}},
+      {1281, 480, beside, {screen}, true, false, {{0, 0, 640}, {640, 0, 640}}},
+      {1280, 480, instead, {screen}, false, false, {{320, 0, 640}}},
+      {1280, 480, instead, {}, true, false, {{320, 0, 640}}},
       {1920,
        480,
-       ViewPlace::beside,
+       beside,
        {screen, screen},
        true,
        false,
-       {0, 640, 1280},
-       {0, 0, 0},
-       {640, 640, 640}},
+       {{0, 0, 640}, {640, 0, 640}, {1280, 0, 640}}},
       // 1001 in three: columns of 333, 334 and 334 pixels.
       {1001,
        400,
-       ViewPlace::beside,
+       beside,
        {screen, {100, 100}},
        true,
        false,
-       {0, 333, 667},
-       {75, 75, 33},
-       {333, 334, 334}},
-      {800,
-       300,
-       ViewPlace::instead,
-       {screen, {200, 300}},
-       false,
-       false,
-       {0, 500},
-       {0, 0},
-       {400, 200}},
+       {{0, 75, 333}, {333, 75, 334}, {667, 33, 334}}},
+      {800, 300, instead, {screen, {200, 300}}, false, false, {{0, 0, 400}, {500, 0, 200}}},
       // Taller than wide: rows of 500 and 501 pixels, each pane 480 x 360.
-      {480, 1001, ViewPlace::beside, {screen}, true, true, {0, 0}, {70, 570}, {480, 480}},
-      {600, 1600, ViewPlace::beside, {screen}, true, true, {0, 0}, {175, 975}, {600, 600}},
+      {480, 1001, beside, {screen}, true, true, {{0, 70, 480}, {0, 570, 480}}},
+      {600, 1600, beside, {screen}, true, true, {{0, 175, 600}, {0, 975, 600}}},
       // Square: side by side still.
-      {1000, 1000, ViewPlace::beside, {screen}, true, false, {0, 500}, {312, 312}, {500, 500}},
+      {1000, 1000, beside, {screen}, true, false, {{0, 312, 500}, {500, 312, 500}}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(testing::Message() << row.width << " x " << row.height);
@@ -264,11 +253,11 @@ TEST(ViewLayout, BesideOrInstead) {
     EXPECT_EQ(fits.stacked, row.stacked);
     std::vector<PictureFit> areas = fits.views;
     if (fits.picture_shown) areas.insert(areas.begin(), fits.picture);
-    ASSERT_EQ(areas.size(), row.lefts.size());
+    ASSERT_EQ(areas.size(), row.areas.size());
     for (std::size_t i = 0; i < areas.size(); ++i) {
-      EXPECT_EQ(areas[i].x, row.lefts[i]) << i;
-      EXPECT_EQ(areas[i].y, row.tops[i]) << i;
-      EXPECT_EQ(areas[i].width, row.widths[i]) << i;
+      EXPECT_EQ(areas[i].x, row.areas[i].left) << i;
+      EXPECT_EQ(areas[i].y, row.areas[i].top) << i;
+      EXPECT_EQ(areas[i].width, row.areas[i].width) << i;
     }
   }
   // One view of the screen's size beside it: the two halves.

@@ -109,7 +109,8 @@ start_sized_server() {
 stop_servers() {
   kill "$wm" "$server" 2>/dev/null
   wait "$wm" "$server" 2>/dev/null
-  wm= server=
+  wm=''
+  server=''
 }
 
 # A real window manager, as on a teacher's desktop: openbox with its default
