@@ -105,12 +105,14 @@ start_sized_server() {
 }
 
 # stop_servers: the window manager and the X server stopped, for a case's
-# next row on a screen of another size.
+# next row on a screen of another size. The old display number goes too: the
+# next server's file is emptied only once that server has started.
 stop_servers() {
   kill "$wm" "$server" 2>/dev/null
   wait "$wm" "$server" 2>/dev/null
   wm=''
   server=''
+  rm -f "$work/display"
 }
 
 # A real window manager, as on a teacher's desktop: openbox with its default
