@@ -143,7 +143,8 @@ case_phasors_at_every_size() {
   # With --phaseurs, both panes exact at every program pixel's centre where
   # they are between 640 and 731 pixels wide (each screen pixel the program
   # pixel under its centre) and beyond; on a 1024-pixel screen full screen
-  # is the screen's size, the panes reduced. At the message in full screen,
+  # is the screen's size, the panes reduced; on a screen taller than wide
+  # they are stacked, the chain below. At the message in full screen,
   # a click on the picture chooses a column and a click on the chain ends
   # the run: the way out on an interactive whiteboard.
   local row screen place
@@ -152,6 +153,7 @@ case_phasors_at_every_size() {
     '1920x1080 1400x900'
     '1366x768 full'
     '1024x768 full'
+    '768x1024 full'
   )
   for row in "${rows[@]}"; do
     read -r screen place <<<"$row"
@@ -169,15 +171,22 @@ case_phasors_at_every_size() {
     fi
     wait_title "$closing"
     read -r w h < <(window_size | tr x ' ')
-    if (( w / 2 >= 640 )); then
+    local pane=$((h > w ? w : w / 2))
+    if (( pane >= 640 )); then
       wait_picture --chain 320 25
       echo "$row: $(tr '\n' ' ' <"$work/check")"
     fi
     if [[ $place == full ]]; then
-      # The picture's left quarter, then the chain's middle.
-      xdotool mousemove --window "$wid" $((w / 8)) $((h / 2)) click 1
-      still_running 0.3
-      xdotool mousemove --window "$wid" $((w * 3 / 4)) $((h / 2)) click 1
+      # Left of the picture's axis, then the chain's middle.
+      if (( h > w )); then
+        xdotool mousemove --window "$wid" $((w / 4)) $((h / 4)) click 1
+        still_running 0.3
+        xdotool mousemove --window "$wid" $((w / 2)) $((h * 3 / 4)) click 1
+      else
+        xdotool mousemove --window "$wid" $((w / 8)) $((h / 2)) click 1
+        still_running 0.3
+        xdotool mousemove --window "$wid" $((w * 3 / 4)) $((h / 2)) click 1
+      fi
     else
       xdotool key space
     fi
