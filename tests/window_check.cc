@@ -5,8 +5,9 @@
 //
 // FILE is the redirected input the program was given, for the picture of a
 // run it stopped. With --chain the window holds the chain of phasors beside
-// the picture: the picture is looked for in the left half, and the right
-// half must show the chain of COLUMN over RINGS rings.
+// the picture: the picture is looked for in the left half (the top half of
+// a window taller than wide), and the other half must show the chain of
+// COLUMN over RINGS rings.
 //
 // The picture is looked for where the program puts it, in the largest 4:3
 // area of the window; each program pixel is read at its centre there, which

@@ -63,6 +63,8 @@ bool Presenter::create_pane(Pane& pane) {
 }
 
 void Presenter::destroy_pane(Pane& pane) {
+  if (pane.nearest) SDL_DestroyTexture(std::exchange(pane.nearest, nullptr));
+  pane.nearest_width = pane.nearest_height = 0;
   if (pane.enlarged) SDL_DestroyTexture(std::exchange(pane.enlarged, nullptr));
   if (pane.texture) SDL_DestroyTexture(std::exchange(pane.texture, nullptr));
   pane.enlarged_scale = 0;
@@ -71,7 +73,11 @@ void Presenter::destroy_pane(Pane& pane) {
 bool Presenter::create(SDL_Window* window, bool direct_rendering,
                        const std::vector<display::ViewShape>& views) {
   views_.clear();
-  for (const display::ViewShape& shape : views) views_.push_back({{shape.width, shape.height}});
+  for (const display::ViewShape& shape : views) {
+    Pane pane;
+    pane.size = {shape.width, shape.height};
+    views_.push_back(std::move(pane));
+  }
   SDL_DisplayMode mode{};
   const int refresh = SDL_GetCurrentDisplayMode(0, &mode) == 0 ? mode.refresh_rate : 0;
   struct Choice {
@@ -153,35 +159,62 @@ void Presenter::show(const platform::Framebuffer& screen, platform::ViewPlace pl
 
 void Presenter::fill_pane(Pane& pane, const platform::Framebuffer& picture) {
   const auto& argb = argb_palette();
-  void* pixels = nullptr;
-  int pitch = 0;
-  if (SDL_LockTexture(pane.texture, nullptr, &pixels, &pitch) != 0) return;
   const auto& source = picture.pixels();
-  for (int y = 0; y < platform::screen_height; ++y) {
-    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<char*>(pixels) + y * pitch);
-    const std::uint8_t* from = &source[static_cast<std::size_t>(y * platform::screen_width)];
-    for (int x = 0; x < platform::screen_width; ++x) row[x] = argb[from[x]];
-  }
-  SDL_UnlockTexture(pane.texture);
+  pane.argb.resize(source.size());
+  for (std::size_t i = 0; i < source.size(); ++i) pane.argb[i] = argb[source[i]];
+  SDL_UpdateTexture(pane.texture, nullptr, pane.argb.data(),
+                    platform::screen_width * static_cast<int>(sizeof(std::uint32_t)));
 }
 
 void Presenter::fill_pane(Pane& pane, const display::Canvas& canvas) {
   if (canvas.shape.format == display::PixelFormat::palette) return fill_pane(pane, canvas.screen);
+  pane.argb.resize(canvas.rgb.size());
+  for (std::size_t i = 0; i < canvas.rgb.size(); ++i) pane.argb[i] = 0xFF000000u | canvas.rgb[i];
+  SDL_UpdateTexture(pane.texture, nullptr, pane.argb.data(),
+                    canvas.shape.width * static_cast<int>(sizeof(std::uint32_t)));
+}
+
+SDL_Texture* Presenter::nearest_stage(Pane& pane, const platform::PictureFit& fit) {
+  if (pane.nearest_width != fit.width || pane.nearest_height != fit.height) {
+    if (pane.nearest) SDL_DestroyTexture(pane.nearest);
+    pane.nearest = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                     SDL_TEXTUREACCESS_STREAMING, fit.width, fit.height);
+    pane.nearest_width = pane.nearest ? fit.width : 0;
+    pane.nearest_height = pane.nearest ? fit.height : 0;
+    if (pane.nearest) SDL_SetTextureScaleMode(pane.nearest, SDL_ScaleModeNearest);
+  }
   void* pixels = nullptr;
   int pitch = 0;
-  if (SDL_LockTexture(pane.texture, nullptr, &pixels, &pitch) != 0) return;
-  const std::size_t width = static_cast<std::size_t>(canvas.shape.width);
-  for (int y = 0; y < canvas.shape.height; ++y) {
+  const std::size_t image_width = static_cast<std::size_t>(pane.size.width);
+  if (pane.nearest == nullptr || pane.argb.size() < image_width * pane.size.height ||
+      SDL_LockTexture(pane.nearest, nullptr, &pixels, &pitch) != 0)
+    return nullptr;
+  std::vector<std::size_t> columns(static_cast<std::size_t>(fit.width));
+  for (int x = 0; x < fit.width; ++x)
+    columns[static_cast<std::size_t>(x)] =
+        static_cast<std::size_t>(platform::nearest_under(x, fit.width, pane.size.width));
+  for (int y = 0; y < fit.height; ++y) {
     auto* row = reinterpret_cast<std::uint32_t*>(static_cast<char*>(pixels) + y * pitch);
-    const std::uint32_t* from = &canvas.rgb[static_cast<std::size_t>(y) * width];
-    for (std::size_t x = 0; x < width; ++x) row[x] = 0xFF000000u | from[x];
+    const std::uint32_t* from = &pane.argb[static_cast<std::size_t>(platform::nearest_under(
+                                               y, fit.height, pane.size.height)) *
+                                           image_width];
+    for (std::size_t x = 0; x < columns.size(); ++x) row[x] = from[columns[x]];
   }
-  SDL_UnlockTexture(pane.texture);
+  SDL_UnlockTexture(pane.nearest);
+  return pane.nearest;
 }
 
 void Presenter::show_pane(Pane& pane, const platform::PictureFit& fit) {
   const SDL_Rect target{fit.x, fit.y, fit.width, fit.height};
   SDL_Texture* shown = pane.texture;
+  // Just above the image's size: each output pixel the one under its
+  // centre, made here (SDL's nearest scaling rounds its own way).
+  if (fit.nearest) {
+    if (SDL_Texture* nearest = nearest_stage(pane, fit)) {
+      SDL_RenderCopy(renderer_, nearest, nullptr, &target);
+      return;
+    }
+  }
   if (fit.linear) {
     // Enlarged by a whole number with nearest pixels, then once, linearly,
     // to the area.

@@ -59,13 +59,17 @@ class Presenter {
   void output_size(int& width, int& height) const;
 
  private:
-  // One picture (the screen's, or a view's of its own size) and its
-  // enlarged stage for sharp scaling.
+  // One picture (the screen's, or a view's of its own size), its enlarged
+  // stage for sharp scaling, and its stage at the area's own size where
+  // each output pixel takes the pixel under its centre.
   struct Pane {
     platform::ImageSize size;
     SDL_Texture* texture = nullptr;
     SDL_Texture* enlarged = nullptr;
     int enlarged_scale = 0;
+    std::vector<std::uint32_t> argb;  // the pixels last filled, row by row
+    SDL_Texture* nearest = nullptr;
+    int nearest_width = 0, nearest_height = 0;
   };
   bool create_pane(Pane& pane);
   void destroy_pane(Pane& pane);
@@ -73,6 +77,8 @@ class Presenter {
   void fill_pane(Pane& pane, const platform::Framebuffer& picture);
   void fill_pane(Pane& pane, const display::Canvas& canvas);
   void show_pane(Pane& pane, const platform::PictureFit& fit);
+  // The pane's pixels, each output pixel of `fit` the one under its centre.
+  SDL_Texture* nearest_stage(Pane& pane, const platform::PictureFit& fit);
 
   SDL_Renderer* renderer_ = nullptr;
   Pane picture_;

@@ -78,7 +78,7 @@ EventMeaning SdlPlatform::interpret(const SDL_Event& event) {
   }
 }
 
-bool SdlPlatform::picture_pixel_under(int x, int y, int& column, int& row) const {
+bool SdlPlatform::picture_pixel_under(int x, int y, int& column, int& row, bool* on_view) const {
   // Window points to output pixels (more of them on a high-density screen).
   int window_w = 0, window_h = 0, output_w = 0, output_h = 0;
   SDL_GetWindowSize(window_, &window_w, &window_h);
@@ -90,6 +90,12 @@ bool SdlPlatform::picture_pixel_under(int x, int y, int& column, int& row) const
   for (const display::View* view : views_)
     sizes.push_back({view->shape().width, view->shape().height});
   const platform::ShownFits fits = platform::fit_shown(output_w, output_h, place_, sizes);
+  if (on_view) {
+    *on_view = false;
+    int view_x = 0, view_y = 0;
+    for (const platform::PictureFit& fit : fits.views)
+      if (platform::pixel_under(fit, output_x, output_y, view_x, view_y)) *on_view = true;
+  }
   return fits.picture_shown && platform::pixel_under(fits.picture, output_x, output_y, column, row);
 }
 
@@ -101,7 +107,8 @@ bool SdlPlatform::views_take_pointing() const {
 
 EventMeaning SdlPlatform::pointed(int x, int y, bool press) {
   int column = 0, row = 0;
-  const bool on_picture = picture_pixel_under(x, y, column, row);
+  bool on_view = false;
+  const bool on_picture = picture_pixel_under(x, y, column, row, &on_view);
   if (views_take_pointing()) {
     if (on_picture)
       for (std::size_t i = 0; i < views_.size(); ++i) {
@@ -109,7 +116,10 @@ EventMeaning SdlPlatform::pointed(int x, int y, bool press) {
         views_[i]->point_at(progress_, column, row);
         if (views_[i]->update(progress_, canvases_[i])) window_needs_showing_ = true;
       }
-    return EventMeaning::nothing;
+    // Pointing at the picture chooses what the views show; at the message a
+    // click or a touch on a view is the way out, as a key (full screen on an
+    // interactive whiteboard has no other).
+    return press && on_view && waiting_ ? EventMeaning::ends_wait : EventMeaning::nothing;
   }
   // Elsewhere a click or a touch on the picture is a key, for those who
   // drive the computer from an interactive whiteboard: at the message it

@@ -21,7 +21,8 @@
 // brought up to date with the run's progress (observe) each time the
 // picture is shown, and once one takes pointing (after the scan, for the
 // chain of phasors) pointing at the picture (the mouse moving over it, a
-// click, a touch, a drag) goes to the views instead and never ends the run.
+// click, a touch, a drag) goes to the views instead and never ends the run;
+// a click or a touch on a view then ends it at the message.
 //
 // Not supported: a display that can only show offscreen or dummy drivers
 // (there is nothing to watch, so opening fails), several windows.
@@ -110,7 +111,8 @@ class SdlPlatform {
   // Whether a view takes the pointing at the picture now.
   bool views_take_pointing() const;
   // The picture's program pixel under window point (x, y); false off it.
-  bool picture_pixel_under(int x, int y, int& column, int& row) const;
+  // `on_view`, when given, tells whether the point lies on a view.
+  bool picture_pixel_under(int x, int y, int& column, int& row, bool* on_view = nullptr) const;
   void set_title(const std::string& title);
   // Ends the process on a termination signal or a lost display.
   void check_signals();

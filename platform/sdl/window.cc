@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdint>
 
@@ -51,7 +50,8 @@ SDL_Window* create_window(const char* title, int panes) {
       SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                        size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window == nullptr) return nullptr;
-  SDL_SetWindowMinimumSize(window, platform::screen_width * panes, platform::screen_height);
+  const platform::WindowSize minimum = platform::minimum_window_size(size, panes);
+  SDL_SetWindowMinimumSize(window, minimum.width, minimum.height);
   set_icon(window);
   return window;
 }
@@ -74,21 +74,20 @@ void fit_window_to_screen(SDL_Window* window, int panes, const X11Window& x11) {
     SDL_Delay(10);
   }
   if (!known) return;
-  // The size for the room the frame leaves.
-  const platform::WindowSize size =
-      platform::window_size(usable.w - left - right, usable.h - top - bottom, panes);
-  const int width = size.width, height = size.height;
+  // The size for the room the frame leaves, centred with its frame (the
+  // first place was for the window without it).
+  const platform::Frame frame{left, right, top, bottom};
+  const platform::WindowSize size = platform::framed_window_size(usable.w, usable.h, frame, panes);
   int shown_w = 0, shown_h = 0;
   SDL_GetWindowSize(window, &shown_w, &shown_h);
-  if (shown_w != width || shown_h != height) SDL_SetWindowSize(window, width, height);
-  int x = 0, y = 0;
-  SDL_GetWindowPosition(window, &x, &y);
-  if (x - left < usable.x || y - top < usable.y || x + width + right > usable.x + usable.w ||
-      y + height + bottom > usable.y + usable.h) {
-    const int framed_w = width + left + right, framed_h = height + top + bottom;
-    SDL_SetWindowPosition(window, usable.x + std::max(0, (usable.w - framed_w) / 2) + left,
-                          usable.y + std::max(0, (usable.h - framed_h) / 2) + top);
+  if (shown_w != size.width || shown_h != size.height) {
+    const platform::WindowSize minimum = platform::minimum_window_size(size, panes);
+    SDL_SetWindowMinimumSize(window, minimum.width, minimum.height);
+    SDL_SetWindowSize(window, size.width, size.height);
   }
+  const platform::WindowPlace place =
+      platform::centred_window(usable.x, usable.y, usable.w, usable.h, size, frame);
+  SDL_SetWindowPosition(window, place.x, place.y);
 }
 
 bool toggle_unmanaged_full_screen(SDL_Window* window, const X11Window& x11,

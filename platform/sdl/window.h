@@ -18,8 +18,8 @@ struct X11Window;
 SDL_Window* create_window(const char* title, int panes);
 
 // Once an X11 window manager has framed the window, sizes it for the room
-// the frame leaves in the usable area (platform::window_size), centred where
-// the frame would leave the screen.
+// the frame leaves in the usable area (platform::framed_window_size) and
+// centres it there with its frame.
 // Wayland compositors place windows themselves, and with no window manager
 // there is no frame: nothing to do.
 void fit_window_to_screen(SDL_Window* window, int panes, const X11Window& x11);

@@ -104,6 +104,17 @@ start_sized_server() {
   fail "Xvfb on $DISPLAY does not answer: $(cat "$work/xvfb.log")"
 }
 
+# stop_servers: the window manager and the X server stopped, for a case's
+# next row on a screen of another size. The old display number goes too: the
+# next server's file is emptied only once that server has started.
+stop_servers() {
+  kill "$wm" "$server" 2>/dev/null
+  wait "$wm" "$server" 2>/dev/null
+  wm=''
+  server=''
+  rm -f "$work/display"
+}
+
 # A real window manager, as on a teacher's desktop: openbox with its default
 # key bindings (Alt+Tab among them).
 start_window_manager() {

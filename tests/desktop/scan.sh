@@ -139,6 +139,62 @@ case_phasors_view() {
   wait_exit 0
 }
 
+case_phasors_at_every_size() {
+  # With --phaseurs, both panes exact at every program pixel's centre where
+  # they are between 640 and 731 pixels wide (each screen pixel the program
+  # pixel under its centre) and beyond; on a 1024-pixel screen full screen
+  # is the screen's size, the panes reduced; on a screen taller than wide
+  # they are stacked, the chain below. At the message in full screen,
+  # a click on the picture chooses a column and a click on the chain ends
+  # the run: the way out on an interactive whiteboard.
+  local row screen place
+  local rows=(
+    '1920x1080 1300x500'
+    '1920x1080 1400x900'
+    '1366x768 full'
+    '1024x768 full'
+    '768x1024 full'
+  )
+  for row in "${rows[@]}"; do
+    read -r screen place <<<"$row"
+    start_sized_server "$screen"
+    start_window_manager
+    if [[ $place == full ]]; then
+      start_program /dev/null --phaseurs --plein-ecran
+      find_window
+      size_becomes is "$screen" || fail "$screen: full screen is $(window_size)"
+    else
+      start_program /dev/null --phaseurs
+      find_window
+      xdotool windowsize "$wid" "${place%x*}" "${place#*x}"
+      size_becomes is "$place" || fail "$screen: the window is $(window_size), not $place"
+    fi
+    wait_title "$closing"
+    read -r w h < <(window_size | tr x ' ')
+    local pane=$((h > w ? w : w / 2))
+    if (( pane >= 640 )); then
+      wait_picture --chain 320 25
+      echo "$row: $(tr '\n' ' ' <"$work/check")"
+    fi
+    if [[ $place == full ]]; then
+      # Left of the picture's axis, then the chain's middle.
+      if (( h > w )); then
+        xdotool mousemove --window "$wid" $((w / 4)) $((h / 4)) click 1
+        still_running 0.3
+        xdotool mousemove --window "$wid" $((w / 2)) $((h * 3 / 4)) click 1
+      else
+        xdotool mousemove --window "$wid" $((w / 8)) $((h / 2)) click 1
+        still_running 0.3
+        xdotool mousemove --window "$wid" $((w * 3 / 4)) $((h / 2)) click 1
+      fi
+    else
+      xdotool key space
+    fi
+    wait_exit 0
+    stop_servers
+  done
+}
+
 case_phasors_click_stops_scan() {
   # With the view, a click during the scan stops it, as a key does.
   start_server

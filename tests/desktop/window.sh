@@ -96,17 +96,33 @@ case_full_screen_without_manager() {
 }
 
 case_minimum_size() {
-  # Under a window manager the window cannot be made smaller than 640 x 480.
-  start_server
-  start_window_manager
-  start_in_final_wait
-  xdotool windowsize "$wid" 300 200
-  sleep 0.5
-  read -r w h < <(window_size | tr x ' ')
-  (( w >= 640 && h >= 480 )) || fail "the window was shrunk to ${w}x$h"
-  wait_picture --input "$work/input"
-  xdotool key Escape
-  wait_exit 0
+  # Under a window manager the window cannot be made smaller than 640 x 480
+  # a pane; with the chain on a 1024-pixel screen, than the size it opened
+  # at, both panes on the screen.
+  local row screen option least
+  local rows=(
+    '1280x1024 - 640x480'
+    '1280x1024 --phaseurs 1280x480'
+    '1024x768 --phaseurs 1022x383'
+  )
+  for row in "${rows[@]}"; do
+    read -r screen option least <<<"$row"
+    start_sized_server "$screen"
+    start_window_manager
+    printf a >"$work/input"
+    if [[ $option == - ]]; then start_program "$work/input"; else start_program "$work/input" "$option"; fi
+    find_window
+    wait_title "$closing"
+    xdotool windowsize "$wid" 300 200
+    sleep 0.5
+    read -r w h < <(window_size | tr x ' ')
+    (( w >= ${least%x*} && h >= ${least#*x} && w <= ${screen%x*} )) ||
+      fail "$row: the window was shrunk to ${w}x$h"
+    [[ $option == - ]] && wait_picture --input "$work/input"
+    xdotool key Escape
+    wait_exit 0
+    stop_servers
+  done
 }
 
 case_laptop_window() {
@@ -125,22 +141,49 @@ case_laptop_window() {
 }
 
 case_framed_window_on_screen() {
-  # The initial window with its frame lies within a 1280 x 1024 screen.
-  start_server
-  start_window_manager
-  start_program
-  find_window
-  sleep 0.5
-  frame=$(xwininfo -id "$wid" -frame)
-  read -r x y w h < <(awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
-    /Width:/ {w = $2} /Height:/ {h = $2} END {print x, y, w, h}' <<<"$frame")
-  extents=$(xprop -id "$wid" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-  read -r left right top bottom <<<"${extents:-0 0 0 0}"
-  echo "window ${w}x$h at $x,$y, frame $left $right $top $bottom"
-  (( x - left >= 0 && y - top >= 0 && x + w + right <= 1280 && y + h + bottom <= 1024 )) ||
-    fail "the framed window leaves the screen"
-  xdotool key Escape
-  wait_exit 0
+  # The initial window, centred with its frame, lies within the screen: the
+  # frame too for the picture alone; with the chain, the window and its
+  # title bar, the frame's one-pixel sides off a screen whose width the
+  # exact multiple fills (SIZE, or - for the largest that fits).
+  local row screen option size
+  local rows=(
+    '1280x1024 - -'
+    '1920x1080 - -'
+    '1280x1024 --phaseurs 1280x480'
+    '2560x1440 --phaseurs 2560x960'
+    '1024x768 --phaseurs -'
+    '1024x600 --phaseurs -'
+  )
+  for row in "${rows[@]}"; do
+    read -r screen option size <<<"$row"
+    start_sized_server "$screen"
+    start_window_manager
+    if [[ $option == - ]]; then start_program; else start_program /dev/null "$option"; fi
+    find_window
+    sleep 0.5
+    frame=$(xwininfo -id "$wid" -frame)
+    read -r x y w h < <(awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+      /Width:/ {w = $2} /Height:/ {h = $2} END {print x, y, w, h}' <<<"$frame")
+    extents=$(xprop -id "$wid" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    read -r left right top bottom <<<"${extents:-0 0 0 0}"
+    local width=${screen%x*} height=${screen#*x}
+    local margin_left=$((x - left)) margin_right=$((width - x - w - right))
+    local margin_top=$((y - top)) margin_bottom=$((height - y - h - bottom))
+    echo "$row: window ${w}x$h at $x,$y, frame $left $right $top $bottom"
+    if [[ $option == - ]]; then
+      (( margin_left >= 0 && margin_right >= 0 )) || fail "$row: the framed window leaves the screen"
+    else
+      (( x >= 0 && x + w <= width )) || fail "$row: the window leaves the screen"
+    fi
+    (( margin_top >= 0 && margin_bottom >= 0 )) || fail "$row: the frame leaves the screen"
+    (( margin_left - margin_right <= 1 && margin_right - margin_left <= 1 &&
+       margin_top - margin_bottom <= 1 && margin_bottom - margin_top <= 1 )) ||
+      fail "$row: not centred: margins $margin_left $margin_right $margin_top $margin_bottom"
+    [[ $size == - || ${w}x$h == "$size" ]] || fail "$row: the window is ${w}x$h"
+    xdotool key Escape
+    wait_exit 0
+    stop_servers
+  done
 }
 
 case_title_in_every_locale() {
