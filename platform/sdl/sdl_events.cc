@@ -55,6 +55,10 @@ EventMeaning SdlPlatform::interpret(const SDL_Event& event) {
     case SDL_TEXTINPUT: take_key_event(event, keys_, typing_); return EventMeaning::nothing;
     case SDL_MOUSEMOTION:
       // A touch moves the pointer too (SDL gives touches as mouse events).
+      // A move that a later one already waiting supersedes is dropped: a
+      // drawing tablet or a touch screen sends a thousand a second, far
+      // more than the views can be drawn, and keys wait behind them.
+      if (SDL_HasEvent(SDL_MOUSEMOTION)) return EventMeaning::nothing;
       return pointed(event.motion.x, event.motion.y, false);
     case SDL_MOUSEBUTTONDOWN: return pointed(event.button.x, event.button.y, true);
     case SDL_SYSWMEVENT:

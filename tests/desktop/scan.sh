@@ -152,6 +152,34 @@ case_phasors_click_stops_scan() {
   wait_exit 0
 }
 
+# escape_in_pointer_flood scan|message ARGUMENT...: while the pointer moves
+# over the picture at 1000 events a second (a drawing tablet, a touch
+# screen), ESC during the scan, or at the closing message of a complete run
+# where each move chooses the chain's column, ends the run within a second.
+escape_in_pointer_flood() {
+  local state=$1
+  shift
+  start_sized_server 1920x1080
+  start_window_manager
+  start_program /dev/null "$@"
+  find_window
+  [[ $state == message ]] && wait_title "$closing"
+  "$build/tests/pointer_flood" "$wid" 1000 30 &
+  local flood=$!
+  sleep 2
+  sent=$(now)
+  xdotool key Escape
+  wait_exit_any 40
+  took=$(seconds_since "$sent")
+  kill "$flood" 2>/dev/null
+  wait "$flood" 2>/dev/null
+  echo "ESC in a pointer flood ($state, $*): status $status after $took s"
+  [[ $status -eq 0 ]] || fail "ESC in a pointer flood: status $status"
+  between "$took" 0 1 || fail "ESC in a pointer flood took $took s"
+}
+case_pointer_flood_during_scan() { escape_in_pointer_flood scan --phaseurs -f; }
+case_pointer_flood_at_message() { escape_in_pointer_flood message --phaseurs -f; }
+
 case_idle_wait() {
   # The final wait sleeps: under 1 % of a core over five seconds.
   start_server
