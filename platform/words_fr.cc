@@ -78,6 +78,7 @@ constinit const Words words = {
                 "  5         aucun affichage, ou affichage perdu\n"
                 "  6, 11     erreur arithmétique (ne se produit pas avec ce montage)\n"
                 "  130, 143  interrompu par SIGINT ou SIGTERM\n"
+                "  142       interrompu par SIGALRM (timeout -s ALRM)\n"
                 "\n"
                 "Guide de l'enseignant : {1}\n",
             .unknown_argument = "argument inconnu {1}.\nPour en savoir plus : diffraction --help",

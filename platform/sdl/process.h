@@ -15,10 +15,10 @@ namespace sdl_platform {
 // redirected input, or receive what is written to standard error.
 void reopen_closed_standard_descriptors();
 
-// From now on SIGINT and SIGTERM are only noted; the run's loop ends the
-// process with 128 + the signal's number (see pending_signal), and if it
-// has not within a second (a frozen display server holds it), the process
-// ends at once with that status.
+// From now on SIGINT, SIGTERM and SIGALRM are only noted; the run's loop
+// ends the process with 128 + the signal's number (see pending_signal), and
+// if it has not within a second (a frozen display server holds it), the
+// process ends at once with that status.
 void note_termination_signals();
 // The termination signal received and not yet acted on, or 0.
 int pending_signal();
