@@ -127,6 +127,10 @@ struct Words {
     Pattern<1> usage;
     // After the program's name (program_says): {1} the argument, quoted.
     Pattern<1> unknown_argument;
+    // After the program's name: standard input, a file or a pipe, cannot be
+    // read; {1} why (input_write_only).
+    Pattern<1> cannot_read_input;
+    const char* input_write_only;
     // The window's title: {1} the program's title, {2} the run's state.
     Pattern<2> window_title;
     const char* program_title;

@@ -73,7 +73,8 @@ constinit const Words words = {
                 "\n"
                 "Codes de retour :\n"
                 "  0         fin normale, Échap, fin de l'entrée, fenêtre fermée\n"
-                "  1         l'aide ou la version n'a pas pu être écrite\n"
+                "  1         l'aide ou la version n'a pas pu être écrite, ou l'entrée\n"
+                "            standard ne peut pas être lue\n"
                 "  2         argument inconnu\n"
                 "  5         aucun affichage, ou affichage perdu\n"
                 "  6, 11     erreur arithmétique (ne se produit pas avec ce montage)\n"
@@ -82,6 +83,8 @@ constinit const Words words = {
                 "\n"
                 "Guide de l'enseignant : {1}\n",
             .unknown_argument = "argument inconnu {1}.\nPour en savoir plus : diffraction --help",
+            .cannot_read_input = "impossible de lire l'entrée standard : {1}",
+            .input_write_only = "elle n'est ouverte qu'en écriture",
             .window_title = "{1} — {2}",
             .program_title = "Diffraction par une ouverture circulaire",
             .scanning = "calcul en cours (une touche l'arrête)",

@@ -83,6 +83,11 @@ bool standard_input_redirected() {
   return S_ISREG(status.st_mode) || S_ISFIFO(status.st_mode) || S_ISSOCK(status.st_mode);
 }
 
+bool standard_input_write_only() {
+  const int flags = ::fcntl(STDIN_FILENO, F_GETFL);
+  return flags != -1 && (flags & O_ACCMODE) == O_WRONLY && standard_input_redirected();
+}
+
 QuietLibraries::QuietLibraries() {
   std::fflush(stderr);
   saved_ = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);

@@ -30,6 +30,9 @@ int free_descriptors(int most);
 // A terminal or another character device (such as /dev/null, which desktop
 // launchers hand to programs) leaves the keyboard in charge.
 bool standard_input_redirected();
+// Whether standard input, redirected, was opened for writing only
+// (diffraction 0>file): it cannot be read at all.
+bool standard_input_write_only();
 
 // While one of these lives, the libraries' own lines (English, and not the
 // program's: "XDG_RUNTIME_DIR is invalid", "No plugins found, falling back

@@ -34,6 +34,25 @@ case_input_empty() {
   wait_exit 0 5
 }
 
+case_input_write_only() {
+  # Standard input opened for writing only (diffraction 0>file, typed for
+  # >file), a file's or a pipe's: it cannot be read, which the program says
+  # in French, ending with 1 before any window opens.
+  local nbsp=$'\u00a0'
+  start_server
+  for input in file pipe; do
+    case $input in
+      file) "$program" 0>"$work/input" >"$work/out" 2>"$work/err" & ;;
+      pipe) "$program" 0> >(cat >/dev/null) >"$work/out" 2>"$work/err" & ;;
+    esac
+    pid=$!
+    wait_exit 1 5
+    grep -qx "diffraction$nbsp: impossible de lire l'entrée standard$nbsp: elle n'est ouverte qu'en écriture" \
+      "$work/err" || fail "a write-only $input: $(cat "$work/err")"
+    [[ -s $work/out ]] && fail "a write-only $input: $(cat "$work/out")"
+  done
+}
+
 # ended_from_outside close|sigSIGNAL silent_scan|wait [SECONDS]: the
 # program, in the scan waiting on a silent pipe or in the final wait, and
 # still running SECONDS later, is ended by the window manager's close
