@@ -14,6 +14,8 @@
 namespace sdl_platform {
 
 EventMeaning SdlPlatform::interpret(const SDL_Event& event) {
+  const bool held_key = held_key_next_;
+  held_key_next_ = false;
   switch (event.type) {
     case SDL_QUIT: return EventMeaning::quit;
     case SDL_WINDOWEVENT:
@@ -33,10 +35,18 @@ EventMeaning SdlPlatform::interpret(const SDL_Event& event) {
       window_needs_showing_ = true;
       presenter_.targets_lost();
       return EventMeaning::nothing;
-    case SDL_KEYDOWN:
+    case SDL_KEYDOWN: {
+      // A key held down repeats, which is never a new press; nor is the
+      // first repeat of a key held since before the focus, which SDL takes
+      // for one.
+      const bool repeat = event.key.repeat != 0 || held_key;
       if (is_full_screen_shortcut(event.key)) {
         final_wait_.cancel_tap();
-        return event.key.repeat ? EventMeaning::nothing : EventMeaning::full_screen;
+        return repeat ? EventMeaning::nothing : EventMeaning::full_screen;
+      }
+      if (repeat) {
+        typing_ = false;  // its text input is dropped too
+        return EventMeaning::nothing;
       }
       // With redirected input the window's keys go nowhere during the scan,
       // but ESC ends the run all the same: a silent input would leave
@@ -45,10 +55,13 @@ EventMeaning SdlPlatform::interpret(const SDL_Event& event) {
         return EventMeaning::quit;
       take_key_event(event, keys_, typing_);
       return waiting_ && final_wait_.press(static_cast<std::uint16_t>(event.key.keysym.scancode),
-                                           event.key.repeat != 0, event.key.keysym.mod & KMOD_GUI)
+                                           repeat, event.key.keysym.mod & KMOD_GUI)
                  ? EventMeaning::ends_wait
                  : EventMeaning::nothing;
+    }
     case SDL_KEYUP:
+      // A key held since before the focus was never pressed here.
+      if (held_key) return EventMeaning::nothing;
       return waiting_ && final_wait_.release(static_cast<std::uint16_t>(event.key.keysym.scancode))
                  ? EventMeaning::ends_wait
                  : EventMeaning::nothing;
@@ -65,6 +78,7 @@ EventMeaning SdlPlatform::interpret(const SDL_Event& event) {
       // SDL turns the keys let go during a keyboard grab into releases: a
       // modifier held across it is no tap.
       if (is_keyboard_grab_event(event.syswm.msg)) final_wait_.cancel_tap();
+      held_key_next_ = held_keys_.note(event.syswm.msg);
       return EventMeaning::nothing;
     default: return EventMeaning::nothing;
   }

@@ -134,6 +134,9 @@ class SdlPlatform {
   // Whether the last key press types a character: its text input follows.
   bool typing_ = false;
   bool waiting_ = false;  // in the final wait
+  X11HeldKeys held_keys_;
+  // The key event that SDL reports next is a held key's (X11HeldKeys).
+  bool held_key_next_ = false;
   platform::FinalWait final_wait_;
   bool input_redirected_ = false;
   platform::FramePacer pacer_;

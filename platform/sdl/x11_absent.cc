@@ -12,5 +12,6 @@ bool x11_direct_rendering(const X11Window&) { return true; }
 bool x11_connection_lost(const X11Window&) { return false; }
 void x11_set_title(const X11Window&, const char*) {}
 bool is_keyboard_grab_event(const SDL_SysWMmsg*) { return false; }
+bool X11HeldKeys::note(const SDL_SysWMmsg*) { return false; }
 
 }  // namespace sdl_platform

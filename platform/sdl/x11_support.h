@@ -6,6 +6,8 @@
 #ifndef DIFFRACTION_PLATFORM_SDL_X11_SUPPORT_H
 #define DIFFRACTION_PLATFORM_SDL_X11_SUPPORT_H
 
+#include <bitset>
+
 struct SDL_Window;
 struct SDL_SysWMmsg;
 struct _XDisplay;  // NOLINT(bugprone-reserved-identifier): the X library's name for Display
@@ -52,6 +54,21 @@ void x11_set_title(const X11Window& x11, const char* utf8);
 // keyboard: a window manager's shortcut (Alt+Tab) grabs it, the focus moves
 // for the grab and the key states are sent anew after it.
 bool is_keyboard_grab_event(const SDL_SysWMmsg* message);
+
+// The keys held down since before the window had the focus: the Enter that
+// started the program from a terminal, a key held while the focus went
+// elsewhere and back. X repeats such a key into the window, and SDL, which
+// never saw it go down, reports its first repeat as a new press.
+class X11HeldKeys {
+ public:
+  // A window-system event, in the order SDL reports them. True when it is
+  // a held key's repeat or release, which SDL reports next as its own key
+  // event. Each change of focus says anew which keys are down.
+  bool note(const SDL_SysWMmsg* message);
+
+ private:
+  std::bitset<256> held_;  // by X key code
+};
 
 }  // namespace sdl_platform
 

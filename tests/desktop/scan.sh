@@ -104,6 +104,37 @@ case_held_key_across_message() {
   wait_exit 0
 }
 
+# key_held_at_start with|without scan|message KEY: KEY held down since
+# before the window opened (Enter, which started the program from a
+# terminal), under a window manager that gives the new window the focus or
+# without one (keys go to the window under the pointer): neither its
+# repeats nor its release stop the scan or end the final wait; the next
+# key does.
+key_held_at_start() {
+  start_server
+  [[ $1 == with ]] && start_window_manager
+  xdotool keydown "$3"
+  case $2 in
+    scan) start_program; find_window ;;
+    message) start_in_final_wait ;;
+  esac
+  sleep 1.5  # the key repeats meanwhile
+  xdotool keyup "$3"
+  still_running 0.3
+  if [[ $2 == scan ]]; then
+    xdotool getwindowname "$wid" | grep -qF 'calcul en cours' ||
+      fail "$3 held since the start stopped the scan"
+    xdotool key a
+    wait_title "$closing" 3
+  fi
+  xdotool key b
+  wait_exit 0
+}
+case_key_held_at_start() { key_held_at_start with scan Return; }
+case_key_held_at_start_without_manager() { key_held_at_start without scan Return; }
+case_key_held_at_start_to_message() { key_held_at_start with message Return; }
+case_modifier_held_at_start_to_message() { key_held_at_start with message shift; }
+
 case_click_is_a_key() {
   # An interactive whiteboard is a mouse: a click on the picture stops the
   # scan; at the message, a click ends the run.
