@@ -206,7 +206,11 @@ escape_in_pointer_flood() {
   wait "$flood" 2>/dev/null
   echo "ESC in a pointer flood ($state, $*): status $status after $took s"
   [[ $status -eq 0 ]] || fail "ESC in a pointer flood: status $status"
-  between "$took" 0 1 || fail "ESC in a pointer flood took $took s"
+  # The sanitized program draws several times slower, and checks for leaks
+  # as it ends.
+  local longest=1
+  [[ -n ${DIFFRACTION_SANITIZED:-} ]] && longest=3
+  between "$took" 0 "$longest" || fail "ESC in a pointer flood took $took s"
 }
 case_pointer_flood_during_scan() { escape_in_pointer_flood scan --phaseurs -f; }
 case_pointer_flood_at_message() { escape_in_pointer_flood message --phaseurs -f; }
