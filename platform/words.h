@@ -149,6 +149,10 @@ struct Words {
     const char* guide_title;
     Pattern<1> guide_missing;
     Pattern<1> guide_not_opened;
+    // After the program's name: standard input, a file or a pipe, cannot be
+    // read; {1} why (input_write_only).
+    Pattern<1> cannot_read_input;
+    const char* input_write_only;
     // The window's title: {1} the program's title, {2} the run's state.
     Pattern<2> window_title;
     const char* program_title;

@@ -94,11 +94,13 @@ constinit const Words words = {
                 "\n"
                 "Codes de retour :\n"
                 "  0         fin normale, Échap, fin de l'entrée, fenêtre fermée\n"
-                "  1         l'aide ou la version n'a pas pu être écrite, ou le guide ouvert\n"
+                "  1         l'aide ou la version n'a pas pu être écrite, le guide ouvert ou\n"
+                "            l'entrée standard lue\n"
                 "  2         argument inconnu\n"
                 "  5         aucun affichage, ou affichage perdu\n"
                 "  6, 11     erreur arithmétique (ne se produit pas avec ce montage)\n"
                 "  130, 143  interrompu par SIGINT ou SIGTERM\n"
+                "  142       interrompu par SIGALRM (timeout -s ALRM)\n"
                 "\n"
                 "Guide de l'enseignant : {1}\n",
             .unknown_argument = "argument inconnu {1}.\nPour en savoir plus : diffraction --help",
@@ -106,6 +108,8 @@ constinit const Words words = {
             .guide_missing = "le guide de l'enseignant n'est pas installé ici : {1}",
             .guide_not_opened = "aucun navigateur n'a pu ouvrir le guide de l'enseignant.\n"
                                 "Ouvrez ce fichier avec un navigateur : {1}",
+            .cannot_read_input = "impossible de lire l'entrée standard : {1}",
+            .input_write_only = "elle n'est ouverte qu'en écriture",
             .window_title = "{1} — {2}",
             .program_title = "Diffraction par une ouverture circulaire",
             .scanning = "calcul en cours (une touche l'arrête)",

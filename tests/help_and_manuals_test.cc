@@ -36,6 +36,14 @@ std::string between(const std::string& text, const std::string& before, const st
   return end == std::string::npos ? "" : text.substr(start, end - start);
 }
 
+// Adds the statuses of one entry, "130, 142, 143" or "5", one by one: the
+// help and the manuals may group them otherwise.
+void add_statuses(const std::string& entry, std::set<std::string>& statuses) {
+  std::istringstream numbers(entry);
+  for (std::string number; std::getline(numbers, number, ',');)
+    statuses.insert(number.substr(number.find_first_not_of(' ')));
+}
+
 // The exit statuses of a manual page: each `.B` line after a `.TP` in the
 // section `heading`, up to the section's first paragraph.
 std::set<std::string> manual_statuses(const std::string& page, const std::string& heading) {
@@ -43,7 +51,7 @@ std::set<std::string> manual_statuses(const std::string& page, const std::string
   std::set<std::string> statuses;
   bool tagged = false;
   for (std::string line; std::getline(lines, line);) {
-    if (tagged && line.rfind(".B ", 0) == 0) statuses.insert(line.substr(3));
+    if (tagged && line.rfind(".B ", 0) == 0) add_statuses(line.substr(3), statuses);
     tagged = line == ".TP";
   }
   return statuses;
@@ -54,8 +62,9 @@ std::set<std::string> help_statuses(const std::string& help) {
   std::istringstream lines(between(help, "Codes de retour\u00a0:\n", "\n\n"));
   std::set<std::string> statuses;
   for (std::string line; std::getline(lines, line);) {
+    if (line.size() < 3 || line[2] == ' ') continue;  // a line continued
     const std::size_t end = line.find("  ", 2);
-    statuses.insert(line.substr(2, end - 2));
+    add_statuses(line.substr(2, end - 2), statuses);
   }
   return statuses;
 }

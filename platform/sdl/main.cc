@@ -14,6 +14,7 @@
 #include "platform/common/utf8.h"
 #include "platform/sdl/desktop.h"
 #include "platform/sdl/guide.h"
+#include "platform/sdl/process.h"
 #include "platform/words.h"
 
 namespace {
@@ -27,8 +28,9 @@ void complain(const std::string& text) {
              stderr);
 }
 
-// The status when --help or --version cannot be written.
-constexpr int write_failed = 1;
+// The status when --help or --version cannot be written, or standard input
+// cannot be read.
+constexpr int write_failed = 1, read_failed = 1;
 
 // Flushes standard output; false, after a sentence saying so, when what was
 // written there did not all arrive.
@@ -74,6 +76,13 @@ int main(int argc, char** argv) {
     return write_out() ? 0 : write_failed;
   }
   if (guide) return sdl_platform::open_guide();
+  // Redirected input drives the scan; one that cannot be read would end the
+  // run at once, as if it were empty.
+  if (sdl_platform::standard_input_write_only()) {
+    complain(platform::fill(platform::words.desktop.cannot_read_input,
+                            platform::words.desktop.input_write_only));
+    return read_failed;
+  }
   if (phasors) sdl_platform::desktop().add_view(display::find_view("chain"));
   if (full_screen) sdl_platform::desktop().start_full_screen();
   display::run_observed_program(

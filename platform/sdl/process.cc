@@ -20,15 +20,21 @@ namespace {
 
 volatile std::sig_atomic_t noted_signal = 0;
 
-// The run's loop acts on a noted signal within a few milliseconds, unless a
-// display server that has stopped answering holds it inside a request;
-// a second later the process ends here all the same, with the signal's
-// status.
-extern "C" void on_overdue_signal(int) { ::_exit(128 + noted_signal); }
-
 extern "C" void note_signal(int signal_number) {
   noted_signal = signal_number;
   ::alarm(1);
+}
+
+// The run's loop acts on a noted signal within a few milliseconds, unless a
+// display server that has stopped answering holds it inside a request;
+// a second later the alarm ends the process here all the same, with the
+// signal's status. An alarm with no signal noted comes from outside
+// (timeout -s ALRM) and ends the run as the other signals do.
+extern "C" void on_alarm(int) {
+  if (noted_signal == 0)
+    note_signal(SIGALRM);
+  else
+    ::_exit(128 + noted_signal);
 }
 
 // Where the program's own lines go: standard error, or its copy while
@@ -54,7 +60,7 @@ void note_termination_signals() {
   sigemptyset(&action.sa_mask);
   sigaction(SIGINT, &action, nullptr);
   sigaction(SIGTERM, &action, nullptr);
-  action.sa_handler = on_overdue_signal;
+  action.sa_handler = on_alarm;
   sigaction(SIGALRM, &action, nullptr);
 }
 
@@ -76,6 +82,11 @@ bool standard_input_redirected() {
   struct stat status {};
   if (fstat(STDIN_FILENO, &status) != 0) return false;
   return S_ISREG(status.st_mode) || S_ISFIFO(status.st_mode) || S_ISSOCK(status.st_mode);
+}
+
+bool standard_input_write_only() {
+  const int flags = ::fcntl(STDIN_FILENO, F_GETFL);
+  return flags != -1 && (flags & O_ACCMODE) == O_WRONLY && standard_input_redirected();
 }
 
 QuietLibraries::QuietLibraries() {

@@ -20,10 +20,10 @@ namespace sdl_platform {
 // redirected input, or receive what is written to standard error.
 void reopen_closed_standard_descriptors();
 
-// From now on SIGINT and SIGTERM are only noted; the run's loop ends the
-// process with 128 + the signal's number (see pending_signal), and if it
-// has not within a second (a frozen display server holds it), the process
-// ends at once with that status.
+// From now on SIGINT, SIGTERM and SIGALRM are only noted; the run's loop
+// ends the process with 128 + the signal's number (see pending_signal), and
+// if it has not within a second (a frozen display server holds it), the
+// process ends at once with that status.
 void note_termination_signals();
 // The termination signal received and not yet acted on, or 0.
 int pending_signal();
@@ -35,6 +35,9 @@ int free_descriptors(int most);
 // A terminal or another character device (such as /dev/null, which desktop
 // launchers hand to programs) leaves the keyboard in charge.
 bool standard_input_redirected();
+// Whether standard input, redirected, was opened for writing only
+// (diffraction 0>file): it cannot be read at all.
+bool standard_input_write_only();
 
 // While one of these lives, the libraries' own lines (English, and not the
 // program's: "XDG_RUNTIME_DIR is invalid", "No plugins found, falling back

@@ -25,6 +25,8 @@ SDL_KeyboardEvent with_modifiers(SDL_KeyboardEvent key, unsigned held) {
 }  // namespace
 
 EventMeaning SdlPlatform::interpret(const SDL_Event& event) {
+  const bool held_key = held_key_next_;
+  held_key_next_ = false;
   switch (event.type) {
     case SDL_QUIT: return EventMeaning::quit;
     case SDL_WINDOWEVENT:
@@ -44,10 +46,18 @@ EventMeaning SdlPlatform::interpret(const SDL_Event& event) {
       window_needs_showing_ = true;
       presenter_.targets_lost();
       return EventMeaning::nothing;
-    case SDL_KEYDOWN:
+    case SDL_KEYDOWN: {
+      // A key held down repeats, which is never a new press; nor is the
+      // first repeat of a key held since before the focus, which SDL takes
+      // for one.
+      const bool repeat = event.key.repeat != 0 || held_key;
       if (is_full_screen_shortcut(with_modifiers(event.key, server_modifiers_))) {
         final_wait_.cancel_tap();
-        return event.key.repeat ? EventMeaning::nothing : EventMeaning::full_screen;
+        return repeat ? EventMeaning::nothing : EventMeaning::full_screen;
+      }
+      if (repeat) {
+        typing_ = false;  // its text input is dropped too
+        return EventMeaning::nothing;
       }
       // With redirected input the window's keys go nowhere during the scan,
       // but ESC ends the run all the same: a silent input would leave
@@ -56,16 +66,23 @@ EventMeaning SdlPlatform::interpret(const SDL_Event& event) {
         return EventMeaning::quit;
       take_key_event(event, keys_, typing_);
       return waiting_ && final_wait_.press(static_cast<std::uint16_t>(event.key.keysym.scancode),
-                                           event.key.repeat != 0, event.key.keysym.mod & KMOD_GUI)
+                                           repeat, event.key.keysym.mod & KMOD_GUI)
                  ? EventMeaning::ends_wait
                  : EventMeaning::nothing;
+    }
     case SDL_KEYUP:
+      // A key held since before the focus was never pressed here.
+      if (held_key) return EventMeaning::nothing;
       return waiting_ && final_wait_.release(static_cast<std::uint16_t>(event.key.keysym.scancode))
                  ? EventMeaning::ends_wait
                  : EventMeaning::nothing;
     case SDL_TEXTINPUT: take_key_event(event, keys_, typing_); return EventMeaning::nothing;
     case SDL_MOUSEMOTION:
       // A touch moves the pointer too (SDL gives touches as mouse events).
+      // A move that a later one already waiting supersedes is dropped: a
+      // drawing tablet or a touch screen sends a thousand a second, far
+      // more than the views can be drawn, and keys wait behind them.
+      if (SDL_HasEvent(SDL_MOUSEMOTION)) return EventMeaning::nothing;
       return pointed(event.motion.x, event.motion.y, false);
     case SDL_MOUSEBUTTONDOWN: return pointed(event.button.x, event.button.y, true);
     case SDL_SYSWMEVENT:
@@ -73,6 +90,7 @@ EventMeaning SdlPlatform::interpret(const SDL_Event& event) {
       // modifier held across it is no tap.
       if (is_keyboard_grab_event(event.syswm.msg)) final_wait_.cancel_tap();
       server_modifiers_ = x11_key_press_modifiers(event.syswm.msg);
+      held_key_next_ = held_keys_.note(event.syswm.msg);
       return EventMeaning::nothing;
     default: return EventMeaning::nothing;
   }

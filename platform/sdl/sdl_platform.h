@@ -138,6 +138,9 @@ class SdlPlatform {
   // Whether the last key press types a character: its text input follows.
   bool typing_ = false;
   bool waiting_ = false;  // in the final wait
+  X11HeldKeys held_keys_;
+  // The key event that SDL reports next is a held key's (X11HeldKeys).
+  bool held_key_next_ = false;
   platform::FinalWait final_wait_;
   // The modifiers the display server held at the key press SDL reports
   // next (x11_key_press_modifiers), 0 off X11.

@@ -13,5 +13,6 @@ bool x11_connection_lost(const X11Window&) { return false; }
 void x11_set_title(const X11Window&, const char*) {}
 bool is_keyboard_grab_event(const SDL_SysWMmsg*) { return false; }
 unsigned x11_key_press_modifiers(const SDL_SysWMmsg*) { return 0; }
+bool X11HeldKeys::note(const SDL_SysWMmsg*) { return false; }
 
 }  // namespace sdl_platform

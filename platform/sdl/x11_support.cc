@@ -110,4 +110,26 @@ unsigned x11_key_press_modifiers(const SDL_SysWMmsg* message) {
   return held;
 }
 
+bool X11HeldKeys::note(const SDL_SysWMmsg* message) {
+  if (message == nullptr || message->subsystem != SDL_SYSWM_X11) return false;
+  const XEvent& event = message->msg.x11.event;
+  switch (event.type) {
+    case KeymapNotify:
+      // Sent after every FocusIn (and EnterNotify): the keys down at that
+      // moment, a bit a key code, codes below 8 unused.
+      held_.reset();
+      for (std::size_t code = 8; code < held_.size(); ++code)
+        held_[code] =
+            (static_cast<unsigned char>(event.xkeymap.key_vector[code / 8]) >> (code % 8)) & 1U;
+      return false;
+    case KeyPress: return held_[event.xkey.keycode & 0xffU];
+    case KeyRelease: {
+      const bool held = held_[event.xkey.keycode & 0xffU];
+      held_[event.xkey.keycode & 0xffU] = false;
+      return held;
+    }
+    default: return false;
+  }
+}
+
 }  // namespace sdl_platform

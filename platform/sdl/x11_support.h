@@ -6,6 +6,8 @@
 #ifndef DIFFRACTION_PLATFORM_SDL_X11_SUPPORT_H
 #define DIFFRACTION_PLATFORM_SDL_X11_SUPPORT_H
 
+#include <bitset>
+
 struct SDL_Window;
 struct SDL_SysWMmsg;
 struct _XDisplay;  // NOLINT(bugprone-reserved-identifier): the X library's name for Display
@@ -60,6 +62,21 @@ bool is_keyboard_grab_event(const SDL_SysWMmsg* message);
 // the presses already queued: Alt held across the unmap of Alt+Enter then
 // reads as let go, and the next Enter as Enter alone.
 unsigned x11_key_press_modifiers(const SDL_SysWMmsg* message);
+
+// The keys held down since before the window had the focus: the Enter that
+// started the program from a terminal, a key held while the focus went
+// elsewhere and back. X repeats such a key into the window, and SDL, which
+// never saw it go down, reports its first repeat as a new press.
+class X11HeldKeys {
+ public:
+  // A window-system event, in the order SDL reports them. True when it is
+  // a held key's repeat or release, which SDL reports next as its own key
+  // event. Each change of focus says anew which keys are down.
+  bool note(const SDL_SysWMmsg* message);
+
+ private:
+  std::bitset<256> held_;  // by X key code
+};
 
 }  // namespace sdl_platform
 

@@ -21,11 +21,11 @@ case_server_gone_during_scan() { server_gone silent_scan; }
 case_server_gone_during_wait() { server_gone wait; }
 
 # frozen_server scan|wait: the X server stops answering (SIGSTOP), and a
-# SIGTERM or SIGINT still ends the program within about a second, with its
-# status.
+# SIGTERM, SIGINT or SIGALRM still ends the program within about a second,
+# with its status.
 frozen_server() {
   start_server
-  for signal in TERM INT; do
+  for signal in TERM INT ALRM; do
     start_in "$1"
     kill -STOP "$server"
     sent=$(now)
@@ -33,7 +33,7 @@ frozen_server() {
     wait_exit_any 5
     took=$(seconds_since "$sent")
     kill -CONT "$server"
-    [[ $signal == TERM ]] && expected=143 || expected=130
+    expected=$((128 + $(kill -l "$signal")))
     echo "SIG$signal with the server stopped: status $status after $took s"
     [[ $status -eq $expected ]] || fail "SIG$signal: status $status, expected $expected"
     between "$took" 0 1.6 || fail "SIG$signal: the program took $took s to end"

@@ -34,25 +34,48 @@ case_input_empty() {
   wait_exit 0 5
 }
 
-# ended_from_outside close|sigterm silent_scan|wait [SECONDS]: the program,
-# in the scan waiting on a silent pipe or in the final wait, and still
-# running SECONDS later, is ended by the window manager's close (status 0)
-# or by a SIGTERM (status 143) within 3 s.
+case_input_write_only() {
+  # Standard input opened for writing only (diffraction 0>file, typed for
+  # >file), a file's or a pipe's: it cannot be read, which the program says
+  # in French, ending with 1 before any window opens.
+  local nbsp=$'\u00a0'
+  start_server
+  for input in file pipe; do
+    case $input in
+      file) "$program" 0>"$work/input" >"$work/out" 2>"$work/err" & ;;
+      pipe) "$program" 0> >(cat >/dev/null) >"$work/out" 2>"$work/err" & ;;
+    esac
+    pid=$!
+    wait_exit 1 5
+    grep -qx "diffraction$nbsp: impossible de lire l'entrée standard$nbsp: elle n'est ouverte qu'en écriture" \
+      "$work/err" || fail "a write-only $input: $(cat "$work/err")"
+    [[ -s $work/out ]] && fail "a write-only $input: $(cat "$work/out")"
+  done
+}
+
+# ended_from_outside close|sigSIGNAL silent_scan|wait [SECONDS]: the
+# program, in the scan waiting on a silent pipe or in the final wait, and
+# still running SECONDS later, is ended by the window manager's close
+# (status 0) or by a signal (128 + its number: SIGTERM 143, SIGINT 130,
+# SIGALRM from timeout -s ALRM 142) within 3 s.
 ended_from_outside() {
   start_server
   start_in "$2"
   [[ -n ${3:-} ]] && still_running "$3"
   case $1 in
     close) window_request close; expected=0 ;;
-    sigterm) kill -TERM "$pid"; expected=143 ;;
+    sig*) kill "-${1#sig}" "$pid"; expected=$((128 + $(kill -l "${1#sig}"))) ;;
     *) fail "no such ending: $1" ;;
   esac
   wait_exit "$expected" 3
 }
 case_close_during_scan() { ended_from_outside close silent_scan; }
 case_close_during_wait() { ended_from_outside close wait; }
-case_sigterm_during_scan() { ended_from_outside sigterm silent_scan; }
-case_sigterm_during_wait() { ended_from_outside sigterm wait; }
+case_sigterm_during_scan() { ended_from_outside sigTERM silent_scan; }
+case_sigterm_during_wait() { ended_from_outside sigTERM wait; }
+case_sigint_during_scan() { ended_from_outside sigINT silent_scan; }
+case_sigalrm_during_scan() { ended_from_outside sigALRM silent_scan; }
+case_sigalrm_during_wait() { ended_from_outside sigALRM wait; }
 # A poll waits for the pipe; the window stays alive and closable.
 case_input_pipe_slow() { ended_from_outside close silent_scan 1; }
 

@@ -104,6 +104,37 @@ case_held_key_across_message() {
   wait_exit 0
 }
 
+# key_held_at_start with|without scan|message KEY: KEY held down since
+# before the window opened (Enter, which started the program from a
+# terminal), under a window manager that gives the new window the focus or
+# without one (keys go to the window under the pointer): neither its
+# repeats nor its release stop the scan or end the final wait; the next
+# key does.
+key_held_at_start() {
+  start_server
+  [[ $1 == with ]] && start_window_manager
+  xdotool keydown "$3"
+  case $2 in
+    scan) start_program; find_window ;;
+    message) start_in_final_wait ;;
+  esac
+  sleep 1.5  # the key repeats meanwhile
+  xdotool keyup "$3"
+  still_running 0.3
+  if [[ $2 == scan ]]; then
+    xdotool getwindowname "$wid" | grep -qF 'calcul en cours' ||
+      fail "$3 held since the start stopped the scan"
+    xdotool key a
+    wait_title "$closing" 3
+  fi
+  xdotool key b
+  wait_exit 0
+}
+case_key_held_at_start() { key_held_at_start with scan Return; }
+case_key_held_at_start_without_manager() { key_held_at_start without scan Return; }
+case_key_held_at_start_to_message() { key_held_at_start with message Return; }
+case_modifier_held_at_start_to_message() { key_held_at_start with message shift; }
+
 case_click_is_a_key() {
   # An interactive whiteboard is a mouse: a click on the picture stops the
   # scan; at the message, a click ends the run.
@@ -207,6 +238,38 @@ case_phasors_click_stops_scan() {
   xdotool key space
   wait_exit 0
 }
+
+# escape_in_pointer_flood scan|message ARGUMENT...: while the pointer moves
+# over the picture at 1000 events a second (a drawing tablet, a touch
+# screen), ESC during the scan, or at the closing message of a complete run
+# where each move chooses the chain's column, ends the run within a second.
+escape_in_pointer_flood() {
+  local state=$1
+  shift
+  start_sized_server 1920x1080
+  start_window_manager
+  start_program /dev/null "$@"
+  find_window
+  [[ $state == message ]] && wait_title "$closing"
+  "$build/tests/pointer_flood" "$wid" 1000 30 &
+  local flood=$!
+  sleep 2
+  sent=$(now)
+  xdotool key Escape
+  wait_exit_any 40
+  took=$(seconds_since "$sent")
+  kill "$flood" 2>/dev/null
+  wait "$flood" 2>/dev/null
+  echo "ESC in a pointer flood ($state, $*): status $status after $took s"
+  [[ $status -eq 0 ]] || fail "ESC in a pointer flood: status $status"
+  # The sanitized program draws several times slower, and checks for leaks
+  # as it ends.
+  local longest=1
+  [[ -n ${DIFFRACTION_SANITIZED:-} ]] && longest=3
+  between "$took" 0 "$longest" || fail "ESC in a pointer flood took $took s"
+}
+case_pointer_flood_during_scan() { escape_in_pointer_flood scan --phaseurs -f; }
+case_pointer_flood_at_message() { escape_in_pointer_flood message --phaseurs -f; }
 
 case_idle_wait() {
   # The final wait sleeps: under 1 % of a core over five seconds.
