@@ -169,6 +169,9 @@ bool SdlPlatform::pump() {
   last_pump_ = std::chrono::steady_clock::now();
   bool ended = false;
   SDL_Event event;
+  // Before SDL's pump, which does not return on a failed Wayland
+  // connection whose events are still queued.
+  check_signals();
   while (SDL_PollEvent(&event)) ended = act(interpret(event)) || ended;
   check_signals();
   return ended;
@@ -190,10 +193,10 @@ void SdlPlatform::wait_until(platform::FramePacer::TimePoint due) {
     const auto now = std::chrono::steady_clock::now();
     if (now >= due || keys_.has_reported()) return;
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(due - now).count();
+    check_signals();  // before SDL's pump, as in pump()
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, static_cast<int>(std::min<long long>(left, wait_slice_ms))))
       act(interpret(event));
-    check_signals();
   }
 }
 
@@ -242,9 +245,9 @@ void SdlPlatform::wait_for_key() {
   final_wait_ = platform::FinalWait{};
   for (;;) {
     present_if_needed();
+    check_signals();  // before SDL's pump, as in pump()
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, wait_slice_ms) && act(interpret(event))) break;
-    check_signals();
   }
   waiting_ = false;
 }

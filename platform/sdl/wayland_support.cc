@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
+#include <poll.h>
 #include <wayland-client.h>
 
 #include <cstdint>
@@ -35,7 +36,14 @@ wl_display* wayland_display_of(SDL_Window* window) {
 }
 
 bool wayland_connection_lost(wl_display* display) {
-  return display != nullptr && wl_display_get_error(display) != 0;
+  if (display == nullptr) return false;
+  if (wl_display_get_error(display) != 0) return true;
+  // The compositor's end of the socket closed, seen on the socket itself:
+  // nothing may have read its end yet, and once a read has failed with
+  // events still queued, the next SDL pump would spin in libdecor's
+  // dispatch for ever.
+  pollfd socket{wl_display_get_fd(display), 0, 0};
+  return ::poll(&socket, 1, 0) > 0 && (socket.revents & (POLLHUP | POLLERR)) != 0;
 }
 
 }  // namespace sdl_platform

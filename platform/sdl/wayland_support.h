@@ -23,7 +23,9 @@ WaylandCompositor probe_wayland();
 // The window's connection to its compositor, or nullptr when the window is
 // not a Wayland one.
 wl_display* wayland_display_of(SDL_Window* window);
-// Whether that connection has failed (the compositor is gone).
+// Whether that connection has failed or its compositor has closed it (the
+// compositor is gone). A system call, asked before each pump of SDL's
+// events: SDL's pump on a failed connection can spin without returning.
 bool wayland_connection_lost(wl_display* display);
 
 }  // namespace sdl_platform
