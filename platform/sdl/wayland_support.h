@@ -1,7 +1,8 @@
 // What the desktop platform asks of Wayland itself, with the Wayland client
 // library alone: whether the compositor offers an input seat (SDL 2.26
-// crashes on one that has none, so the program asks first), and whether the
-// window's connection to it is lost (SDL then reports a plain quit). Built
+// crashes on one that has none, so the program asks first), the room it
+// gives a window (SDL reports the whole output), and whether the window's
+// connection to it is lost (SDL then reports a plain quit). Built
 // where that library is installed (DIFFRACTION_WAYLAND_CLIENT); elsewhere
 // (wayland_absent.cc) there is no compositor to ask.
 #ifndef DIFFRACTION_PLATFORM_SDL_WAYLAND_SUPPORT_H
@@ -19,6 +20,12 @@ enum class WaylandCompositor {
   none,          // nothing answers
 };
 WaylandCompositor probe_wayland();
+
+// The room, in the compositor's logical pixels, that it gives a maximised
+// window (its output less its panels, decorations included); false when it
+// does not say (no window shell, or a compositor that leaves the size to
+// the window).
+bool wayland_work_area(int& width, int& height);
 
 // The window's connection to its compositor, or nullptr when the window is
 // not a Wayland one.

@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/common/scaling.h"
 #include "platform/platform.h"
 #include "platform/sdl/presenter.h"
+#include "platform/sdl/wayland_support.h"
 #include "platform/sdl/window_icon.h"
 #include "platform/sdl/x11_support.h"
 
@@ -19,6 +21,27 @@ namespace {
 SDL_Rect usable_area() {
   SDL_Rect usable{0, 0, platform::screen_width, platform::screen_height};
   SDL_GetDisplayUsableBounds(0, &usable);
+  return usable;
+}
+
+// The height of the title bar libdecor's plugin draws above a Wayland
+// window (its cairo plugin's, in logical pixels), which SDL does not
+// report; a compositor that decorates windows itself draws one about as
+// high.
+constexpr int wayland_title_bar = 24;
+
+// The room for the window's picture when it first opens: on Wayland the
+// compositor's room for a maximised window less the title bar that will be
+// added, so that the whole window is on screen and above the panels.
+SDL_Rect first_area() {
+  SDL_Rect usable = usable_area();
+  const char* driver = SDL_GetCurrentVideoDriver();
+  int width = 0, height = 0;
+  if (driver != nullptr && std::strcmp(driver, "wayland") == 0 &&
+      wayland_work_area(width, height)) {
+    usable.w = std::min(usable.w, width);
+    usable.h = std::min(usable.h, height - wayland_title_bar);
+  }
   return usable;
 }
 
@@ -39,7 +62,7 @@ void set_icon(SDL_Window* window) {
 }  // namespace
 
 SDL_Window* create_window(const char* title, int panes) {
-  const SDL_Rect usable = usable_area();
+  const SDL_Rect usable = first_area();
   const platform::WindowSize size = platform::window_size(usable.w, usable.h, panes);
   SDL_Window* window =
       SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,

@@ -36,6 +36,64 @@ case_wayland_native() {
   fi
 }
 
+# scene_rectangle PATTERN: X,Y,WIDTH,HEIGHT of the first view of weston's
+# scene graph ($work/scene) whose description matches PATTERN.
+scene_rectangle() {
+  awk -v pattern="$1" '$0 ~ pattern {found = 1; next}
+    found && /position:/ {gsub(/[(),]/, " "); print $2 "," $3 "," $5 - $2 "," $6 - $3; exit}' \
+    "$work/scene"
+}
+
+# scene_shows PATTERN [SOCKET]: waits up to 10 s for the scene graph of
+# weston on SOCKET (wayland-test) to show a view whose description matches
+# PATTERN.
+scene_shows() {
+  for _ in $(seq 200); do
+    on_wayland "${2:-wayland-test}" weston-debug scene-graph >"$work/scene" 2>&1
+    grep -q "$1" "$work/scene" && return
+    sleep 0.05
+  done
+}
+
+case_wayland_first_window() {
+  # The first window on the outputs of common laptops and screens, under
+  # weston's panel: the picture whole on the output (the title bar that
+  # libdecor adds above it included), below the panel.
+  printf a >"$work/input"
+  local output window panel
+  for output in 1280x800 1366x768 1920x1080; do
+    start_sized_server "$output"
+    start_weston x11 wayland-test "$output"
+    # As on a desktop, the panel is up before the program starts.
+    scene_shows "panel for output"
+    on_wayland wayland-test "$program" <"$work/input" >"$work/out" 2>"$work/err" &
+    pid=$!
+    scene_shows "top-level window '.*$closing"
+    window=$(scene_rectangle "top-level window '.*$closing")
+    panel=$(scene_rectangle "panel for output")
+    [[ -n $window && -n $panel ]] || fail "$output: no window or panel in weston's scene: $(cat "$work/scene")"
+    echo "$output: the picture at $window, the panel at $panel"
+    IFS=, read -r _ window_y _ _ <<<"$window"
+    IFS=, read -r _ _ _ panel_h <<<"$panel"
+    (( window_y >= panel_h )) || fail "$output: the picture at $window is under the panel ($panel)"
+    # The pointer off the picture, then weston's output as its X11 window
+    # shows it, until the picture is there (weston repaints a little later).
+    xdotool mousemove 0 0
+    for _ in $(seq 50); do
+      xwd -silent -root >"$work/output.xwd" &&
+        "$window_check" "$work/output.xwd" --input "$work/input" --area "$window" \
+          --png "$work/shot.png" >"$work/check" && break
+      sleep 0.1
+    done
+    grep -q "^0 differing" "$work/check" || fail "$output: $(cat "$work/check")"
+    kill "$pid"
+    wait_exit_any 5
+    kill "$wm" && wait "$wm" 2>/dev/null
+    kill "$server" && wait "$server" 2>/dev/null
+    wm='' server=''
+  done
+}
+
 case_wayland_without_seat() {
   start_weston headless wayland-test
   for input in escape empty; do
