@@ -60,7 +60,9 @@ endif()
 if(WAYLAND_CLIENT_FOUND)
   target_sources(diffraction_platform_sdl PRIVATE platform/sdl/wayland_support.cc
                  platform/sdl/wayland_work_area.cc)
-  target_link_libraries(diffraction_platform_sdl PRIVATE PkgConfig::WAYLAND_CLIENT)
+  # The compositor's watch runs on a thread of its own.
+  find_package(Threads REQUIRED)
+  target_link_libraries(diffraction_platform_sdl PRIVATE PkgConfig::WAYLAND_CLIENT Threads::Threads)
   target_compile_definitions(diffraction_platform_sdl PRIVATE DIFFRACTION_WAYLAND_CLIENT=1)
 else()
   target_sources(diffraction_platform_sdl PRIVATE platform/sdl/wayland_absent.cc)

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/common/fatal_report.h"
 #include "platform/sdl/process.h"
@@ -62,6 +63,9 @@ bool SdlPlatform::open() {
   const QuietLibraries quiet;
   failure_ = choose_video_driver();
   if (!failure_.empty()) return false;
+  // Wayland first: its compositor watched from SDL's start on.
+  const char* drivers = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  if (drivers != nullptr && std::strncmp(drivers, "wayland", 7) == 0) watch_wayland_compositor();
   // A display that cannot be opened with few descriptors left may be the
   // limit's fault (a connection, a driver, a file or two each).
   constexpr int descriptors_a_display_needs = 8;

@@ -35,6 +35,12 @@ wl_display* wayland_display_of(SDL_Window* window);
 // events: SDL's pump on a failed connection can spin without returning.
 bool wayland_connection_lost(wl_display* display);
 
+// From now on a thread watches a connection of its own to the compositor
+// of WAYLAND_DISPLAY, and ends the run with error 5 (report_display_fault)
+// as soon as the compositor closes it: SDL, while it makes the window, can
+// wait or spin for ever on a connection whose compositor has ended.
+void watch_wayland_compositor();
+
 }  // namespace sdl_platform
 
 #endif
