@@ -112,14 +112,14 @@ case_wayland_without_seat() {
 }
 
 case_wayland_compositor_lost() {
-  # The compositor dies (SIGKILL, SIGTERM) during the scan, in the final
+  # The compositor dies (SIGKILL, SIGTERM, each) during the scan, in the final
   # wait, or while the input is a silent pipe: error 5 and a French
   # sentence, as for a lost X server, never a silent status 0.
   start_server
   printf a >"$work/input"
-  for row in "scan KILL" "wait KILL" "pipe KILL" "scan TERM"; do
+  for row in "scan KILL" "wait KILL" "pipe KILL" "scan TERM" "wait TERM" "pipe TERM"; do
     read -r when signal <<<"$row"
-    start_weston x11 wayland-lost
+    start_weston x11 wayland-lost 1280x1000
     case $when in
       scan) input=/dev/null ;;
       wait) input=$work/input ;;
@@ -128,9 +128,10 @@ case_wayland_compositor_lost() {
     on_wayland wayland-lost "$program" <"$input" >"$work/out" 2>"$work/err" &
     pid=$!
     [[ $when == pipe ]] && exec 4>"$work/fifo"
-    # The window up (a loaded machine takes longer), then the compositor
+    # The window up (a loaded machine takes seconds), then the compositor
     # goes; a SIGTERM lets it shut down at its own pace first.
-    sleep 2.5
+    scene_shows "top-level window '$title" wayland-lost
+    sleep 0.5
     kill -0 "$pid" 2>/dev/null || fail "$row: the program ended before the compositor"
     kill "-$signal" "$wm"
     wait "$wm" 2>/dev/null
