@@ -9,13 +9,20 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 # compositor on SOCKET, and of no X server.
 on_wayland() { env -u DISPLAY WAYLAND_DISPLAY="$1" "${@:2}"; }
 
+# start_on_wayland SOCKET INPUT: the program so, in the background, standard
+# input from INPUT; $pid is the program's own (not a subshell's, which a
+# kill would leave the program running without).
+start_on_wayland() {
+  env -u DISPLAY WAYLAND_DISPLAY="$1" "$program" <"$2" >"$work/out" 2>"$work/err" &
+  pid=$!
+}
+
 # from_input escape|empty: the program on wayland-test in the background,
 # standard input holding ESC or nothing, until it ends within 10 s.
 from_input() {
   printf '\033' >"$work/escape"
   : >"$work/empty"
-  on_wayland wayland-test "$program" <"$work/$1" >"$work/out" 2>"$work/err" &
-  pid=$!
+  start_on_wayland wayland-test "$work/$1"
   wait_exit_any 10
   echo "$1: status $status"
 }
@@ -66,8 +73,7 @@ case_wayland_first_window() {
     start_weston x11 wayland-test "$output"
     # As on a desktop, the panel is up before the program starts.
     scene_shows "panel for output"
-    on_wayland wayland-test "$program" <"$work/input" >"$work/out" 2>"$work/err" &
-    pid=$!
+    start_on_wayland wayland-test "$work/input"
     scene_shows "top-level window '.*$closing"
     window=$(scene_rectangle "top-level window '.*$closing")
     panel=$(scene_rectangle "panel for output")
@@ -125,8 +131,7 @@ case_wayland_compositor_lost() {
       wait) input=$work/input ;;
       pipe) rm -f "$work/fifo"; mkfifo "$work/fifo"; input=$work/fifo ;;
     esac
-    on_wayland wayland-lost "$program" <"$input" >"$work/out" 2>"$work/err" &
-    pid=$!
+    start_on_wayland wayland-lost "$input"
     [[ $when == pipe ]] && exec 4>"$work/fifo"
     # The window up (a loaded machine takes seconds), then the compositor
     # goes; a SIGTERM lets it shut down at its own pace first.
