@@ -2,12 +2,15 @@
 // screen of the same run on the in-memory platform, pixel for pixel.
 //
 //   window_check DUMP.xwd [--png OUT.png] [--input FILE] [--chain COLUMN RINGS]
+//                [--area X,Y,WIDTH,HEIGHT]
 //
 // FILE is the redirected input the program was given, for the picture of a
 // run it stopped. With --chain the window holds the chain of phasors beside
 // the picture: the picture is looked for in the left half (the top half of
 // a window taller than wide), and the other half must show the chain of
-// COLUMN over RINGS rings.
+// COLUMN over RINGS rings. With --area the dump is of a whole screen, and
+// the window's inside is that rectangle of it: it must lie on the screen,
+// the picture whole.
 //
 // The picture is looked for where the program puts it, in the largest 4:3
 // area of the window; each program pixel is read at its centre there, which
@@ -21,6 +24,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "display/chain_view.h"
@@ -88,6 +92,20 @@ std::vector<int> shown_pixels(const Dump& dump, const platform::PictureFit& fit)
   return colours;
 }
 
+// The rectangle "X,Y,WIDTH,HEIGHT" of `dump`; false when it is not all on it.
+bool crop(Dump& dump, const std::string& area) {
+  int x = 0, y = 0, width = 0, height = 0;
+  if (std::sscanf(area.c_str(), "%d,%d,%d,%d", &x, &y, &width, &height) != 4 || x < 0 || y < 0 ||
+      width <= 0 || height <= 0 || x + width > dump.width || y + height > dump.height)
+    return false;
+  std::vector<platform::Rgb> inside;
+  for (int row = y; row < y + height; ++row)
+    for (int column = x; column < x + width; ++column)
+      inside.push_back(dump.pixels[static_cast<std::size_t>(row * dump.width + column)]);
+  dump = {width, height, std::move(inside)};
+  return true;
+}
+
 long differing(const std::vector<int>& shown, const platform::Framebuffer& expected) {
   long count = 0;
   for (int y = 0; y < platform::screen_height; ++y)
@@ -103,12 +121,13 @@ int main(int argc, char** argv) {
   if (argc < 2) {
     std::fprintf(stderr,
                  "usage: window_check DUMP.xwd [--png OUT] [--input FILE] "
-                 "[--chain COLUMN RINGS]\n");
+                 "[--chain COLUMN RINGS] [--area X,Y,WIDTH,HEIGHT]\n");
     return 2;
   }
   std::string png;
   memory_platform::Script script;
   int chain_column = -1, chain_rings = 0;
+  std::string area;
   for (int i = 2; i + 1 < argc; i += 2) {
     const std::string option = argv[i];
     if (option == "--png") {
@@ -116,6 +135,8 @@ int main(int argc, char** argv) {
     } else if (option == "--input") {
       std::ifstream in(argv[i + 1], std::ios::binary);
       script.redirected_input = std::string((std::istreambuf_iterator<char>(in)), {});
+    } else if (option == "--area") {
+      area = argv[i + 1];
     } else if (option == "--chain" && i + 2 < argc) {
       chain_column = std::atoi(argv[i + 1]);
       chain_rings = std::atoi(argv[i + 2]);
@@ -126,6 +147,11 @@ int main(int argc, char** argv) {
   if (!read_dump(argv[1], dump)) {
     std::fprintf(stderr, "window_check: %s is not a 32-bit xwd dump\n", argv[1]);
     return 2;
+  }
+  if (!area.empty() && !crop(dump, area)) {
+    std::printf("the window's inside %s is not all on the %dx%d screen\n", area.c_str(), dump.width,
+                dump.height);
+    return 1;
   }
   const platform::PaneFit panes = platform::fit_panes(dump.width, dump.height);
   const platform::PictureFit fit =

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -39,7 +40,8 @@ extern "C" void on_alarm(int) {
 
 // Where the program's own lines go: standard error, or its copy while
 // QuietLibraries sends descriptor 2 to /dev/null.
-int program_stderr = STDERR_FILENO;
+// Atomic: the compositor's watch writes from a thread of its own.
+std::atomic<int> program_stderr{STDERR_FILENO};
 
 }  // namespace
 
@@ -114,6 +116,11 @@ void write_program_error(const std::string& text) {
 }
 
 void report_display_fault(const char* what, const void* site) {
+  // Once: the run's loop and the compositor's watch may both find the
+  // display gone; the second waits for the first to end the process.
+  static std::atomic_flag reported = ATOMIC_FLAG_INIT;
+  if (reported.test_and_set())
+    for (;;) ::pause();
   write_program_error(
       std::string(what) +
       platform::fatal_report_line(platform::call_forbidden, platform::code_location(site)));

@@ -64,8 +64,11 @@ if(PkgConfig_FOUND)
   pkg_check_modules(WAYLAND_CLIENT IMPORTED_TARGET wayland-client)
 endif()
 if(WAYLAND_CLIENT_FOUND)
-  target_sources(diffraction_platform_sdl PRIVATE platform/sdl/wayland_support.cc)
-  target_link_libraries(diffraction_platform_sdl PRIVATE PkgConfig::WAYLAND_CLIENT)
+  target_sources(diffraction_platform_sdl PRIVATE platform/sdl/wayland_support.cc
+                 platform/sdl/wayland_work_area.cc)
+  # The compositor's watch runs on a thread of its own.
+  find_package(Threads REQUIRED)
+  target_link_libraries(diffraction_platform_sdl PRIVATE PkgConfig::WAYLAND_CLIENT Threads::Threads)
   target_compile_definitions(diffraction_platform_sdl PRIVATE DIFFRACTION_WAYLAND_CLIENT=1)
 else()
   target_sources(diffraction_platform_sdl PRIVATE platform/sdl/wayland_absent.cc)

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/common/fatal_report.h"
 #include "platform/sdl/process.h"
@@ -67,6 +68,9 @@ bool SdlPlatform::open() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   failure_ = choose_video_driver();
   if (!failure_.empty()) return false;
+  // Wayland first: its compositor watched from SDL's start on.
+  const char* drivers = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  if (drivers != nullptr && std::strncmp(drivers, "wayland", 7) == 0) watch_wayland_compositor();
   // A display that cannot be opened with few descriptors left may be the
   // limit's fault (a connection, a driver, a file or two each).
   constexpr int descriptors_a_display_needs = 8;
@@ -186,6 +190,9 @@ bool SdlPlatform::pump() {
   last_pump_ = std::chrono::steady_clock::now();
   bool ended = false;
   SDL_Event event;
+  // Before SDL's pump, which does not return on a failed Wayland
+  // connection whose events are still queued.
+  check_signals();
   while (SDL_PollEvent(&event)) ended = act(interpret(event)) || ended;
   check_signals();
   return ended;
@@ -208,10 +215,10 @@ void SdlPlatform::wait_until(platform::FramePacer::TimePoint due) {
     const auto now = std::chrono::steady_clock::now();
     if (now >= due || keys_.has_reported()) return;
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(due - now).count();
+    check_signals();  // before SDL's pump, as in pump()
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, static_cast<int>(std::min<long long>(left, wait_slice_ms))))
       act(interpret(event));
-    check_signals();
   }
 }
 
@@ -260,9 +267,9 @@ void SdlPlatform::wait_for_key() {
   final_wait_ = platform::FinalWait{};
   for (;;) {
     present_if_needed();
+    check_signals();  // before SDL's pump, as in pump()
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, wait_slice_ms) && act(interpret(event))) break;
-    check_signals();
   }
   waiting_ = false;
 }

@@ -5,7 +5,9 @@
 namespace sdl_platform {
 
 WaylandCompositor probe_wayland() { return WaylandCompositor::none; }
+bool wayland_work_area(int&, int&) { return false; }
 wl_display* wayland_display_of(SDL_Window*) { return nullptr; }
 bool wayland_connection_lost(wl_display*) { return false; }
+void watch_wayland_compositor() {}
 
 }  // namespace sdl_platform

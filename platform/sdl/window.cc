@@ -4,10 +4,12 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/common/scaling.h"
 #include "platform/platform.h"
 #include "platform/sdl/presenter.h"
+#include "platform/sdl/wayland_support.h"
 #include "platform/sdl/window_icon.h"
 #include "platform/sdl/x11_support.h"
 
@@ -27,6 +29,27 @@ SDL_Rect usable_area() {
   return SDL_IntersectRect(&usable, &screen, &within) ? within : screen;
 }
 
+// The height of the title bar libdecor's plugin draws above a Wayland
+// window (its cairo plugin's, in logical pixels), which SDL does not
+// report; a compositor that decorates windows itself draws one about as
+// high.
+constexpr int wayland_title_bar = 24;
+
+// The room for the window's picture when it first opens: on Wayland the
+// compositor's room for a maximised window less the title bar that will be
+// added, so that the whole window is on screen and above the panels.
+SDL_Rect first_area() {
+  SDL_Rect usable = usable_area();
+  const char* driver = SDL_GetCurrentVideoDriver();
+  int width = 0, height = 0;
+  if (driver != nullptr && std::strcmp(driver, "wayland") == 0 &&
+      wayland_work_area(width, height)) {
+    usable.w = std::min(usable.w, width);
+    usable.h = std::min(usable.h, height - wayland_title_bar);
+  }
+  return usable;
+}
+
 void set_icon(SDL_Window* window) {
   SDL_Surface* icon =
       SDL_CreateRGBSurfaceWithFormat(0, icon_size, icon_size, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -44,7 +67,7 @@ void set_icon(SDL_Window* window) {
 }  // namespace
 
 SDL_Window* create_window(const char* title, int panes) {
-  const SDL_Rect usable = usable_area();
+  const SDL_Rect usable = first_area();
   const platform::WindowSize size = platform::window_size(usable.w, usable.h, panes);
   SDL_Window* window =
       SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,

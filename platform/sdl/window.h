@@ -13,8 +13,9 @@ struct X11Window;
 
 // A resizable window titled `title` for `panes` pictures of 640 x 480 side
 // by side (1, or 2 with a view beside the picture), at the size
-// platform::window_size gives for the display's usable area, with the
-// program's icon. nullptr when the window system refuses it.
+// platform::window_size gives for the display's usable area (on Wayland,
+// the compositor's room for a maximised window less the title bar), with
+// the program's icon. nullptr when the window system refuses it.
 SDL_Window* create_window(const char* title, int panes);
 
 // Once an X11 window manager has framed the window, sizes it for the room

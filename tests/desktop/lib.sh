@@ -128,10 +128,11 @@ start_window_manager() {
   fail "openbox did not start: $(cat "$work/wm.log")"
 }
 
-# start_weston x11|headless SOCKET: Debian's weston, its pid in $wm, on its
-# X11 backend inside the running Xvfb (with a seat: keyboard and pointer) or
-# on its headless backend (no seat); a client reaches it with
-# WAYLAND_DISPLAY=SOCKET.
+# start_weston x11|headless SOCKET [WIDTHxHEIGHT]: Debian's weston, its pid
+# in $wm, on its X11 backend inside the running Xvfb (with a seat: keyboard
+# and pointer) or on its headless backend (no seat); a client reaches it
+# with WAYLAND_DISPLAY=SOCKET. With a size, the X11 backend's output has it
+# and weston-debug can read the compositor's scene graph.
 start_weston() {
   command -v weston >/dev/null || { echo "weston is missing: skipped"; exit 77; }
   if [[ ${XDG_RUNTIME_DIR:-} != "$work/runtime" ]]; then
@@ -143,7 +144,9 @@ start_weston() {
     mkdir -m 700 "$XDG_RUNTIME_DIR"
   fi
   local options=(--backend="$1-backend.so" --socket="$2" --idle-time=0)
-  [[ $1 == x11 ]] && options+=(--width=1280 --height=1000)
+  local size=${3:-1280x1000}
+  [[ $1 == x11 ]] && options+=(--width="${size%x*}" --height="${size#*x}")
+  [[ $# -ge 3 ]] && options+=(--debug)
   weston "${options[@]}" >"$work/weston.log" 2>&1 &
   wm=$!
   for _ in $(seq 100); do

@@ -9,13 +9,20 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 # compositor on SOCKET, and of no X server.
 on_wayland() { env -u DISPLAY WAYLAND_DISPLAY="$1" "${@:2}"; }
 
+# start_on_wayland SOCKET INPUT: the program so, in the background, standard
+# input from INPUT; $pid is the program's own (not a subshell's, which a
+# kill would leave the program running without).
+start_on_wayland() {
+  env -u DISPLAY WAYLAND_DISPLAY="$1" "$program" <"$2" >"$work/out" 2>"$work/err" &
+  pid=$!
+}
+
 # from_input escape|empty: the program on wayland-test in the background,
 # standard input holding ESC or nothing, until it ends within 10 s.
 from_input() {
   printf '\033' >"$work/escape"
   : >"$work/empty"
-  on_wayland wayland-test "$program" <"$work/$1" >"$work/out" 2>"$work/err" &
-  pid=$!
+  start_on_wayland wayland-test "$work/$1"
   wait_exit_any 10
   echo "$1: status $status"
 }
@@ -36,6 +43,63 @@ case_wayland_native() {
   fi
 }
 
+# scene_rectangle PATTERN: X,Y,WIDTH,HEIGHT of the first view of weston's
+# scene graph ($work/scene) whose description matches PATTERN.
+scene_rectangle() {
+  awk -v pattern="$1" '$0 ~ pattern {found = 1; next}
+    found && /position:/ {gsub(/[(),]/, " "); print $2 "," $3 "," $5 - $2 "," $6 - $3; exit}' \
+    "$work/scene"
+}
+
+# scene_shows PATTERN [SOCKET]: waits up to 10 s for the scene graph of
+# weston on SOCKET (wayland-test) to show a view whose description matches
+# PATTERN.
+scene_shows() {
+  for _ in $(seq 200); do
+    on_wayland "${2:-wayland-test}" weston-debug scene-graph >"$work/scene" 2>&1
+    grep -q "$1" "$work/scene" && return
+    sleep 0.05
+  done
+}
+
+case_wayland_first_window() {
+  # The first window on the outputs of common laptops and screens, under
+  # weston's panel: the picture whole on the output (the title bar that
+  # libdecor adds above it included), below the panel.
+  printf a >"$work/input"
+  local output window panel
+  for output in 1280x800 1366x768 1920x1080; do
+    start_sized_server "$output"
+    start_weston x11 wayland-test "$output"
+    # As on a desktop, the panel is up before the program starts.
+    scene_shows "panel for output"
+    start_on_wayland wayland-test "$work/input"
+    scene_shows "top-level window '.*$closing"
+    window=$(scene_rectangle "top-level window '.*$closing")
+    panel=$(scene_rectangle "panel for output")
+    [[ -n $window && -n $panel ]] || fail "$output: no window or panel in weston's scene: $(cat "$work/scene")"
+    echo "$output: the picture at $window, the panel at $panel"
+    IFS=, read -r _ window_y _ _ <<<"$window"
+    IFS=, read -r _ _ _ panel_h <<<"$panel"
+    (( window_y >= panel_h )) || fail "$output: the picture at $window is under the panel ($panel)"
+    # The pointer off the picture, then weston's output as its X11 window
+    # shows it, until the picture is there (weston repaints a little later).
+    xdotool mousemove 0 0
+    for _ in $(seq 50); do
+      xwd -silent -root >"$work/output.xwd" &&
+        "$window_check" "$work/output.xwd" --input "$work/input" --area "$window" \
+          --png "$work/shot.png" >"$work/check" && break
+      sleep 0.1
+    done
+    grep -q "^0 differing" "$work/check" || fail "$output: $(cat "$work/check")"
+    kill "$pid"
+    wait_exit_any 5
+    kill "$wm" && wait "$wm" 2>/dev/null
+    kill "$server" && wait "$server" 2>/dev/null
+    wm='' server=''
+  done
+}
+
 case_wayland_without_seat() {
   start_weston headless wayland-test
   for input in escape empty; do
@@ -54,25 +118,25 @@ case_wayland_without_seat() {
 }
 
 case_wayland_compositor_lost() {
-  # The compositor dies (SIGKILL, SIGTERM) during the scan, in the final
+  # The compositor dies (SIGKILL, SIGTERM, each) during the scan, in the final
   # wait, or while the input is a silent pipe: error 5 and a French
   # sentence, as for a lost X server, never a silent status 0.
   start_server
   printf a >"$work/input"
-  for row in "scan KILL" "wait KILL" "pipe KILL" "scan TERM"; do
+  for row in "scan KILL" "wait KILL" "pipe KILL" "scan TERM" "wait TERM" "pipe TERM"; do
     read -r when signal <<<"$row"
-    start_weston x11 wayland-lost
+    start_weston x11 wayland-lost 1280x1000
     case $when in
       scan) input=/dev/null ;;
       wait) input=$work/input ;;
       pipe) rm -f "$work/fifo"; mkfifo "$work/fifo"; input=$work/fifo ;;
     esac
-    on_wayland wayland-lost "$program" <"$input" >"$work/out" 2>"$work/err" &
-    pid=$!
+    start_on_wayland wayland-lost "$input"
     [[ $when == pipe ]] && exec 4>"$work/fifo"
-    # The window up (a loaded machine takes longer), then the compositor
+    # The window up (a loaded machine takes seconds), then the compositor
     # goes; a SIGTERM lets it shut down at its own pace first.
-    sleep 2.5
+    scene_shows "top-level window '$title" wayland-lost
+    sleep 0.5
     kill -0 "$pid" 2>/dev/null || fail "$row: the program ended before the compositor"
     kill "-$signal" "$wm"
     wait "$wm" 2>/dev/null
