@@ -23,8 +23,9 @@ after(async () => {
 
 // A fresh page on the program, with its errors, in a browser of its own:
 // Firefox stops animation frames in a window's tabs but the one in front,
-// and the scan goes at their pace.
-async function open(viewport = {width: 1280, height: 800}) {
+// and the scan goes at their pace. From `from`, the shared host unless a
+// case needs one of its own.
+async function open(viewport = {width: 1280, height: 800}, from = host) {
   const browser = await puppeteer.launch({
     browser: 'firefox', protocol: 'webDriverBiDi', headless: true,
     executablePath: findBrowser('FIREFOX', ['firefox-esr', 'firefox']),
@@ -35,7 +36,7 @@ async function open(viewport = {width: 1280, height: 800}) {
   const page = await browser.newPage();
   const errors = collectErrors(page);
   await page.setViewport(viewport);
-  await page.goto(`${host.origin}/index.html`);
+  await page.goto(`${from.origin}/index.html`);
   const close = async () => {
     browsers.delete(browser);
     await browser.close();
@@ -129,20 +130,23 @@ test('touch: a tap stops the scan, a tap ends, « Recommencer » starts again', 
   await close();
 });
 
+// On a host of its own: the cases run side by side, and a shared host
+// taken down would drop the others' connections too.
 test('after one visit the page runs with the host unreachable', async () => {
-  const {page, close} = await open();
-  await waitState(page, 'scanning');
-  await page.evaluate(() => navigator.serviceWorker.ready);
-  await waitEveryFileCached(page, workerFiles().length);
-  host.down = true;
+  const ownHost = await serve();
   try {
+    const {page, close} = await open(undefined, ownHost);
+    await waitState(page, 'scanning');
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await waitEveryFileCached(page, workerFiles().length);
+    ownHost.down = true;
     await restartBy(page, () => page.reload());
     await page.keyboard.press('Escape');
     await waitState(page, 'ended');
+    await close();
   } finally {
-    host.down = false;
+    ownHost.close();
   }
-  await close();
 });
 
 describe('the web page in Firefox', {concurrency: 3}, () => {
