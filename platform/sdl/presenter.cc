@@ -147,31 +147,59 @@ void Presenter::show(const platform::Framebuffer& screen, platform::ViewPlace pl
   for (const Pane& pane : views_) sizes.push_back(pane.size);
   const platform::ShownFits fits = platform::fit_shown(width, height, place, sizes);
   if (fits.picture_shown) {
-    fill_pane(picture_, screen);
+    fill_pane(picture_, screen, fits.picture.nearest);
     show_pane(picture_, fits.picture);
   }
   for (std::size_t i = 0; i < fits.views.size() && i < views.size(); ++i) {
-    fill_pane(views_[i], views[i]);
+    fill_pane(views_[i], views[i], fits.views[i].nearest);
     show_pane(views_[i], fits.views[i]);
   }
   SDL_RenderPresent(renderer_);
 }
 
-void Presenter::fill_pane(Pane& pane, const platform::Framebuffer& picture) {
-  const auto& argb = argb_palette();
-  const auto& source = picture.pixels();
-  pane.argb.resize(source.size());
-  for (std::size_t i = 0; i < source.size(); ++i) pane.argb[i] = argb[source[i]];
-  SDL_UpdateTexture(pane.texture, nullptr, pane.argb.data(),
-                    platform::screen_width * static_cast<int>(sizeof(std::uint32_t)));
+namespace {
+
+// `width` x `height` pixels, `argb_of(i)` the i-th row by row, written once:
+// into the texture directly, or into `kept` and uploaded from there.
+template <class ArgbOf>
+void fill_texture(SDL_Texture* texture, int width, int height, ArgbOf argb_of, bool keep,
+                  std::vector<std::uint32_t>& kept) {
+  const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  if (keep) {
+    kept.resize(count);
+    for (std::size_t i = 0; i < count; ++i) kept[i] = argb_of(i);
+    SDL_UpdateTexture(texture, nullptr, kept.data(),
+                      width * static_cast<int>(sizeof(std::uint32_t)));
+    return;
+  }
+  kept.clear();
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return;
+  for (int y = 0; y < height; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<char*>(pixels) + y * pitch);
+    const std::size_t first = static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+    for (int x = 0; x < width; ++x) row[x] = argb_of(first + static_cast<std::size_t>(x));
+  }
+  SDL_UnlockTexture(texture);
 }
 
-void Presenter::fill_pane(Pane& pane, const display::Canvas& canvas) {
-  if (canvas.shape.format == display::PixelFormat::palette) return fill_pane(pane, canvas.screen);
-  pane.argb.resize(canvas.rgb.size());
-  for (std::size_t i = 0; i < canvas.rgb.size(); ++i) pane.argb[i] = 0xFF000000u | canvas.rgb[i];
-  SDL_UpdateTexture(pane.texture, nullptr, pane.argb.data(),
-                    canvas.shape.width * static_cast<int>(sizeof(std::uint32_t)));
+}  // namespace
+
+void Presenter::fill_pane(Pane& pane, const platform::Framebuffer& picture, bool keep) {
+  const auto& argb = argb_palette();
+  const auto& source = picture.pixels();
+  fill_texture(
+      pane.texture, platform::screen_width, platform::screen_height,
+      [&](std::size_t i) { return argb[source[i]]; }, keep, pane.argb);
+}
+
+void Presenter::fill_pane(Pane& pane, const display::Canvas& canvas, bool keep) {
+  if (canvas.shape.format == display::PixelFormat::palette)
+    return fill_pane(pane, canvas.screen, keep);
+  fill_texture(
+      pane.texture, canvas.shape.width, canvas.shape.height,
+      [&](std::size_t i) { return 0xFF000000u | canvas.rgb[i]; }, keep, pane.argb);
 }
 
 SDL_Texture* Presenter::nearest_stage(Pane& pane, const platform::PictureFit& fit) {
@@ -182,6 +210,10 @@ SDL_Texture* Presenter::nearest_stage(Pane& pane, const platform::PictureFit& fi
     pane.nearest_width = pane.nearest ? fit.width : 0;
     pane.nearest_height = pane.nearest ? fit.height : 0;
     if (pane.nearest) SDL_SetTextureScaleMode(pane.nearest, SDL_ScaleModeNearest);
+    pane.nearest_columns.resize(static_cast<std::size_t>(pane.nearest_width));
+    for (int x = 0; x < pane.nearest_width; ++x)
+      pane.nearest_columns[static_cast<std::size_t>(x)] =
+          static_cast<std::size_t>(platform::nearest_under(x, fit.width, pane.size.width));
   }
   void* pixels = nullptr;
   int pitch = 0;
@@ -189,10 +221,7 @@ SDL_Texture* Presenter::nearest_stage(Pane& pane, const platform::PictureFit& fi
   if (pane.nearest == nullptr || pane.argb.size() < image_width * pane.size.height ||
       SDL_LockTexture(pane.nearest, nullptr, &pixels, &pitch) != 0)
     return nullptr;
-  std::vector<std::size_t> columns(static_cast<std::size_t>(fit.width));
-  for (int x = 0; x < fit.width; ++x)
-    columns[static_cast<std::size_t>(x)] =
-        static_cast<std::size_t>(platform::nearest_under(x, fit.width, pane.size.width));
+  const std::vector<std::size_t>& columns = pane.nearest_columns;
   for (int y = 0; y < fit.height; ++y) {
     auto* row = reinterpret_cast<std::uint32_t*>(static_cast<char*>(pixels) + y * pitch);
     const std::uint32_t* from = &pane.argb[static_cast<std::size_t>(platform::nearest_under(

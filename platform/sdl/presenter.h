@@ -67,15 +67,20 @@ class Presenter {
     SDL_Texture* texture = nullptr;
     SDL_Texture* enlarged = nullptr;
     int enlarged_scale = 0;
-    std::vector<std::uint32_t> argb;  // the pixels last filled, row by row
+    // The pixels last filled, row by row, kept only for the stage that
+    // takes each output pixel from the one under its centre.
+    std::vector<std::uint32_t> argb;
     SDL_Texture* nearest = nullptr;
     int nearest_width = 0, nearest_height = 0;
+    std::vector<std::size_t> nearest_columns;  // the image's column under each output one
   };
   bool create_pane(Pane& pane);
   void destroy_pane(Pane& pane);
   // Copies colour numbers, or a full-colour view, into the pane's texture.
-  void fill_pane(Pane& pane, const platform::Framebuffer& picture);
-  void fill_pane(Pane& pane, const display::Canvas& canvas);
+  // Converts the pane's image to the texture, and to `argb` too when
+  // `keep` (the nearest stage reads it there).
+  void fill_pane(Pane& pane, const platform::Framebuffer& picture, bool keep);
+  void fill_pane(Pane& pane, const display::Canvas& canvas, bool keep);
   void show_pane(Pane& pane, const platform::PictureFit& fit);
   // The pane's pixels, each output pixel of `fit` the one under its centre.
   SDL_Texture* nearest_stage(Pane& pane, const platform::PictureFit& fit);
