@@ -121,8 +121,9 @@ const char* const guide_texts[] = {"docs/guide/README.md", "docs/guide/fiche.md"
                                    "docs/guide/experience.md"};
 
 // French typography in the guide's texts (tests/french_typography.h),
-// outside code; a number and its unit on one line, which Markdown would
-// otherwise join with a breakable space.
+// outside code; the typographic apostrophe in the text (the straight one
+// stays in commands); a number and its unit on one line, which Markdown
+// would otherwise join with a breakable space.
 TEST(GuideNumbers, FrenchTypography) {
   for (const char* file : guide_texts) {
     SCOPED_TRACE(file);
@@ -141,6 +142,8 @@ TEST(GuideNumbers, FrenchTypography) {
       }
       for (const std::string& fault : test_support::french_typography_faults(line))
         ADD_FAILURE() << fault << " in: " << line;
+      if (line.find('\'') != std::string::npos)
+        ADD_FAILURE() << "a straight apostrophe in: " << line;
       const std::size_t first = line.find_first_not_of(' ');
       const std::string begins = first == std::string::npos ? "" : line.substr(first) + " ";
       if (!previous.empty() && std::isdigit(static_cast<unsigned char>(previous.back())))
