@@ -245,7 +245,7 @@ TEST(LessonNumbers, ThePlanAndTheExperiment) {
 
 // The lesson plan's timetables: the hour from minute 0 to 60, the two hours
 // from the minute the text leaves the first (50) to 120, each part starting
-// where the one before ends.
+// where the one before ends (« 0 – 5 », unbreakable).
 TEST(LessonNumbers, ThePlansMinutesFollowEachOther) {
   const std::string plan = guide_numbers::contents("docs/guide/seance.md");
   const std::size_t two_hours = plan.find("## Deux heures");
@@ -256,7 +256,7 @@ TEST(LessonNumbers, ThePlansMinutesFollowEachOther) {
   };
   for (const Table& table :
        {Table{plan.substr(0, two_hours), 0, 60}, Table{plan.substr(two_hours), 50, 120}}) {
-    const std::regex row("\\| (\\d+) – (\\d+) \\|");
+    const std::regex row("\\| (\\d+)\u00a0–\u00a0(\\d+) \\|");
     int at = table.first;
     bool any = false;
     for (std::sregex_iterator it(table.text.begin(), table.text.end(), row), end; it != end; ++it) {
