@@ -15,11 +15,9 @@
 
 namespace {
 
-using guide_numbers::airy_at;
 using guide_numbers::french;
 using guide_numbers::Model;
 using guide_numbers::nbsp;
-using guide_numbers::Number;
 using guide_numbers::significant;
 
 const std::string times_ten = nbsp + "\u00d7" + nbsp + "10";
@@ -74,7 +72,7 @@ TEST(LessonNumbers, TheAnswersAndTheGuide) {
     return french(shown, 3) + "² = " + french(shown * shown, 1) + ", et le fichier donne " +
            significant(rows[column].intensity, 6);
   };
-  std::vector<Number> numbers = {
+  std::vector<guide_numbers::Number> numbers = {
       {"docs/guide/corrige.md",
        "θ = **" + scientific(std::atan(rows[dark].distance / setup.screen_distance), 3) + nbsp +
            "rad**",
@@ -135,9 +133,12 @@ TEST(LessonNumbers, TheAnswersAndTheGuide) {
   const std::vector<int> maxima = grid_maxima(m);
   ASSERT_EQ(maxima.size(), 4u);
   const double airy_rings[] = {
-      test_support::extremum([](double x) { return airy_at(0.5, x); }, 100, 115, true),
-      test_support::extremum([](double x) { return airy_at(0.5, x); }, 168, 184, true),
-      test_support::extremum([](double x) { return airy_at(0.5, x); }, 235, 250, true)};
+      test_support::extremum([](double x) { return guide_numbers::airy_at(0.5, x); }, 100, 115,
+                             true),
+      test_support::extremum([](double x) { return guide_numbers::airy_at(0.5, x); }, 168, 184,
+                             true),
+      test_support::extremum([](double x) { return guide_numbers::airy_at(0.5, x); }, 235, 250,
+                             true)};
   std::string columns, heights;
   for (std::size_t i = 0; i < maxima.size(); ++i) {
     const double value = rows[maxima[i]].normalised;
@@ -145,7 +146,7 @@ TEST(LessonNumbers, TheAnswersAndTheGuide) {
     columns += separator + std::to_string(maxima[i]);
     heights += separator + significant(100 * value, 2) + nbsp + "%";
     if (i >= 3) continue;
-    const double airy = airy_at(0.5, airy_rings[i]);
+    const double airy = guide_numbers::airy_at(0.5, airy_rings[i]);
     const std::string written_airy = i == 0 ? french(airy, 5) : french(airy, 6);
     numbers.push_back({"docs/guide/fiche.md", "| | | " + written_airy + " | |", "Airy's ring"});
     numbers.push_back({"docs/guide/corrige.md",
@@ -189,7 +190,7 @@ TEST(LessonNumbers, ThePlanAndTheExperiment) {
                 : ring > 200  ? " et "
                               : ", ") +
                std::to_string(static_cast<int>(std::lround(ring / 10.0) * 10));
-  const std::vector<Number> numbers = {
+  const std::vector<guide_numbers::Number> numbers = {
       {"docs/guide/seance.md",
        "lit " + french(std::floor(rows[0].amplitude), 0) + " au lieu de " +
            french(rows[0].amplitude, 3),
