@@ -91,12 +91,24 @@ TEST(ChainView, InWordsForScreenReaders) {
       {40,
        "Colonne 40, 33,5\u00a0mm\u00a0: la cha\u00eene se courbe en arc, amplitude 584,8 sur 943"},
       {82,
-       "Colonne 82, 68,8\u00a0mm\u00a0: la cha\u00eene se referme presque, amplitude 3,0 sur 943"},
+       "Colonne 82, 68,8\u00a0mm\u00a0: la cha\u00eene se referme presque, sur 1,2 tour, "
+       "amplitude 3,0 sur 943"},
       {109,
-       "Colonne 109, 91,4\u00a0mm\u00a0: la cha\u00eene s'enroule sur 1,6 tour, amplitude 124,4 "
-       "sur 943"},
+       "Colonne 109, 91,4\u00a0mm\u00a0: la cha\u00eene s\u2019enroule sur 1,6 tour, amplitude "
+       "124,4 sur 943"},
+      {149,
+       "Colonne 149, 124,9\u00a0mm\u00a0: la cha\u00eene se referme presque, sur 2,2 tours, "
+       "amplitude 1,6 sur 943"},
   };
   for (const Row& row : rows) EXPECT_EQ(describe_chain(setup, row.column, 25), row.text);
+}
+
+// The chain's place while its column is summed: the circles counted in the
+// singular for one, in the plural from two.
+TEST(ChainView, CountsTheCirclesSummed) {
+  EXPECT_EQ(chain_place(0, 0.0, 1, 25), "Colonne 0\u00a0: 0,00\u00a0mm de l'axe, 1 cercle sur 25");
+  EXPECT_EQ(chain_place(3, 2.5, 2, 25), "Colonne 3\u00a0: 2,50\u00a0mm de l'axe, 2 cercles sur 25");
+  EXPECT_EQ(chain_place(3, 2.5, 25, 25), "Colonne 3\u00a0: 2,50\u00a0mm de l'axe");
 }
 
 // During the scan the view shows the column last summed (column 0 ring by

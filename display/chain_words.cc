@@ -30,8 +30,9 @@ std::string chain_title(ChainOrder order) {
 std::string chain_place(int column, double offset, int rings, int ring_count) {
   const std::string at = std::to_string(column), distance = number(offset, 2);
   if (rings < ring_count)
-    return platform::fill(words.place_in_part, at, distance, std::to_string(rings),
-                          std::to_string(ring_count));
+    return platform::fill(
+        platform::words.plural(rings) ? words.place_in_part_plural : words.place_in_part, at,
+        distance, std::to_string(rings), std::to_string(ring_count));
   return platform::fill(words.place, at, distance);
 }
 
@@ -54,7 +55,11 @@ std::string describe_chain(const model::OpticalSetup& setup, int column, int rin
   std::string shape;
   switch (shape_of(chain)) {
     case ChainShape::straight: shape = words.straight; break;
-    case ChainShape::closed: shape = words.closed; break;
+    case ChainShape::closed:
+      shape =
+          platform::fill(platform::words.plural(chain.turns) ? words.closed_plural : words.closed,
+                         number(chain.turns, 1));
+      break;
     case ChainShape::arc: shape = words.arc; break;
     case ChainShape::coiled:
       shape =

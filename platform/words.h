@@ -245,9 +245,11 @@ struct Words {
     const char* title_by_phase;
     const char* title_by_visit;
     // The second: {1} the column, {2} its distance from the axis; when
-    // fewer rings than all are summed yet, {3} those, {4} all.
+    // fewer rings than all are summed yet, {3} those, {4} all, in the
+    // singular and in the plural of {3}.
     Pattern<2> place;
     Pattern<4> place_in_part;
+    Pattern<4> place_in_part_plural;
     // The third: {1} the resultant's length, {2} the number of phasors.
     Pattern<2> amplitude;
     // Beside the scale bar: {1} its length in phasors, in the singular
@@ -260,10 +262,11 @@ struct Words {
     // {3} the chain's shape, {4} the resultant's length, {5} the number of
     // phasors.
     Pattern<5> description;
-    // The shapes: {1} the turns of a coiled chain, in the singular and in
-    // the plural.
+    // The shapes: {1} the turns the phases span, for a closed or a coiled
+    // chain, in the singular and in the plural.
     const char* straight;
-    const char* closed;
+    Pattern<1> closed;
+    Pattern<1> closed_plural;
     const char* arc;
     Pattern<1> coiled;
     Pattern<1> coiled_plural;

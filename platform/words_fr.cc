@@ -85,9 +85,10 @@ constinit const Words words = {
                 "  Échap          termine le programme immédiatement\n"
                 "  autre touche   arrête le balayage après la colonne en cours\n"
                 "  Alt+Entrée     plein écran, ou retour à la fenêtre\n"
-                "Un clic ou un toucher sur la figure agit comme une touche.\n"
+                "Un clic ou un toucher sur la figure agit comme une touche ; avec --phaseurs,\n"
+                "après le balayage, il choisit la colonne et ne termine pas le programme.\n"
                 "Au message « Appuyer sur une touche pour sortir. », une touche termine le\n"
-                "programme (Maj, Ctrl ou Alt seule quand on l'appuie et la relâche seule).\n"
+                "programme (Maj, Ctrl ou Alt seule quand on appuie dessus et la relâche seule).\n"
                 "\n"
                 "Entrée standard : si c'est un fichier, un tube ou une socket, chaque lecture\n"
                 "du clavier en lit un octet (27 est Échap), et sa fin termine le programme.\n"
@@ -174,10 +175,10 @@ constinit const Words words = {
                 "                      virgules décimales, 6 chiffres significatifs\n"
                 "  --figure SORTIE.png le tracé du modèle contre la tache d'Airy, en PNG\n"
                 "                      (--figure /dev/stdout : sur la sortie standard)\n"
-                "  --pas MM            l'espacement des anneaux d'échantillonnage et de leurs\n"
+                "  --pas MM            l'espacement des cercles d'échantillonnage et de leurs\n"
                 "                      points, de 0,001 à 0,1 mm (0,02 par défaut ; essayer\n"
                 "                      0,01 ou 0,005)\n"
-                "  --milieu            chaque anneau au milieu de la couronne qu'il représente :\n"
+                "  --milieu            chaque cercle au milieu de la couronne qu'il représente :\n"
                 "                      rayons (j − ½) × pas au lieu de (j − 1) × pas\n"
                 "\n"
                 "La figure du programme, elle, ne change jamais. Pour un tableur :\n"
@@ -202,7 +203,7 @@ constinit const Words words = {
             .spreadsheet_header = "colonne;distance_mm;somme_sin;somme_cos;amplitude;intensité;"
                                   "intensité_relative;airy_1mm",
             .percent = "{1} %",
-            .model_legend = "+ le modèle ({1} points), intensité rapportée à celle de l'axe, × 20",
+            .model_legend = "+ le modèle ({1} points), intensité relative, échelle dilatée 20 fois",
             .airy_legend = "- - Airy, ouverture de rayon 0,50 mm (l'ouverture réelle), tirets",
             .inner_airy_legend =
                 "___ Airy, rayon {1} mm (ce que les {2} points représentent), trait plein",
@@ -214,9 +215,10 @@ constinit const Words words = {
     .chain =
         {
             .title_by_phase = "Somme des phaseurs, dans l'ordre de leurs phases",
-            .title_by_visit = "Somme des phaseurs, dans l'ordre du calcul (anneau par anneau)",
+            .title_by_visit = "Somme des phaseurs, dans l'ordre du calcul (cercle par cercle)",
             .place = "Colonne {1} : {2} mm de l'axe",
-            .place_in_part = "Colonne {1} : {2} mm de l'axe, {3} anneaux sur {4}",
+            .place_in_part = "Colonne {1} : {2} mm de l'axe, {3} cercle sur {4}",
+            .place_in_part_plural = "Colonne {1} : {2} mm de l'axe, {3} cercles sur {4}",
             .amplitude = "Amplitude (flèche blanche) : {1} sur {2}",
             .scale = "longueur de {1} phaseur (un phaseur = 1)",
             .scale_plural = "longueur de {1} phaseurs (un phaseur = 1)",
@@ -224,10 +226,11 @@ constinit const Words words = {
                 "Couleur : place du point dans l'ouverture, de gauche (bleu) à droite (magenta)",
             .description = "Colonne {1}, {2} mm : {3}, amplitude {4} sur {5}",
             .straight = "la chaîne est presque droite",
-            .closed = "la chaîne se referme presque",
+            .closed = "la chaîne se referme presque, sur {1} tour",
+            .closed_plural = "la chaîne se referme presque, sur {1} tours",
             .arc = "la chaîne se courbe en arc",
-            .coiled = "la chaîne s'enroule sur {1} tour",
-            .coiled_plural = "la chaîne s'enroule sur {1} tours",
+            .coiled = "la chaîne s’enroule sur {1} tour",
+            .coiled_plural = "la chaîne s’enroule sur {1} tours",
         },
 };
 

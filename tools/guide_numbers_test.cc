@@ -1,84 +1,26 @@
 // Every number the guide and the worksheet's answers state is the tools':
 // each row below says where a number comes from, computes it with the
 // profile tool's code, writes it as the text does, and looks for it there.
+// The lesson's own pages are checked in tools/lesson_numbers_test.cc.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <functional>
-#include <iterator>
 #include <string>
 #include <vector>
 
-#include "display/profile_table.h"
-#include "model/airy.h"
-#include "model/phasor_sum.h"
-#include "tests/extremum.h"
 #include "tests/french_typography.h"
+#include "tools/guide_numbers.h"
 
 namespace {
 
-const std::string nbsp = "\u00a0";
-
-std::string contents(const std::string& name) {
-  std::ifstream in(std::filesystem::path(DIFFRACTION_SOURCE_DIR) / name, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-// `value` with `decimals` decimals, a decimal comma and thousands set apart
-// by non-breaking spaces, as French typography writes it.
-std::string french(double value, int decimals) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.*f", decimals, value);
-  std::string digits = text, out;
-  const std::size_t point = digits.find('.');
-  const std::string whole = digits.substr(0, point);
-  for (std::size_t i = 0; i < whole.size(); ++i) {
-    if (i > 0 && (whole.size() - i) % 3 == 0 && whole[i - 1] != '-') out += nbsp;
-    out += whole[i];
-  }
-  if (point != std::string::npos) out += "," + digits.substr(point + 1);
-  return out;
-}
-
+using guide_numbers::airy_at;
+using guide_numbers::french;
+using guide_numbers::Model;
+using guide_numbers::nbsp;
+using guide_numbers::Number;
 using test_support::extremum;
-
-struct Model {
-  model::OpticalSetup setup;
-  std::vector<display::ProfileRow> rows;
-  double centre;
-  explicit Model(display::Sampling sampling = {})
-      : setup(display::sampled_setup(sampling)),
-        rows(display::profile_rows(setup)),
-        centre(model::complete_sum(setup, 0.0).intensity) {}
-  // The normalised intensity at a column that need not be whole.
-  double at(double column) const {
-    const double distance = column / model::centre_x * model::compute_optical_setup().half_width;
-    return model::complete_sum(setup, distance).intensity / centre;
-  }
-  double dark() const {
-    return extremum([this](double c) { return at(c); }, 75, 88, false);
-  }
-  int grid_minimum() const {
-    int best = 70;
-    for (int c = 70; c <= 95; ++c)
-      if (rows[c].amplitude < rows[best].amplitude) best = c;
-    return best;
-  }
-};
-
-double airy_at(double radius, double column) {
-  const model::OpticalSetup setup = model::compute_optical_setup();
-  return model::airy_intensity(setup, radius, column / model::centre_x * setup.half_width);
-}
-
-struct Number {
-  const char* file;
-  std::string text;   // as the file writes it, around the number
-  const char* where;  // where it comes from
-};
 
 TEST(GuideNumbers, EveryNumberIsTheTools) {
   const Model m;
@@ -98,11 +40,6 @@ TEST(GuideNumbers, EveryNumberIsTheTools) {
     worst50 = std::max(worst50, std::fabs(r.normalised - airy_at(0.5, r.column)));
   }
   const double airy_zero_49 = extremum([](double c) { return airy_at(0.49, c); }, 75, 88, false);
-  const Model fine({0.01, false}), finer({0.005, false}), middles({0.02, true}),
-      fine_middles({0.01, true}), finer_middles({0.005, true});
-  auto samples = [](const Model& model) {
-    return french(static_cast<double>(model.setup.samples.sample_x.size()), 0);
-  };
   const double px_amp109 = rows[109].amplitude * 0.25, px_amp0 = rows[0].amplitude * 0.25;
   const double px_int109 = rows[109].intensity * static_cast<double>(0.00052f);
   const double px_int0 = rows[0].intensity * static_cast<double>(0.00052f);
@@ -135,18 +72,6 @@ TEST(GuideNumbers, EveryNumberIsTheTools) {
       {"docs/guide/README.md",
        french(100 * (m.at(ring2) / airy_at(0.5, airy2) - 1), 1) + nbsp + "%",
        "the second ring's excess"},
-      {"docs/guide/README.md", "| " + samples(fine) + " | colonne " + french(fine.dark(), 1),
-       "--pas 0,01"},
-      {"docs/guide/README.md", "| " + samples(finer) + " | colonne " + french(finer.dark(), 1),
-       "--pas 0,005"},
-      {"docs/guide/README.md", samples(middles) + "\u202f; colonne " + french(middles.dark(), 2),
-       "--milieu"},
-      {"docs/guide/README.md",
-       samples(fine_middles) + "\u202f; colonne " + french(fine_middles.dark(), 2),
-       "--pas 0,01 --milieu"},
-      {"docs/guide/README.md",
-       samples(finer_middles) + "\u202f; colonne " + french(finer_middles.dark(), 2),
-       "--pas 0,005 --milieu"},
       {"docs/guide/README.md",
        french(std::round(px_amp109), 0) + "/" + french(std::round(px_amp0), 0),
        "the first bright ring's height on the picture, amplitude"},
@@ -158,37 +83,53 @@ TEST(GuideNumbers, EveryNumberIsTheTools) {
       {"docs/guide/corrige.md", "amplitude " + french(rows[82].amplitude, 2), "the grid's minimum"},
       {"docs/guide/corrige.md", "x = " + french(rows[82].distance, 2) + nbsp + "mm",
        "its distance"},
-      {"docs/guide/corrige.md", french(std::atan(rows[82].distance / 100000.0), 7) + nbsp + "rad",
-       "its angle"},
-      {"docs/guide/corrige.md",
-       french(100 * (rows[82].distance / rows[80].distance - 1), 1) + nbsp + "%",
-       "the gap to the Airy radius"},
-      {"docs/guide/corrige.md", "109\u202f; " + french(rows[109].normalised, 5), "column 109"},
-      {"docs/guide/corrige.md", "179\u202f; " + french(rows[179].normalised, 6), "column 179"},
-      {"docs/guide/corrige.md", "248\u202f; " + french(rows[248].normalised, 6), "column 248"},
-      {"docs/guide/corrige.md",
-       french(rows[0].amplitude, 3) + "² = " + french(rows[0].intensity, 0), "the centre, squared"},
-      {"docs/guide/corrige.md",
-       french(rows[109].amplitude, 3) + "² = " + french(rows[109].intensity, 0),
-       "column 109, squared"},
       {"docs/guide/corrige.md", "**" + french(100 * rows[109].normalised, 1) + nbsp + "%**",
        "the first bright ring's intensity"},
   };
-  for (const Number& number : numbers) {
-    SCOPED_TRACE(std::string(number.where) + " in " + number.file);
-    EXPECT_NE(contents(number.file).find(number.text), std::string::npos)
-        << "not in the text: " << number.text;
-  }
+  guide_numbers::expect_in_texts(numbers);
 }
 
+// Activity 3's tables: for each spacing of the circles, the points, the
+// column foretold for the represented radius, the worksheet's interpolation
+// and the continuous profile's minimum.
+TEST(GuideNumbers, TheSamplingsTables) {
+  struct Row {
+    double step;
+    bool middles;
+  };
+  std::vector<Number> numbers;
+  for (const Row row : {Row{0.02, false}, Row{0.01, false}, Row{0.005, false}, Row{0.02, true},
+                        Row{0.01, true}, Row{0.005, true}}) {
+    const Model model({row.step, row.middles});
+    const double radius = row.middles ? 0.5 : 0.5 - row.step / 2;
+    const double foretold = 80 * 0.5 / radius;
+    const std::string step = row.step == 0.005 ? french(row.step, 3) : french(row.step, 2);
+    numbers.push_back(
+        {"docs/guide/README.md",
+         "| " + step + nbsp + "mm | " +
+             french(static_cast<double>(model.setup.samples.sample_x.size()), 0) + " | colonne " +
+             french(foretold, row.middles ? 0 : 1) + " | colonne " +
+             french(model.interpolated_dark(), 1) + " | colonne " +
+             french(model.dark(), row.middles ? 2 : 1) + " |",
+         row.middles ? "a row with the circles in the middle" : "a row of the spacings"});
+  }
+  guide_numbers::expect_in_texts(numbers);
+}
+
+const char* const guide_texts[] = {"docs/guide/README.md", "docs/guide/fiche.md",
+                                   "docs/guide/corrige.md", "docs/guide/seance.md",
+                                   "docs/guide/experience.md"};
+
 // French typography in the guide's texts (tests/french_typography.h),
-// outside code.
+// outside code; the typographic apostrophe in the text (the straight one
+// stays in commands); a number and its unit on one line, which Markdown
+// would otherwise join with a breakable space.
 TEST(GuideNumbers, FrenchTypography) {
-  for (const char* file :
-       {"docs/guide/README.md", "docs/guide/fiche.md", "docs/guide/corrige.md"}) {
+  for (const char* file : guide_texts) {
     SCOPED_TRACE(file);
-    const std::string text = contents(file);
+    const std::string text = guide_numbers::contents(file);
     bool code = false;
+    std::string previous;
     std::size_t start = 0;
     for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
       std::string line = text.substr(start, end - start);
@@ -201,6 +142,34 @@ TEST(GuideNumbers, FrenchTypography) {
       }
       for (const std::string& fault : test_support::french_typography_faults(line))
         ADD_FAILURE() << fault << " in: " << line;
+      if (line.find('\'') != std::string::npos)
+        ADD_FAILURE() << "a straight apostrophe in: " << line;
+      const std::size_t first = line.find_first_not_of(' ');
+      const std::string begins = first == std::string::npos ? "" : line.substr(first) + " ";
+      if (!previous.empty() && std::isdigit(static_cast<unsigned char>(previous.back())))
+        for (const char* unit : {"mm ", "nm ", "µm ", "% ", "rad ", "min "})
+          if (begins.rfind(unit, 0) == 0)
+            ADD_FAILURE() << "a number and its unit on two lines: " << previous;
+      previous = line;
+    }
+  }
+}
+
+// The sources link to each other's Markdown, which is there: read as they
+// are, their links work; the guide's pages link to the pages written from
+// them (tools/make_guide.sh).
+TEST(GuideNumbers, TheSourcesLinksLeadToSources) {
+  for (const char* file : guide_texts) {
+    SCOPED_TRACE(file);
+    const std::string text = guide_numbers::contents(file);
+    for (std::size_t at = text.find("]("); at != std::string::npos; at = text.find("](", at + 1)) {
+      const std::string target = text.substr(at + 2, text.find(')', at) - at - 2);
+      EXPECT_FALSE(target.ends_with(".html")) << target;
+      if (target.ends_with(".md")) {
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(DIFFRACTION_SOURCE_DIR) /
+                                            "docs/guide" / target))
+            << target;
+      }
     }
   }
 }

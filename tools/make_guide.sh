@@ -1,26 +1,44 @@
 #!/usr/bin/env bash
 # The teacher's guide as web pages: docs/guide/README.md (the guide),
-# fiche.md (the worksheet) and corrige.md (its answers) turned into HTML by
-# cmark-gfm with its table extension, with their figures, style sheet and the
-# plotting script beside them, in OUT_DIR. No inline script or style, so they
-# can be served under a strict Content-Security-Policy.
+# fiche.md (the worksheet), experience.md (the real experiment), and the
+# teacher's corrige.md (the worksheet's answers) and seance.md (the lesson
+# plan), turned into HTML by cmark-gfm with its table extension, with their
+# figures, style sheet and the plotting script beside them, in OUT_DIR. No
+# inline script or style, so they can be served under a strict
+# Content-Security-Policy. The sources link to each other's .md, so that
+# they read as they are; the pages link to the .html.
 #
-#   make_guide.sh CMARK_GFM SOURCE_DIR OUT_DIR [web]
+#   make_guide.sh CMARK_GFM SOURCE_DIR OUT_DIR [web] [eleves]
 #
 # With "web", the pages are served beside the simulation's page, one folder
-# up, and each begins with a link back to it.
+# up, and each begins with a link back to it. With "eleves", the answers and
+# the lesson plan are left out, and the guide names them without a link.
 set -euo pipefail
 cmark=$1
 source_dir=$2
 out=$3
 back=
 icon=
-if [[ ${4:-} == web ]]; then
-  back='<nav class="back"><a href="../">Retour à la simulation</a></nav>'
-  icon='<link rel="icon" href="../icon-192.png" type="image/png">'
-fi
+teacher=yes
+for choice in "${@:4}"; do
+  case $choice in
+    web)
+      back='<nav class="back"><a href="../">Retour à la simulation</a></nav>'
+      icon='<link rel="icon" href="../icon-192.png" type="image/png">'
+      ;;
+    eleves) teacher= ;;
+    *)
+      echo "make_guide.sh: unknown choice $choice" >&2
+      exit 2
+      ;;
+  esac
+done
+# Without the teacher's pages, the links to them become their words.
+unlinked=
+[[ $teacher ]] || unlinked='s#<a href="\(corrige\|seance\)\.html">\([^<]*\)</a>#\2#g'
 guide=$source_dir/docs/guide
 mkdir -p "$out"
+rm -f "$out/corrige.html" "$out/seance.html"
 cp "$guide"/*.png "$source_dir/docs/complete-run.png" "$guide/guide.css" "$guide/trace_profil.py" "$out/"
 
 # page MARKDOWN HTML TITLE DESCRIPTION CLASS
@@ -44,7 +62,9 @@ HEAD
     # The figure of the complete run lives one folder up in the sources.
     # A scrolling code block is reached by the keyboard too (tabindex).
     "$cmark" --extension table --to html "$1" |
-      sed 's#src="\.\./complete-run\.png"#src="complete-run.png"#; s#<pre>#<pre tabindex="0">#g'
+      sed -e 's#src="\.\./complete-run\.png"#src="complete-run.png"#; s#<pre>#<pre tabindex="0">#g' \
+        -e 's#href="README\.md"#href="index.html"#g; s#href="\([a-z-]*\)\.md"#href="\1.html"#g' \
+        -e "$unlinked"
     cat <<'TAIL'
 </main>
 </body>
@@ -52,9 +72,15 @@ HEAD
 TAIL
   } >"$out/$2"
 }
-page "$guide/README.md" index.html "Guide : diffraction par une ouverture circulaire" \
-  "Guide de l'enseignant et de l'élève : diffraction de la lumière par une ouverture circulaire, la tache d'Airy et ce que montre la simulation." guide
-page "$guide/fiche.md" fiche.html "Fiche d'activité : diffraction par une ouverture circulaire" \
-  "Fiche d'activité pour la classe : le premier anneau sombre, la tache d'Airy, amplitude et intensité, avec les données de la simulation." worksheet
-page "$guide/corrige.md" corrige.html "Corrigé de la fiche : diffraction par une ouverture circulaire" \
-  "Corrigé de la fiche d'activité sur la diffraction par une ouverture circulaire." worksheet
+page "$guide/README.md" index.html "Guide  : diffraction par une ouverture circulaire" \
+  "Guide de l’enseignant et de l’élève  : diffraction de la lumière par une ouverture circulaire, la tache d’Airy et ce que montre la simulation." guide
+page "$guide/fiche.md" fiche.html "Fiche d’activité  : diffraction par une ouverture circulaire" \
+  "Fiche d’activité pour la classe  : le premier anneau sombre, la tache d’Airy, amplitude et intensité, avec les données de la simulation." worksheet
+page "$guide/experience.md" experience.html "L’expérience réelle  : diffraction par un petit trou" \
+  "L’expérience au laser qui accompagne la simulation  : un trou d’environ 100 µm, ce que l’on mesure, les règles de sécurité." guide
+if [[ $teacher ]]; then
+  page "$guide/corrige.md" corrige.html "Corrigé de la fiche  : diffraction par une ouverture circulaire" \
+    "Corrigé de la fiche d’activité sur la diffraction par une ouverture circulaire." answers
+  page "$guide/seance.md" seance.html "La séance  : diffraction par une ouverture circulaire" \
+    "Le déroulement d’une séance d’une heure ou de deux sur la diffraction par une ouverture circulaire." guide
+fi

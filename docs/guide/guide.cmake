@@ -1,38 +1,47 @@
 # The teacher's guide: the Markdown with its figures, and, where cmark is
 # there to write it (cmark-gfm, for its tables), web pages (DIFFRACTION_GUIDE_DIR) that the desktop
-# installs and the web version serves.
+# installs and the web version serves. DIFFRACTION_GUIDE_PAGES lists them.
 find_program(CMARK_GFM cmark-gfm)
+# Off, the answers and the lesson plan are not written: a site for the
+# students alone, the teacher keeping them in the installed documentation.
+option(DIFFRACTION_GUIDE_ENSEIGNANT "The guide's pages for the teacher: the answers, the lesson plan" ON)
 set(DIFFRACTION_GUIDE_DIR ${CMAKE_BINARY_DIR}/guide)
 set(guide_source ${CMAKE_CURRENT_LIST_DIR})
 file(GLOB DIFFRACTION_GUIDE_FIGURES CONFIGURE_DEPENDS ${guide_source}/*.png)
+set(guide_sources README.md fiche.md experience.md corrige.md seance.md)
+set(DIFFRACTION_GUIDE_PAGES index.html fiche.html experience.html)
+set(guide_choices "")
+if(DIFFRACTION_GUIDE_ENSEIGNANT)
+  list(APPEND DIFFRACTION_GUIDE_PAGES corrige.html seance.html)
+else()
+  list(APPEND guide_choices eleves)
+endif()
 if(CMARK_GFM)
   # Served beside the web page, the guide links back to it.
-  set(guide_site "")
   if(EMSCRIPTEN)
-    set(guide_site web)
+    list(APPEND guide_choices web)
   endif()
+  list(TRANSFORM DIFFRACTION_GUIDE_PAGES PREPEND ${DIFFRACTION_GUIDE_DIR}/ OUTPUT_VARIABLE guide_pages)
+  list(TRANSFORM guide_sources PREPEND ${guide_source}/ OUTPUT_VARIABLE guide_markdown)
   add_custom_command(
-    OUTPUT ${DIFFRACTION_GUIDE_DIR}/index.html ${DIFFRACTION_GUIDE_DIR}/fiche.html
-           ${DIFFRACTION_GUIDE_DIR}/corrige.html
+    OUTPUT ${guide_pages}
     COMMAND bash ${PROJECT_SOURCE_DIR}/tools/make_guide.sh ${CMARK_GFM} ${PROJECT_SOURCE_DIR}
-            ${DIFFRACTION_GUIDE_DIR} ${guide_site}
-    DEPENDS ${PROJECT_SOURCE_DIR}/tools/make_guide.sh ${guide_source}/README.md
-            ${guide_source}/fiche.md ${guide_source}/corrige.md ${guide_source}/trace_profil.py
+            ${DIFFRACTION_GUIDE_DIR} ${guide_choices}
+    DEPENDS ${PROJECT_SOURCE_DIR}/tools/make_guide.sh ${guide_markdown} ${guide_source}/trace_profil.py
             ${guide_source}/guide.css ${PROJECT_SOURCE_DIR}/docs/complete-run.png
             ${DIFFRACTION_GUIDE_FIGURES}
     COMMENT "Writing the guide's web page")
-  add_custom_target(diffraction_guide ALL DEPENDS ${DIFFRACTION_GUIDE_DIR}/index.html)
+  add_custom_target(diffraction_guide ALL DEPENDS ${guide_pages})
 endif()
 
 if(NOT EMSCRIPTEN)
   include(GNUInstallDirs)
-  install(FILES ${guide_source}/README.md ${guide_source}/fiche.md ${guide_source}/corrige.md
-                ${guide_source}/trace_profil.py ${PROJECT_SOURCE_DIR}/docs/complete-run.png
-                ${DIFFRACTION_GUIDE_FIGURES}
+  list(TRANSFORM guide_sources PREPEND ${guide_source}/ OUTPUT_VARIABLE guide_markdown)
+  install(FILES ${guide_markdown} ${guide_source}/trace_profil.py
+                ${PROJECT_SOURCE_DIR}/docs/complete-run.png ${DIFFRACTION_GUIDE_FIGURES}
           DESTINATION ${CMAKE_INSTALL_DOCDIR}/guide)
   if(TARGET diffraction_guide)
-    install(FILES ${DIFFRACTION_GUIDE_DIR}/index.html ${DIFFRACTION_GUIDE_DIR}/fiche.html
-                  ${DIFFRACTION_GUIDE_DIR}/corrige.html ${DIFFRACTION_GUIDE_DIR}/guide.css
+    install(FILES ${guide_pages} ${DIFFRACTION_GUIDE_DIR}/guide.css
             DESTINATION ${CMAKE_INSTALL_DOCDIR}/guide)
   endif()
 endif()

@@ -10,6 +10,7 @@ if(NOT TARGET diffraction_guide)
   message(FATAL_ERROR "The web version serves the guide: install cmark-gfm (apt-get install cmark-gfm).")
 endif()
 add_custom_command(TARGET diffraction_guide POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${DIFFRACTION_WEB_OUTPUT}/guide
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${DIFFRACTION_GUIDE_DIR} ${DIFFRACTION_WEB_OUTPUT}/guide)
 
 # Two builds of the program: index.wasm with WebAssembly's 128-bit vectors
@@ -135,8 +136,10 @@ foreach(file ${web_files})
   get_filename_component(name ${file} NAME)
   list(APPEND cached ${name})
 endforeach()
-list(APPEND cached guide/ guide/index.html guide/fiche.html guide/corrige.html guide/guide.css
-     guide/trace_profil.py guide/complete-run.png)
+list(APPEND cached guide/ guide/guide.css guide/trace_profil.py guide/complete-run.png)
+foreach(name ${DIFFRACTION_GUIDE_PAGES})
+  list(APPEND cached guide/${name})
+endforeach()
 foreach(figure ${DIFFRACTION_GUIDE_FIGURES})
   get_filename_component(name ${figure} NAME)
   list(APPEND cached guide/${name})

@@ -30,6 +30,7 @@ case_installed_desktop_entry() {
       "$prefix/share/man/fr/man1/diffraction-profil.1" \
       "$prefix/share/doc/diffraction/guide/index.html" "$prefix/share/doc/diffraction/guide/fiche.html" \
       "$prefix/share/doc/diffraction/guide/corrige.html" "$prefix/share/doc/diffraction/guide/trace_profil.py" \
+      "$prefix/share/doc/diffraction/guide/seance.html" "$prefix/share/doc/diffraction/guide/experience.html" \
       "$prefix/share/doc/diffraction/guide/README.md" "$prefix/share/doc/diffraction/guide/profil-airy.png"; do
     [[ -s $file ]] || fail "not installed: $file"
   done

@@ -37,7 +37,7 @@ test('the chain of phasors: shown on asking, it follows the scan, then the slide
   // Stated here as well, non-breaking spaces and all, against a change in
   // the words that the page would follow unseen.
   assert.equal(await chainText(page),
-               'Colonne 82, 68,8\u00a0mm\u00a0: la chaîne se referme presque, amplitude 3,0 sur 943');
+               'Colonne 82, 68,8\u00a0mm\u00a0: la chaîne se referme presque, sur 1,2 tour, amplitude 3,0 sur 943');
   assert.equal(await page.locator('#chain-column').getAttribute('aria-valuetext'), 'Colonne 82, 68,8\u00a0mm');
   assert.equal(await page.locator('#chain-text').getAttribute('aria-live'), 'polite');
   // Pointing at the picture chooses the column under it, left of the axis

@@ -15,6 +15,8 @@ function faults(text) {
     if (text.includes(bad)) found.push(`"${bad}"`);
   }
   for (const match of text.matchAll(/\d (%|mm|nm|rad|s)\b/g)) found.push(`"${match[0]}"`);
+  // The typographic apostrophe in the text, as in « l’image ».
+  for (const match of text.matchAll(/\p{L}'\p{L}/gu)) found.push(`"${match[0]}"`);
   return found;
 }
 
