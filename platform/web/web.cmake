@@ -94,7 +94,8 @@ endforeach()
 # opened as a file; the words are one module a language, words-<lang>.js,
 # which the written words.js gathers.
 set(page_modules page.js program.js screen.js device-pixels.js chain-view.js downloads.js keys.js
-    hid-usages.js full-screen.js taps.js run-end.js problem.js offline.js)
+    hid-usages.js full-screen.js taps.js run-end.js problem.js offline.js
+    fitted-picture.js in-sight.js focus-keys.js)
 file(GLOB word_files CONFIGURE_DEPENDS RELATIVE ${web_dir} ${web_dir}/words-*.js)
 # The shell fetches every module at once, not import after import.
 set(PAGE_MODULE_PRELOADS)
@@ -129,13 +130,14 @@ foreach(size 192 512)
     DEPENDS ${DIFFRACTION_HOST_BUILD}/diffraction-snapshot)
   list(APPEND web_files ${DIFFRACTION_WEB_OUTPUT}/icon-${size}.png)
 endforeach()
-# The service worker keeps every file above, the program's and the guide's.
-set(cached ./ index.html index.js index.wasm index-scalar.wasm)
+# The service worker keeps every file above, the program's and the guide's,
+# each once (a folder's address is its index.html).
+set(cached index.html index.js index.wasm index-scalar.wasm)
 foreach(file ${web_files})
   get_filename_component(name ${file} NAME)
   list(APPEND cached ${name})
 endforeach()
-list(APPEND cached guide/ guide/index.html guide/fiche.html guide/corrige.html guide/guide.css
+list(APPEND cached guide/index.html guide/fiche.html guide/corrige.html guide/guide.css
      guide/trace_profil.py guide/complete-run.png)
 foreach(figure ${DIFFRACTION_GUIDE_FIGURES})
   get_filename_component(name ${figure} NAME)

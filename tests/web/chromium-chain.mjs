@@ -38,8 +38,8 @@ test('the chain of phasors: shown on asking, it follows the scan, then the slide
   // the words that the page would follow unseen.
   assert.equal(await chainText(page),
                'Colonne 82, 68,8\u00a0mm\u00a0: la chaîne se referme presque, amplitude 3,0 sur 943');
-  assert.equal(await page.locator('#chain-column').getAttribute('aria-valuetext'), 'Colonne 82, 68,8\u00a0mm');
-  assert.equal(await page.locator('#chain-text').getAttribute('aria-live'), 'polite');
+  assert.equal(await page.locator('#chain-column').getAttribute('aria-valuetext'), described(82));
+  assert.equal(await page.locator('#chain-where').textContent(), 'Colonne 82, 68,8\u00a0mm');
   // Pointing at the picture chooses the column under it, left of the axis
   // too, and never ends the run.
   await page.locator('#screen').scrollIntoViewIfNeeded();

@@ -2,6 +2,7 @@
 // that never mixes two versions and takes over when it may, the guide's way
 // back, and every failure of a host said in French.
 import assert from 'node:assert/strict';
+import crypto from 'node:crypto';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -17,7 +18,7 @@ test('after one visit the page runs with the network off', async () => {
   const {page, context} = await open();
   await waitState(page, 'scanning');
   await page.evaluate(() => navigator.serviceWorker.ready);
-  await waitEveryFileCached(page, workerFiles().length);
+  await waitEveryFileCached(page, workerFiles());
   await context.setOffline(true);
   await page.reload();
   await waitState(page, 'scanning');
@@ -28,13 +29,18 @@ test('after one visit the page runs with the network off', async () => {
 
 test('an update over files the HTTP cache holds as fresh never runs a mixed set, and takes over ' +
      'once no page runs the old one', async () => {
-  // Version 2: the same files, its scripts marked, its worker renamed.
+  // Version 2: the same files, its scripts marked, its worker renamed and
+  // listing their new digests.
   const second = fs.mkdtempSync(path.join(os.tmpdir(), 'diffraction-v2-'));
   fs.cpSync(webDir, second, {recursive: true});
-  fs.appendFileSync(path.join(second, 'page.js'), '\nwindow.pageVersion = 2;\n');
-  fs.appendFileSync(path.join(second, 'index.js'), '\nwindow.programVersion = 2;\n');
-  const worker = fs.readFileSync(path.join(second, 'sw.js'), 'utf8');
-  fs.writeFileSync(path.join(second, 'sw.js'), worker.replace(/diffraction-[0-9a-f]+/, 'diffraction-second'));
+  let worker = fs.readFileSync(path.join(second, 'sw.js'), 'utf8')
+      .replace(/diffraction-[0-9a-f]+/, 'diffraction-second');
+  for (const [file, mark] of [['page.js', 'pageVersion'], ['index.js', 'programVersion']]) {
+    fs.appendFileSync(path.join(second, file), `\nwindow.${mark} = 2;\n`);
+    const digest = crypto.createHash('sha256').update(fs.readFileSync(path.join(second, file))).digest('hex');
+    worker = worker.replace(new RegExp(`"${file}": "[0-9a-f]+"`), `"${file}": "${digest}"`);
+  }
+  fs.writeFileSync(path.join(second, 'sw.js'), worker);
   // A host that lets browsers keep every file for 30 days.
   const host = await serve({cacheFor: 30 * 24 * 3600});
   const context = await session.browser.newContext(desktop);

@@ -5,8 +5,8 @@
 import {after, before, describe, it} from 'node:test';
 import assert from 'node:assert/strict';
 import puppeteer from 'puppeteer-core';
-import {canvasColours, canvasLayout, collectErrors, differing, expectedColours, findBrowser, serve,
-        waitEveryFileCached, waitState, workerFiles} from './common.mjs';
+import {canvasColours, canvasLayout, collectErrors, differing, expectedColours, findBrowser, noteTapTimes,
+        serve, tapAgainAtOnce, waitEveryFileCached, waitState, workerFiles} from './common.mjs';
 
 let host;
 // Every browser started, closed at the end even when a test fails.
@@ -112,17 +112,18 @@ test('keys: one stops the scan in column 0, Enter ends, and Escape ends a new ru
   await close();
 });
 
-test('touch: a tap stops the scan, a tap ends, « Recommencer » starts again', async () => {
+test('touch: a tap stops the scan, a tap ends but not one at once, « Recommencer » starts again', async () => {
   const {page, errors, close} = await open({width: 360, height: 640, deviceScaleFactor: 3,
                                               hasTouch: true, isMobile: true});
   await waitState(page, 'scanning');
+  await noteTapTimes(page);
   await sleep(1500);
   await page.touchscreen.tap(180, 100);
   await waitState(page, 'waiting');
   const stopped = await polls(page);
   assert.ok(stopped < 8025, `the tap did not stop the scan (poll ${stopped})`);
   assert.equal(differing(await canvasColours(page), expectedColours(['--key-at', String(stopped)])), 0);
-  await page.touchscreen.tap(180, 100);
+  if (await tapAgainAtOnce(page, 180, 100) === 'waiting') await page.touchscreen.tap(180, 100);
   await waitState(page, 'ended');
   const button = await (await page.$('#restart')).boundingBox();
   await restartBy(page, () => page.touchscreen.tap(button.x + button.width / 2, button.y + button.height / 2));
@@ -138,7 +139,7 @@ test('after one visit the page runs with the host unreachable', async () => {
     const {page, close} = await open(undefined, ownHost);
     await waitState(page, 'scanning');
     await page.evaluate(() => navigator.serviceWorker.ready);
-    await waitEveryFileCached(page, workerFiles().length);
+    await waitEveryFileCached(page, workerFiles());
     ownHost.down = true;
     await restartBy(page, () => page.reload());
     await page.keyboard.press('Escape');
