@@ -2,6 +2,7 @@
 // errors in a page, the picture read from the canvas, and the in-memory
 // platform's screen to compare it with. Both browsers' drivers take
 // page.evaluate(function, argument).
+import {Buffer} from 'node:buffer';
 import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
