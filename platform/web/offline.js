@@ -13,4 +13,4 @@ export function registerServiceWorker() {
 }
 
 const requestIdle = (call) => (window.requestIdleCallback ? window.requestIdleCallback(call, {timeout: 2000})
-                                                          : setTimeout(call, 500));
+                                                          : window.setTimeout(call, 500));

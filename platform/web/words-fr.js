@@ -5,9 +5,9 @@
 
 export const words = {
   // The live region while the scan runs: short, heard whole before the
-  // 6-second scan is over; Tab is no key of the program.
-  scanning: 'Calcul en cours : une touche, ou toucher l’image, arrête le balayage ; ' +
-      'Tab mène aux boutons.',
+  // 6-second scan is over, and in the two lines #status keeps on a
+  // 360-pixel phone; Tab is no key of the program.
+  scanning: 'Calcul en cours : une touche sauf Tab, ou toucher l’image, arrête le balayage.',
   // After the run; `restart` is the label of the button that starts anew.
   ended: (restart) => `Terminé. Le bouton « ${restart} » relance la simulation.`,
   // Added to the program's message at the final wait, for touch users.

@@ -126,8 +126,9 @@ test('by keyboard alone: Tab reaches the chain\'s button during the scan, the vi
   await page.keyboard.press('Enter');
   assert.equal(await page.locator('#chain-toggle').getAttribute('aria-pressed'), 'true');
   assert.equal(await page.locator('#chain-panel').isVisible(), true);
-  assert.equal(await page.evaluate(() => window.diffraction.state), 'scanning', 'a key of the page ended the scan');
   await waitState(page, 'waiting');
+  // No key of the page stopped the scan: it ran whole.
+  assert.equal(await page.evaluate(() => window.diffraction.polls), 8025);
   assert.equal(differing(await canvasColours(page), expectedColours()), 0, 'the picture changed');
   // During the scan nothing but the scan's sentence, then the message.
   assert.deepEqual(await page.evaluate(() => window.liveChanges),
@@ -203,7 +204,9 @@ test('on common screens, opening the chain brings it and the picture into sight,
   const browsers = new Map();
   for (const ratio of new Set(screens.map((s) => s.ratio))) browsers.set(ratio, await launchChromium('usual', ratio));
   try {
-    await Promise.all(screens.map(async ({name, width, height, ratio}) => {
+    // Two at a time: each runs a whole scan, and three test runs may share
+    // a loaded machine.
+    const check = async ({name, width, height, ratio}) => {
       const context = await browsers.get(ratio).newContext({viewport: {width, height}, deviceScaleFactor: ratio});
       const page = await context.newPage();
       const errors = collectErrors(page);
@@ -243,7 +246,8 @@ test('on common screens, opening the chain brings it and the picture into sight,
       assert.deepEqual(moved, {heights: [moved.heights[0]], overflow: 0}, `${name}: the chain's text moved`);
       assert.deepEqual(errors, []);
       await context.close();
-    }));
+    };
+    for (let i = 0; i < screens.length; i += 2) await Promise.all(screens.slice(i, i + 2).map(check));
   } finally {
     await Promise.all([...browsers.values()].map((browser) => browser.close()));
   }
