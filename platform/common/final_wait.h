@@ -12,7 +12,9 @@
 #ifndef DIFFRACTION_PLATFORM_COMMON_FINAL_WAIT_H
 #define DIFFRACTION_PLATFORM_COMMON_FINAL_WAIT_H
 
+#include <chrono>
 #include <cstdint>
+#include <optional>
 
 #include "platform/common/keys.h"
 
@@ -72,6 +74,30 @@ class FinalWait {
 
  private:
   std::uint16_t tap_ = 0;  // the modifier pressed alone and still down, or 0
+};
+
+// Taps on a touch screen (or clicks) where there is no key: one during the
+// scan stops it, one in the final wait ends it. A tap that comes less than
+// `reflex` after the one that stopped the scan is the same gesture (a double
+// tap, a double click, a finger that bounced) made before the message could
+// be read: it does not end the run. Half a second is the longest double click
+// the usual systems take by default (500 ms on Windows, 300 ms for a double
+// tap on Android), and longer than a reflex to the message (about 250 ms to
+// see a change, before reading it).
+class TapReflex {
+ public:
+  using Clock = std::chrono::steady_clock;
+  static constexpr Clock::duration reflex = std::chrono::milliseconds(500);
+
+  // A tap at `now` during the scan.
+  void scanning(Clock::time_point now) { last_ = now; }
+  // A tap at `now` in the final wait: true when it ends the wait.
+  [[nodiscard]] bool ends_wait(Clock::time_point now) const {
+    return !last_ || now - *last_ >= reflex;
+  }
+
+ private:
+  std::optional<Clock::time_point> last_;  // the scan's last tap
 };
 
 }  // namespace platform

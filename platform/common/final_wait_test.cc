@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -74,6 +75,31 @@ TEST(FinalWait, WhichKeyEventsEndTheWait) {
       if (ends) ended = i;
     }
     EXPECT_EQ(ended, row.ending);
+  }
+}
+
+TEST(TapReflex, ATapTooSoonAfterTheScansDoesNotEndTheWait) {
+  using std::chrono::milliseconds;
+  const TapReflex::Clock::time_point start{};
+  struct Row {
+    const char* name;
+    std::vector<int> scan_taps;  // milliseconds from the start
+    int wait_tap;
+    bool ends;
+  };
+  const Row rows[] = {
+      {"no tap in the scan (a key or its end stopped it)", {}, 0, true},
+      {"a double tap 150 ms apart", {0}, 150, false},
+      {"just under the reflex", {0}, 499, false},
+      {"at the reflex", {0}, 500, true},
+      {"a second later", {0}, 1000, true},
+      {"from the scan's last tap", {0, 900}, 1200, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    TapReflex taps;
+    for (const int at : row.scan_taps) taps.scanning(start + milliseconds(at));
+    EXPECT_EQ(taps.ends_wait(start + milliseconds(row.wait_tap)), row.ends);
   }
 }
 

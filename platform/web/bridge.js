@@ -27,10 +27,11 @@ Object.assign(Module.diffraction, {
     }
   },
 
-  // The fit of the picture on a canvas of `width` x `height` device pixels,
-  // by the platforms' one rule: [x, y, width, height, whole scale, linear].
-  computeFit(width, height) {
-    const at = Module._diffraction_fit(width, height) >> 2;
+  // The fit of an image of `imageWidth` x `imageHeight` pixels (the picture,
+  // or a view) on a canvas of `width` x `height` device pixels, by the
+  // platforms' one rule: [x, y, width, height, whole scale, linear].
+  computeFit(width, height, imageWidth = 640, imageHeight = 480) {
+    const at = Module._diffraction_fit(width, height, imageWidth, imageHeight) >> 2;
     return Array.from(HEAP32.subarray(at, at + 6));
   },
 

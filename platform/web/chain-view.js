@@ -1,7 +1,11 @@
-// The chain of phasors beside the picture, on asking: its canvas #chain, the
-// slider that chooses its column after the scan, the text for screen
-// readers, and the button that shows or hides it. The program draws it and
-// says where it is; this is its side on the page.
+// The chain of phasors beside the picture, on asking: its canvas #chain
+// (fitted to device pixels as the picture is), the slider that chooses its
+// column after the scan, the text for screen readers, and the button that
+// shows or hides it. The program draws it and says where it is; this is its
+// side on the page.
+import {watchDevicePixels} from './device-pixels.js';
+import {FittedPicture} from './fitted-picture.js';
+import {bringIntoSight} from './in-sight.js';
 import {words} from './words.js';
 
 const panel = () => document.getElementById('chain-panel');
@@ -14,6 +18,8 @@ export class ChainView {
   constructor(program) {
     this.program = program;
     this.shown = false;
+    this.picture = null;  // the canvas, once the program first drew it
+    this.bytes = null;  // the program's last picture of the chain, RGBA
     this.times = [];  // milliseconds each picture of the chain took the page
   }
 
@@ -21,14 +27,28 @@ export class ChainView {
   // RGBA.
   show(bytes, width, height) {
     const start = performance.now();
-    const canvas = document.getElementById('chain');
-    canvas.getContext('2d', {alpha: false}).putImageData(new ImageData(bytes, width, height), 0, 0);
+    if (!this.picture) {
+      this.picture = new FittedPicture(document.getElementById('chain'),
+                                       (...size) => this.program.computeFit(...size), width, height);
+      this.picture.open();
+      watchDevicePixels(document.getElementById('chain-stage'), () => this.refit());
+    }
+    this.bytes = bytes;
+    this.picture.refit();
+    this.picture.draw(bytes, 0, height - 1);
     this.followProgram();
     this.times.push(performance.now() - start);
   }
 
+  // Lays the canvas on device pixels again, and the chain on it.
+  refit() {
+    if (this.picture.refit() && this.bytes) this.picture.draw(this.bytes, 0, this.picture.height - 1);
+  }
+
   // The slider and the text follow the view: during the scan the column
-  // summed, after it the one chosen.
+  // summed, after it the one chosen. None of them is a live region: the
+  // slider, moved, says its value, the whole sentence, once a step; during
+  // the scan it cannot be focused and says nothing.
   followProgram() {
     const {value: column, last, open: canChoose} = this.program.viewState('chain');
     const range = slider();
@@ -36,13 +56,10 @@ export class ChainView {
     range.value = String(column);
     range.disabled = !canChoose;
     const text = this.program.viewText('chain');
-    const where = text.split(words.placeEnd)[0];
-    range.setAttribute('aria-valuetext', where);
-    document.getElementById('chain-where').textContent = where;
-    const description = document.getElementById('chain-text');
-    description.textContent = text;
-    // Heard when the user chooses, not at every step of the scan.
-    description.setAttribute('aria-live', canChoose ? 'polite' : 'off');
+    range.setAttribute('aria-valuetext', text);
+    // Its first part, the column, shown beside the slider.
+    document.getElementById('chain-where').textContent = text.split(words.placeEnd)[0];
+    document.getElementById('chain-text').textContent = text;
   }
 
   // The button shows or hides the chain; a running program is told.
@@ -52,6 +69,7 @@ export class ChainView {
     panel().hidden = !this.shown;
     document.body.classList.toggle('with-chain', this.shown);
     if (running) this.program.setViewShown('chain', this.shown);
+    if (this.shown) bringIntoSight(document.getElementById('stage'), panel());
   }
 
   // The program has started: it draws the chain if asked before.
@@ -70,6 +88,12 @@ export class ChainView {
     return Module._diffraction_point(x, y, canvas.width, canvas.height) !== 0;
   }
 
+  // The program could not start: no chain to show.
+  withdraw() {
+    if (this.shown) this.toggle(false);
+    toggleButton().hidden = true;
+  }
+
   // The program has ended: nothing more to choose.
   end() {
     slider().disabled = true;
@@ -85,7 +109,7 @@ export class ChainView {
   }
 }
 
-// The chain's controls keep their keys (a slider's arrows, a button's
-// Enter) and their taps: they are not the program's.
+// The chain's slider keeps its keys (its arrows, Home, End) and its taps:
+// they are not the program's.
 export const isChainControl = (target) => target instanceof Element &&
-    target.closest('#chain-panel, #chain-toggle') !== null;
+    target.closest('#chain-panel') !== null;

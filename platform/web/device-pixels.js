@@ -1,4 +1,5 @@
-// The canvas laid on whole device pixels of its box's parent (the stage).
+// A canvas laid on whole device pixels of its box's parent (its stage), and
+// laid again when they change.
 
 // How many device pixels make a grid step that falls on layout positions,
 // which are sixty-fourths of a CSS pixel (at a ratio of 1.25: 5 device
@@ -32,4 +33,16 @@ export function layOnDevicePixels(canvas) {
   const width = Math.max(1, Math.round(cssWidth * ratio));
   const height = Math.max(1, Math.round(cssHeight * ratio));
   return [width, height];
+}
+
+// Calls `refit()` whenever the box `element` changes size, the zoom or the
+// device pixel ratio changes (the window moved to another screen), which
+// alone changes no CSS size.
+export function watchDevicePixels(element, refit) {
+  new ResizeObserver(() => refit()).observe(element);
+  const watchRatio = () => {
+    matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`)
+        .addEventListener('change', () => { refit(); watchRatio(); }, {once: true});
+  };
+  watchRatio();
 }

@@ -3,6 +3,7 @@
 // the program runs are kept for its first poll; the browser's own shortcuts
 // keep their action.
 import {isChainControl} from './chain-view.js';
+import {movesFocus, pressesControl} from './focus-keys.js';
 import {toggleFullScreen} from './full-screen.js';
 import {hidUsage} from './hid-usages.js';
 
@@ -58,6 +59,11 @@ export function listenToKeys(program) {
         toggleFullScreen();
       }
       return;  // the buttons' turn
+    }
+    if (movesFocus(event) || pressesControl(event)) {
+      // A modifier held with it (Shift+Tab) is no tap.
+      if (Module._diffraction_cancel_tap) Module._diffraction_cancel_tap();
+      return;
     }
     down.add(event.code);
     if (isChainControl(event.target)) return;

@@ -1,22 +1,18 @@
-# Writes the service worker: its list of files, and its cache's name made of
-# the files' contents, so that the same files give the same sw.js (and no
-# new download for visitors) and any change gives a new one.
+# Writes the service worker: its list of files with the SHA-256 of each, and
+# its cache's name made of them, so that the same files give the same sw.js
+# (and no new download for visitors) and any change gives a new one.
 #
 #   cmake -DOUTPUT_DIR=... -DTEMPLATE=sw.js -DFILES="a|b|..." -P make_sw.cmake
 string(REPLACE "|" ";" FILES "${FILES}")
 set(digests "")
+set(entries "")
 foreach(file ${FILES})
-  set(path ${OUTPUT_DIR}/${file})
-  if(file MATCHES "/$" OR file STREQUAL "./")
-    set(path ${OUTPUT_DIR}/${file}index.html)
-  endif()
-  file(SHA256 ${path} digest)
+  file(SHA256 ${OUTPUT_DIR}/${file} digest)
   string(APPEND digests "${file} ${digest}\n")
+  list(APPEND entries "\"${file}\": \"${digest}\"")
 endforeach()
 string(SHA256 version "${digests}")
 string(SUBSTRING ${version} 0 16 DIFFRACTION_WEB_VERSION)
-set(quoted ${FILES})
-list(TRANSFORM quoted PREPEND "'")
-list(TRANSFORM quoted APPEND "'")
-list(JOIN quoted ", " DIFFRACTION_WEB_FILES)
+list(JOIN entries ",\n  " DIFFRACTION_WEB_FILES)
+set(DIFFRACTION_WEB_FILES "{\n  ${DIFFRACTION_WEB_FILES}\n}")
 configure_file(${TEMPLATE} ${OUTPUT_DIR}/sw.js @ONLY)

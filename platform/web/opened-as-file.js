@@ -10,4 +10,6 @@ if (location.protocol === 'file:') {
   problem.replaceChildren(document.getElementById('opened-as-file').content.cloneNode(true));
   problem.hidden = false;
   document.getElementById('status').textContent = problem.textContent.trim();
+  // The buttons that would do nothing, should a browser run the modules.
+  for (const id of ['full-screen', 'chain-toggle']) document.getElementById(id).hidden = true;
 }

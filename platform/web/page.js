@@ -3,6 +3,7 @@
 // words for screen readers, and every failure said in the page's language.
 // It starts the program (index.js) once the runtime's settings are in place,
 // so that it can say when the program cannot load.
+import {watchDevicePixels} from './device-pixels.js';
 import {listenToDownloads, makeData} from './downloads.js';
 import {listenToFullScreenButton} from './full-screen.js';
 import {listenToKeys} from './keys.js';
@@ -24,14 +25,7 @@ listenToDownloads({running: () => program.running(), make: () => makeData(progra
 listenToFullScreenButton();
 program.chain.listen({running: () => program.running(), waiting: () => program.state === 'waiting'});
 
-// Re-fitted whenever the box, the zoom or the device pixel ratio changes.
-const observer = new ResizeObserver(() => program.screen.refit());
 // The stage, whose size the layout decides; the canvas follows it.
-observer.observe(document.getElementById('stage'));
-const watchRatio = () => {
-  matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`)
-      .addEventListener('change', () => { program.screen.refit(); watchRatio(); }, {once: true});
-};
-watchRatio();
+watchDevicePixels(document.getElementById('stage'), () => program.screen.refit());
 
 registerServiceWorker();

@@ -29,7 +29,7 @@ export const program = {
 
   // In the runtime's scope, set by bridge.js when the program loads:
   resume: null,  // resume(wakeUp) resumes the program from the event loop
-  computeFit: null,  // computeFit(width, height): the program's fit of the picture
+  computeFit: null,  // computeFit(width, height, imageWidth, imageHeight): the program's fit
   picture: null,  // picture(): the whole picture, RGBA
   setViewShown: null,  // setViewShown(name, on): shows a view beside the picture or not
   chooseInView: null,  // chooseInView(name, value): the user's choice in a view
@@ -85,21 +85,40 @@ export const program = {
   end(status, keepPicture, report) { endRun(this, status, keepPicture, report); },
 };
 program.screen = new Screen({
-  fitOf: (width, height) => program.computeFit(width, height),
+  fitOf: (...size) => program.computeFit(...size),
   picture: () => program.picture(),
   ended: () => program.state === 'ended',
 });
 program.views.chain = new ChainView(program);
 
+// The program could not start: said, and the controls that would do
+// nothing withdrawn.
 function fail(message, detail) {
   showProblem(message, detail);
   program.state = 'failed';
+  document.getElementById('full-screen').hidden = true;
+  program.chain.withdraw();
+}
+
+// The build that will run, asked for as soon as it is known, before its
+// script asks for it.
+function preloadProgram() {
+  const link = Object.assign(document.createElement('link'), {
+    rel: 'preload', href: program.wasmFile, as: 'fetch', type: 'application/wasm', crossOrigin: 'anonymous',
+  });
+  document.head.append(link);
 }
 
 // Hands the runtime its settings and loads the program's script, whose tag
 // the build writes into the template #program (run as it is, it would start
-// before this page's modules).
+// before this page's modules). Without WebAssembly (turned off, or a browser
+// too old) nothing is loaded: the page says so.
 export function startProgram() {
+  if (typeof WebAssembly !== 'object') {
+    fail(words.noWebAssembly);
+    return;
+  }
+  preloadProgram();
   window.Module = {
     diffraction: program,
     locateFile: (file, prefix) => prefix + (file === 'index.wasm' ? program.wasmFile : file),

@@ -1,23 +1,52 @@
 // Keeps the page's files, so that after one visit it runs with the network
 // off and can be installed. A version is one set of files, cached whole
-// under a name made of their contents (platform/web/make_sw.cmake): a new
-// set is fetched past the HTTP cache, and takes over once all of it is
-// cached and no page runs the old one (the next visit after its tabs are
-// closed): never file by file, never in the middle of a session.
+// under a name made of their contents (platform/web/make_sw.cmake): it takes
+// over once all of it is cached and no page runs the old one (the next visit
+// after its tabs are closed): never file by file, never in the middle of a
+// session.
 'use strict';
 
 const cacheName = 'diffraction-@DIFFRACTION_WEB_VERSION@';
-// Every file of the page, listed by the build.
-const files = [@DIFFRACTION_WEB_FILES@];
+// Every file of the page, listed by the build, with the SHA-256 of its
+// contents.
+const files = @DIFFRACTION_WEB_FILES@;
+
+// Of the program's two builds, the one this browser runs (it validates a
+// module of one 128-bit vector instruction, as program.js asks), or none
+// without WebAssembly: the other is never fetched.
+const hasWasm = typeof WebAssembly === 'object';
+const vectors = hasWasm && WebAssembly.validate(new Uint8Array([
+  0, 97, 115, 109, 1, 0, 0, 0, 1, 5, 1, 96, 0, 1, 123, 3, 2, 1, 0, 10, 10, 1, 8, 0, 65, 0, 253,
+  15, 253, 98, 11]));
+const unused = new Set([...(!hasWasm || !vectors ? ['index.wasm'] : []),
+                        ...(!hasWasm || vectors ? ['index-scalar.wasm'] : [])]);
+
+const hex = (bytes) => Array.from(new Uint8Array(bytes), (b) => b.toString(16).padStart(2, '0')).join('');
+
+// `file` of this version. First as the browser already holds it: the visit
+// that installs this worker has just fetched the page, its scripts and its
+// program (a folder's index.html under the folder's address too), and a
+// second download would double the first visit. A copy whose contents are not
+// this version's (an older one the HTTP cache keeps as fresh) is fetched
+// again past the HTTP cache.
+async function fetchOfThisVersion(file) {
+  const held = [file, ...(file.endsWith('index.html') ? [file.slice(0, -'index.html'.length) || './'] : [])];
+  const requests = [...held.map((address) => new Request(address, {cache: 'only-if-cached', mode: 'same-origin'})),
+                    new Request(file, {cache: 'reload'})];
+  for (const request of requests) {
+    const response = await fetch(request).catch(() => null);
+    if (!response?.ok) continue;
+    if (hex(await crypto.subtle.digest('SHA-256', await response.clone().arrayBuffer())) === files[file]) {
+      return response;
+    }
+  }
+  throw new Error(`${file}: not this version's`);
+}
 
 self.addEventListener('install', (event) => {
-  // Past the HTTP cache: a file a server sent without Cache-Control may sit
-  // there as fresh from an older version.
-  event.waitUntil(caches.open(cacheName).then((cache) => Promise.all(files.map(async (file) => {
-    const response = await fetch(new Request(file, {cache: 'reload'}));
-    if (!response.ok) throw new Error(`${file}: ${response.status}`);
-    await cache.put(file, response);
-  }))));
+  event.waitUntil(caches.open(cacheName).then((cache) => Promise.all(
+      Object.keys(files).filter((file) => !unused.has(file))
+          .map(async (file) => cache.put(file, await fetchOfThisVersion(file))))));
 });
 
 self.addEventListener('activate', (event) => {
@@ -27,10 +56,22 @@ self.addEventListener('activate', (event) => {
       .then(() => self.clients.claim()));
 });
 
+// A folder's address is its index.html; a folder's without its slash is
+// sent to the one with it, as servers do (the guide's links are relative to
+// it).
 self.addEventListener('fetch', (event) => {
   if (event.request.method !== 'GET') return;
+  const scope = new URL(self.registration.scope);
+  const url = new URL(event.request.url);
+  if (url.origin !== scope.origin || !url.pathname.startsWith(scope.pathname)) return;
+  const name = url.pathname.slice(scope.pathname.length);
+  if (name !== '' && !name.endsWith('/') && `${name}/index.html` in files) {
+    event.respondWith(Response.redirect(new URL(`${name}/${url.search}`, scope).href, 301));
+    return;
+  }
+  const file = name === '' || name.endsWith('/') ? `${name}index.html` : name;
   event.respondWith(caches.open(cacheName).then(async (cache) => {
-    const cached = await cache.match(event.request, {ignoreSearch: true});
+    const cached = file in files && await cache.match(new URL(file, scope).href, {ignoreSearch: true});
     return cached || fetch(event.request);
   }));
 });

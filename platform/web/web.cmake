@@ -95,7 +95,8 @@ endforeach()
 # opened as a file; the words are one module a language, words-<lang>.js,
 # which the written words.js gathers.
 set(page_modules page.js program.js screen.js device-pixels.js chain-view.js downloads.js keys.js
-    hid-usages.js full-screen.js taps.js run-end.js problem.js offline.js)
+    hid-usages.js full-screen.js taps.js run-end.js problem.js offline.js
+    fitted-picture.js in-sight.js focus-keys.js)
 file(GLOB word_files CONFIGURE_DEPENDS RELATIVE ${web_dir} ${web_dir}/words-*.js)
 # The shell fetches every module at once, not import after import.
 set(PAGE_MODULE_PRELOADS)
@@ -130,13 +131,14 @@ foreach(size 192 512)
     DEPENDS ${DIFFRACTION_HOST_BUILD}/diffraction-snapshot)
   list(APPEND web_files ${DIFFRACTION_WEB_OUTPUT}/icon-${size}.png)
 endforeach()
-# The service worker keeps every file above, the program's and the guide's.
-set(cached ./ index.html index.js index.wasm index-scalar.wasm)
+# The service worker keeps every file above, the program's and the guide's,
+# each once (a folder's address is its index.html).
+set(cached index.html index.js index.wasm index-scalar.wasm)
 foreach(file ${web_files})
   get_filename_component(name ${file} NAME)
   list(APPEND cached ${name})
 endforeach()
-list(APPEND cached guide/ guide/guide.css guide/trace_profil.py guide/complete-run.png)
+list(APPEND cached guide/guide.css guide/trace_profil.py guide/complete-run.png)
 foreach(name ${DIFFRACTION_GUIDE_PAGES})
   list(APPEND cached guide/${name})
 endforeach()

@@ -38,6 +38,7 @@ platform::Framebuffer screen;
 platform::KeyQueue keys;
 platform::FramePacer pacer;
 platform::FinalWait final_wait;
+platform::TapReflex tap_reflex;
 bool screen_open = false;
 bool waiting = false;
 // A step drawn but not yet handed to the page.
@@ -208,18 +209,23 @@ extern "C" EMSCRIPTEN_KEEPALIVE int diffraction_key_up(int usage) {
 extern "C" EMSCRIPTEN_KEEPALIVE void diffraction_cancel_tap() { final_wait.cancel_tap(); }
 
 // A tap or a click on the page, for those with no keyboard: during the scan
-// the key Space, which stops it; in the final wait, a press that ends it.
+// the key Space, which stops it; in the final wait, a press that ends it
+// unless it is a reflex after the scan's tap (TapReflex).
 extern "C" EMSCRIPTEN_KEEPALIVE int diffraction_tap() {
-  if (waiting) return 1;
+  const Clock::time_point now = Clock::now();
+  if (waiting) return tap_reflex.ends_wait(now) ? 1 : 0;
+  tap_reflex.scanning(now);
   keys.push_character(' ');
   return 0;
 }
 
-// The fit of the picture on a canvas of `width` x `height` device pixels:
-// x, y, width, height, whole_scale, linear.
-extern "C" EMSCRIPTEN_KEEPALIVE const int* diffraction_fit(int width, int height) {
+// The fit of an image of `image_width` x `image_height` pixels (the picture,
+// or a view) on a canvas of `width` x `height` device pixels: x, y, width,
+// height, whole_scale, linear.
+extern "C" EMSCRIPTEN_KEEPALIVE const int* diffraction_fit(int width, int height, int image_width,
+                                                           int image_height) {
   static int out[6];
-  const platform::PictureFit fit = platform::fit_picture(width, height);
+  const platform::PictureFit fit = platform::fit_image(width, height, {image_width, image_height});
   out[0] = fit.x;
   out[1] = fit.y;
   out[2] = fit.width;

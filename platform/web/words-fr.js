@@ -5,8 +5,9 @@
 
 export const words = {
   // The live region while the scan runs: short, heard whole before the
-  // 6-second scan is over.
-  scanning: 'Calcul en cours : une touche, ou toucher l’image, arrête le balayage.',
+  // 6-second scan is over, and in the two lines #status keeps on a
+  // 360-pixel phone; Tab is no key of the program.
+  scanning: 'Calcul en cours : une touche sauf Tab, ou toucher l’image, arrête le balayage.',
   // After the run; `restart` is the label of the button that starts anew.
   ended: (restart) => `Terminé. Le bouton « ${restart} » relance la simulation.`,
   // Added to the program's message at the final wait, for touch users.
@@ -24,6 +25,9 @@ export const words = {
   wasmUnreadable: (file) => `Le programme n’a pas pu démarrer : son fichier ${file} est ` +
       'introuvable ou illisible par ce navigateur. Rechargez la page ; si le problème ' +
       `persiste, le site qui l’héberge doit servir ${file} avec le type application/wasm.`,
+  noWebAssembly: 'Le programme ne peut pas démarrer : ce navigateur n’exécute pas ' +
+      'WebAssembly (il est désactivé, ou le navigateur est trop ancien). Activez WebAssembly, ' +
+      'ou ouvrez la page dans un navigateur récent.',
   scriptMissing: 'Le programme n’a pas pu être chargé (index.js manque ou le réseau est ' +
       'coupé). Rechargez la page.',
 };

@@ -3,7 +3,7 @@
 // moves during the run.
 import assert from 'node:assert/strict';
 import {devices} from 'playwright-core';
-import {canvasColours, canvasLayout, differing, expectedColours, waitState} from './common.mjs';
+import {canvasColours, canvasLayout, differing, expectedColours, tapReflexMs, waitState} from './common.mjs';
 import {caseList, launchChromium, open, session} from './chromium.mjs';
 
 const {cases, test} = caseList();
@@ -119,6 +119,7 @@ test('on a 360-pixel phone nothing moves while the run goes on', async () => {
   await page.waitForTimeout(1000);
   await page.touchscreen.tap(180, 100);
   await waitState(page, 'waiting');
+  await page.waitForTimeout(tapReflexMs);
   await page.touchscreen.tap(180, 100);
   await waitState(page, 'ended');
   await page.waitForTimeout(300);

@@ -17,9 +17,12 @@ const launches = {
   scrollbars: {args: quiet, ignoreDefaultArgs: ['--hide-scrollbars']},
 };
 
-export const launchChromium = (launch = 'usual') => chromium.launch({
+// `ratio`, when given, is the device pixel ratio of a real screen; `more`,
+// switches of the test's own.
+export const launchChromium = (launch = 'usual', ratio = 0, more = []) => chromium.launch({
   executablePath: findBrowser('CHROMIUM', ['chromium', 'chromium-browser', 'google-chrome']),
   ...launches[launch],
+  args: [...launches[launch].args, ...(ratio ? [`--force-device-scale-factor=${ratio}`] : []), ...more],
 });
 
 // The host and the browser every test shares, from start() to stop().
@@ -38,9 +41,10 @@ export async function stop() {
 export const desktop = {viewport: {width: 1400, height: 1100}};
 
 // A fresh page on the program in a browser context of its own, with its
-// errors collected.
-export async function open(options = desktop, url = '/index.html') {
+// errors collected; `init`, when given, runs in the page before its scripts.
+export async function open(options = desktop, url = '/index.html', init = null) {
   const context = await session.browser.newContext(options);
+  if (init) await context.addInitScript(init);
   const page = await context.newPage();
   const errors = collectErrors(page);
   await page.goto(`${session.host.origin}${url}`);

@@ -2,11 +2,13 @@
 // errors in a page, the picture read from the canvas, and the in-memory
 // platform's screen to compare it with. Both browsers' drivers take
 // page.evaluate(function, argument).
+import {Buffer} from 'node:buffer';
 import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
+import zlib from 'node:zlib';
 import {setTimeout as sleep} from 'node:timers/promises';
 
 export const webDir = path.resolve(process.env.DIFFRACTION_WEB_DIR || 'build-web');
@@ -56,9 +58,10 @@ const policy = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'";
 // forbids WebAssembly. `down` makes the host unreachable, as with the
 // network off: every connection is dropped. `cacheFor`, in seconds, lets
 // browsers keep every file that long (the worker's script aside, which
-// browsers always check).
+// browsers always check). `host.served` lists every file sent, by its path
+// in the folder, with its size in bytes.
 export async function serve({cacheFor} = {}) {
-  const host = {down: false, dir: webDir};
+  const host = {down: false, dir: webDir, served: []};
   const server = http.createServer((request, response) => {
     if (host.down) {
       request.socket.destroy();
@@ -81,7 +84,9 @@ export async function serve({cacheFor} = {}) {
       'Content-Security-Policy': strict ? "default-src 'self'" : policy,
       ...(cacheFor ? {'Cache-Control': `max-age=${cacheFor}`} : {}),
     });
-    response.end(fs.readFileSync(file));
+    const contents = fs.readFileSync(file);
+    host.served.push({file: name, bytes: contents.length});
+    response.end(contents);
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   host.origin = `http://127.0.0.1:${server.address().port}`;
@@ -99,6 +104,31 @@ export function waitState(page, state) {
   const options = {timeout: 60000};
   const isPuppeteer = typeof page.browserContext === 'function';
   return isPuppeteer ? page.waitForFunction(isState, options, state) : page.waitForFunction(isState, state, options);
+}
+
+// How soon after the tap that stopped the scan a tap is the same gesture,
+// which does not end the run (TapReflex, platform/common/final_wait.h).
+export const tapReflexMs = 500;
+
+// The page's clock at each click from now on, in window.tapTimes.
+export const noteTapTimes = (page) => page.evaluate(() => {
+  window.tapTimes = [];
+  document.addEventListener('click', () => window.tapTimes.push(performance.now()), {capture: true});
+});
+
+// A second tap at (x, y) as soon as the program waits, after the one that
+// stopped the scan (noted by noteTapTimes): within the reflex it leaves the
+// program waiting, as it must; later (a slow machine) it ends the run.
+// Returns the state, once the reflex is over.
+export async function tapAgainAtOnce(page, x, y) {
+  await page.touchscreen.tap(x, y);
+  await sleep(300);
+  const [first, second] = await page.evaluate(() => window.tapTimes);
+  const state = await page.evaluate(() => window.diffraction.state);
+  const expected = second - first < tapReflexMs ? 'waiting' : 'ended';
+  if (state !== expected) throw new Error(`taps ${second - first} ms apart: ${state}, not ${expected}`);
+  await sleep(Math.max(0, tapReflexMs - (second - first)));
+  return state;
 }
 
 // Waits until `check()`, asked every 100 ms, is true.
@@ -123,17 +153,23 @@ export function collectErrors(page, errors = []) {
   return errors;
 }
 
-// The files the service worker keeps, as the build listed them in sw.js.
+// The files the service worker keeps, as the build listed them in sw.js
+// (with their digests).
 export function workerFiles(dir = webDir) {
-  const list = fs.readFileSync(path.join(dir, 'sw.js'), 'utf8').match(/const files = \[(.*)\];/)[1];
-  return list.split(', ').map((quoted) => quoted.slice(1, -1));
+  const list = fs.readFileSync(path.join(dir, 'sw.js'), 'utf8').match(/const files = (\{[^}]*\});/)[1];
+  return Object.keys(JSON.parse(list));
 }
 
-// Waits until the page's service worker has cached all `count` files.
-export const waitEveryFileCached = (page, count) => waitInPage(page, async (files) => {
+// Waits until the page's service worker has cached every one of `files`
+// (their names in the page's folder) that this browser runs: of the
+// program's two builds, the one the page chose.
+export const waitEveryFileCached = (page, files) => waitInPage(page, async (all) => {
   const names = await caches.keys();
-  return names.length > 0 && (await (await caches.open(names[0])).keys()).length >= files;
-}, count, 30000);
+  if (names.length === 0) return false;
+  const cached = new Set((await (await caches.open(names[0])).keys()).map((r) => new URL(r.url).pathname));
+  return all.filter((file) => !file.endsWith('.wasm') || file === window.diffraction.wasmFile)
+      .every((file) => cached.has(new URL(file, location.href).pathname));
+}, files, 30000);
 
 // The picture as colour numbers, one hexadecimal digit a program pixel,
 // read at each program pixel's centre where the page fitted it; 'x' for a
@@ -186,4 +222,40 @@ export function differing(actual, expected) {
   let count = 0;
   for (let i = 0; i < expected.length; ++i) if (actual[i] !== expected[i]) ++count;
   return count;
+}
+
+// A browser's screenshot (PNG, 8 bits, RGB or RGBA, not interlaced) as
+// {width, height, data}: RGBA bytes, row after row.
+export function decodePng(file) {
+  let at = 8, width = 0, height = 0, channels = 0;
+  const parts = [];
+  while (at < file.length) {
+    const length = file.readUInt32BE(at), type = file.toString('latin1', at + 4, at + 8);
+    const body = file.subarray(at + 8, at + 8 + length);
+    if (type === 'IHDR') {
+      [width, height] = [body.readUInt32BE(0), body.readUInt32BE(4)];
+      channels = {2: 3, 6: 4}[body[9]];
+      if (body[8] !== 8 || !channels || body[12] !== 0) throw new Error('not an 8-bit RGB(A) PNG');
+    } else if (type === 'IDAT') {
+      parts.push(body);
+    }
+    at += 12 + length;
+  }
+  const raw = zlib.inflateSync(Buffer.concat(parts)), stride = width * channels;
+  const data = new Uint8Array(width * height * 4), previous = new Uint8Array(stride), row = new Uint8Array(stride);
+  for (let y = 0; y < height; ++y) {
+    const filter = raw[y * (stride + 1)], line = raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1));
+    for (let i = 0; i < stride; ++i) {
+      const a = i >= channels ? row[i - channels] : 0, b = previous[i], c = i >= channels ? previous[i - channels] : 0;
+      const p = a + b - c, [pa, pb, pc] = [Math.abs(p - a), Math.abs(p - b), Math.abs(p - c)];
+      const predictor = [0, a, b, (a + b) >> 1, pa <= pb && pa <= pc ? a : pb <= pc ? b : c][filter];
+      row[i] = (line[i] + predictor) & 255;
+    }
+    for (let x = 0; x < width; ++x) {
+      for (let k = 0; k < 3; ++k) data[(y * width + x) * 4 + k] = row[x * channels + k];
+      data[(y * width + x) * 4 + 3] = channels === 4 ? row[x * channels + 3] : 255;
+    }
+    previous.set(row);
+  }
+  return {width, height, data};
 }

@@ -5,8 +5,9 @@
 import {after, before, describe, it} from 'node:test';
 import assert from 'node:assert/strict';
 import puppeteer from 'puppeteer-core';
-import {canvasColours, canvasLayout, collectErrors, differing, expectedColours, findBrowser, serve,
-        waitEveryFileCached, waitState, workerFiles} from './common.mjs';
+import {words} from '../../platform/web/words-fr.js';
+import {canvasColours, canvasLayout, collectErrors, differing, expectedColours, findBrowser, noteTapTimes,
+        serve, tapAgainAtOnce, waitEveryFileCached, waitState, workerFiles} from './common.mjs';
 
 let host;
 // Every browser started, closed at the end even when a test fails.
@@ -24,11 +25,12 @@ after(async () => {
 // A fresh page on the program, with its errors, in a browser of its own:
 // Firefox stops animation frames in a window's tabs but the one in front,
 // and the scan goes at their pace. From `from`, the shared host unless a
-// case needs one of its own.
-async function open(viewport = {width: 1280, height: 800}, from = host) {
+// case needs one of its own; `prefs`, Firefox's settings for the case.
+async function open(viewport = {width: 1280, height: 800}, from = host, prefs = {}) {
   const browser = await puppeteer.launch({
     browser: 'firefox', protocol: 'webDriverBiDi', headless: true,
     executablePath: findBrowser('FIREFOX', ['firefox-esr', 'firefox']),
+    extraPrefsFirefox: prefs,
   });
   browsers.add(browser);
   // A tab of its own: in the first, blank one, Enter does not press a
@@ -112,20 +114,76 @@ test('keys: one stops the scan in column 0, Enter ends, and Escape ends a new ru
   await close();
 });
 
-test('touch: a tap stops the scan, a tap ends, « Recommencer » starts again', async () => {
+test('touch: a tap stops the scan, a tap ends but not one at once, « Recommencer » starts again', async () => {
   const {page, errors, close} = await open({width: 360, height: 640, deviceScaleFactor: 3,
                                               hasTouch: true, isMobile: true});
   await waitState(page, 'scanning');
+  await noteTapTimes(page);
   await sleep(1500);
   await page.touchscreen.tap(180, 100);
   await waitState(page, 'waiting');
   const stopped = await polls(page);
   assert.ok(stopped < 8025, `the tap did not stop the scan (poll ${stopped})`);
   assert.equal(differing(await canvasColours(page), expectedColours(['--key-at', String(stopped)])), 0);
-  await page.touchscreen.tap(180, 100);
+  if (await tapAgainAtOnce(page, 180, 100) === 'waiting') await page.touchscreen.tap(180, 100);
   await waitState(page, 'ended');
   const button = await (await page.$('#restart')).boundingBox();
   await restartBy(page, () => page.touchscreen.tap(button.x + button.width / 2, button.y + button.height / 2));
+  assert.deepEqual(errors, []);
+  await close();
+});
+
+test('by keyboard: Tab reaches the chain\'s button during the scan, which goes on; the view opens, ' +
+     'exact at its pixels\' centres, and its slider says each column', async () => {
+  // Wide enough for the chain at 640 pixels or more beside the picture and
+  // the scrollbar: enlarged, exact at its centres (reduced, it averages).
+  const {page, errors, close} = await open({width: 1400, height: 1100});
+  await waitState(page, 'scanning');
+  const focused = () => page.evaluate(() => document.activeElement.id || document.activeElement.getAttribute('href'));
+  const seen = [];
+  for (const key of ['Tab', 'Tab', 'Tab']) {
+    await page.keyboard.press(key);
+    seen.push(await focused());
+  }
+  assert.deepEqual(seen, ['#controls', 'full-screen', 'chain-toggle']);
+  await page.keyboard.press('Enter');
+  await waitState(page, 'waiting');
+  // No key of the page stopped the scan: it ran whole.
+  assert.equal(await polls(page), 8025);
+  // The chain's canvas at each program pixel's centre: the program's.
+  assert.ok(await page.evaluate(() => window.diffraction.chain.picture.fit.w) > 640);
+  assert.equal(await page.evaluate(() => {
+    const {bytes, picture: {fit, canvas}} = window.diffraction.chain;
+    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    let count = 0;
+    for (let y = 0; y < 480; ++y) {
+      const row = fit.y + Math.floor((2 * y + 1) * fit.h / 960);
+      for (let x = 0; x < 640; ++x) {
+        const at = (row * canvas.width + fit.x + Math.floor((2 * x + 1) * fit.w / 1280)) * 4;
+        if ([0, 1, 2].some((k) => data[at + k] !== bytes[(y * 640 + x) * 4 + k])) ++count;
+      }
+    }
+    return count;
+  }), 0);
+  await page.keyboard.down('Shift');
+  for (let i = 0; i < 3; ++i) await page.keyboard.press('Tab');
+  await page.keyboard.up('Shift');
+  assert.equal(await focused(), 'chain-column');
+  await page.keyboard.press('Home');
+  await page.keyboard.press('ArrowRight');
+  assert.match(await page.evaluate(() => document.getElementById('chain-column').getAttribute('aria-valuetext')),
+               /^Colonne 1, 0,8\u00a0mm\u00a0: /);
+  assert.equal(await page.evaluate(() => window.diffraction.state), 'waiting');
+  assert.deepEqual(errors, []);
+  await close();
+});
+
+test('WebAssembly off: said in French, no exception, no button that would do nothing', async () => {
+  const {page, errors, close} = await open(undefined, host, {'javascript.options.wasm': false});
+  await page.waitForFunction(() => !document.getElementById('problem').hidden, {timeout: 30000});
+  assert.equal(await page.evaluate(() => document.querySelector('#problem > p').textContent), words.noWebAssembly);
+  assert.deepEqual(await page.evaluate(() => [...document.querySelectorAll('button')]
+      .filter((button) => button.checkVisibility({visibilityProperty: true})).map((button) => button.id)), []);
   assert.deepEqual(errors, []);
   await close();
 });
@@ -138,7 +196,7 @@ test('after one visit the page runs with the host unreachable', async () => {
     const {page, close} = await open(undefined, ownHost);
     await waitState(page, 'scanning');
     await page.evaluate(() => navigator.serviceWorker.ready);
-    await waitEveryFileCached(page, workerFiles().length);
+    await waitEveryFileCached(page, workerFiles());
     ownHost.down = true;
     await restartBy(page, () => page.reload());
     await page.keyboard.press('Escape');
