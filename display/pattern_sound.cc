@@ -8,18 +8,20 @@
 
 namespace display {
 
+ProfilePoint column_point(const model::OpticalSetup& setup, int column, int rings) {
+  const double offset = model::column_offset(setup, static_cast<std::int16_t>(column));
+  int ring = 0;
+  const model::PhasorSum sum = model::sum_phasors(
+      setup, offset, [](double, double) {},
+      [&] { return ++ring == rings ? model::RingVerdict::stop : model::RingVerdict::go_on; });
+  return {column, offset, sum.amplitude, sum.intensity};
+}
+
 std::vector<ProfilePoint> scanned_profile(const model::OpticalSetup& setup, int last,
                                           int last_rings) {
   std::vector<ProfilePoint> profile;
-  for (int column = 0; column <= last; ++column) {
-    const double offset = model::column_offset(setup, static_cast<std::int16_t>(column));
-    const int rings = column == last ? last_rings : setup.ring_count;
-    int ring = 0;
-    const model::PhasorSum sum = model::sum_phasors(
-        setup, offset, [](double, double) {},
-        [&] { return ++ring == rings ? model::RingVerdict::stop : model::RingVerdict::go_on; });
-    profile.push_back({column, offset, sum.amplitude, sum.intensity});
-  }
+  for (int column = 0; column <= last; ++column)
+    profile.push_back(column_point(setup, column, column == last ? last_rings : setup.ring_count));
   return profile;
 }
 

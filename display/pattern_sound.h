@@ -33,6 +33,8 @@ struct ProfilePoint {
 // (the scan stopped during it). Nothing for `last` below 0.
 std::vector<ProfilePoint> scanned_profile(const model::OpticalSetup& setup, int last,
                                           int last_rings);
+// One column of it, summed over its first `rings` rings.
+ProfilePoint column_point(const model::OpticalSetup& setup, int column, int rings);
 
 // The rings of a profile, as indices into it: the dark rings are the
 // columns darker than both neighbours, the bright rings those brighter than

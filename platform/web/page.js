@@ -8,6 +8,7 @@ import {listenToFullScreenButton} from './full-screen.js';
 import {listenToKeys} from './keys.js';
 import {registerServiceWorker} from './offline.js';
 import {program, startProgram} from './program.js';
+import {listenToSound} from './sound.js';
 import {listenToTaps} from './taps.js';
 
 // The tests read the run's state here.
@@ -23,6 +24,8 @@ for (const id of ['full-screen', 'chain-toggle']) delete document.getElementById
 listenToDownloads({running: () => program.running(), make: () => makeData(program.dataText)});
 listenToFullScreenButton();
 program.chain.listen({running: () => program.running(), waiting: () => program.state === 'waiting'});
+// The tests read the sound's panel here.
+window.diffractionSound = listenToSound(program);
 
 // Re-fitted whenever the box, the zoom or the device pixel ratio changes.
 const observer = new ResizeObserver(() => program.screen.refit());
