@@ -65,7 +65,7 @@ constinit const Words words = {
     .desktop =
         {
             .usage =
-                "Utilisation : diffraction [--phaseurs] [--plein-ecran]\n"
+                "Utilisation : diffraction [--phaseurs] [--plein-ecran] [--son]\n"
                 "              diffraction --guide | --help | --version\n"
                 "\n"
                 "Simule la diffraction d'une lumière monochromatique (0,00055 mm) par une\n"
@@ -79,6 +79,10 @@ constinit const Words words = {
                 "                    celle que l'on montre sur la figure (souris ou toucher) ;\n"
                 "                    au message, un clic sur la somme termine le programme\n"
                 "  -f, --plein-ecran commence en plein écran (pour un projecteur)\n"
+                "  --son             à la fin du calcul, la touche S fait entendre la figure\n"
+                "                    (de gauche à droite ; plus aigu = plus de lumière ; un clic\n"
+                "                    à chaque anneau sombre), S de nouveau l'arrête ; sans\n"
+                "                    périphérique audio, le programme le dit et continue\n"
                 "  --guide           ouvre le guide de l'enseignant dans le navigateur\n"
                 "\n"
                 "Touches :\n"

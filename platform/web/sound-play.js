@@ -7,10 +7,11 @@
 
 // How loud each part is, before the user's volume: the amplitude's voice a
 // sine, the intensity's a softer triangle an octave lower, the dark rings'
-// clicks a short burst of noise that stands out of both.
-const amplitudeLevel = 0.5;
-const intensityLevel = 0.35;
-const clickLevel = 0.9;
+// clicks a short burst of noise that stands out of both (all three add up
+// to 1, so that nothing clips at full volume).
+const amplitudeLevel = 0.45;
+const intensityLevel = 0.2;
+const clickLevel = 0.35;
 const clickSeconds = 0.004;
 // Fades at a sound's ends, against a crack in the speakers.
 const fadeSeconds = 0.01;
