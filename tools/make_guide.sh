@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The teacher's guide as web pages: docs/guide/README.md (the guide),
-# fiche.md (the worksheet) and corrige.md (its answers) turned into HTML by
+# fiche.md (the worksheet), corrige.md (its answers) and son.md (the pattern
+# heard, for a student who cannot see it) turned into HTML by
 # cmark-gfm with its table extension, with their figures, style sheet and the
 # plotting script beside them, in OUT_DIR. No inline script or style, so they
 # can be served under a strict Content-Security-Policy.
@@ -58,3 +59,5 @@ page "$guide/fiche.md" fiche.html "Fiche d'activité : diffraction par une ouve
   "Fiche d'activité pour la classe : le premier anneau sombre, la tache d'Airy, amplitude et intensité, avec les données de la simulation." worksheet
 page "$guide/corrige.md" corrige.html "Corrigé de la fiche : diffraction par une ouverture circulaire" \
   "Corrigé de la fiche d'activité sur la diffraction par une ouverture circulaire." worksheet
+page "$guide/son.md" son.html "Écouter la figure : la diffraction pour un élève qui ne la voit pas" \
+  "Comment un élève aveugle ou malvoyant entend, parcourt et fait décrire la figure de diffraction de la simulation." guide

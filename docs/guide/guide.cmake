@@ -13,11 +13,12 @@ if(CMARK_GFM)
   endif()
   add_custom_command(
     OUTPUT ${DIFFRACTION_GUIDE_DIR}/index.html ${DIFFRACTION_GUIDE_DIR}/fiche.html
-           ${DIFFRACTION_GUIDE_DIR}/corrige.html
+           ${DIFFRACTION_GUIDE_DIR}/corrige.html ${DIFFRACTION_GUIDE_DIR}/son.html
     COMMAND bash ${PROJECT_SOURCE_DIR}/tools/make_guide.sh ${CMARK_GFM} ${PROJECT_SOURCE_DIR}
             ${DIFFRACTION_GUIDE_DIR} ${guide_site}
     DEPENDS ${PROJECT_SOURCE_DIR}/tools/make_guide.sh ${guide_source}/README.md
-            ${guide_source}/fiche.md ${guide_source}/corrige.md ${guide_source}/trace_profil.py
+            ${guide_source}/fiche.md ${guide_source}/corrige.md ${guide_source}/son.md
+            ${guide_source}/trace_profil.py
             ${guide_source}/guide.css ${PROJECT_SOURCE_DIR}/docs/complete-run.png
             ${DIFFRACTION_GUIDE_FIGURES}
     COMMENT "Writing the guide's web page")
@@ -27,12 +28,14 @@ endif()
 if(NOT EMSCRIPTEN)
   include(GNUInstallDirs)
   install(FILES ${guide_source}/README.md ${guide_source}/fiche.md ${guide_source}/corrige.md
-                ${guide_source}/trace_profil.py ${PROJECT_SOURCE_DIR}/docs/complete-run.png
+                ${guide_source}/son.md ${guide_source}/trace_profil.py
+                ${PROJECT_SOURCE_DIR}/docs/complete-run.png
                 ${DIFFRACTION_GUIDE_FIGURES}
           DESTINATION ${CMAKE_INSTALL_DOCDIR}/guide)
   if(TARGET diffraction_guide)
     install(FILES ${DIFFRACTION_GUIDE_DIR}/index.html ${DIFFRACTION_GUIDE_DIR}/fiche.html
-                  ${DIFFRACTION_GUIDE_DIR}/corrige.html ${DIFFRACTION_GUIDE_DIR}/guide.css
+                  ${DIFFRACTION_GUIDE_DIR}/corrige.html ${DIFFRACTION_GUIDE_DIR}/son.html
+                  ${DIFFRACTION_GUIDE_DIR}/guide.css
             DESTINATION ${CMAKE_INSTALL_DOCDIR}/guide)
   endif()
 endif()

@@ -137,7 +137,7 @@ foreach(file ${web_files})
   get_filename_component(name ${file} NAME)
   list(APPEND cached ${name})
 endforeach()
-list(APPEND cached guide/ guide/index.html guide/fiche.html guide/corrige.html guide/guide.css
+list(APPEND cached guide/ guide/index.html guide/fiche.html guide/corrige.html guide/son.html guide/guide.css
      guide/trace_profil.py guide/complete-run.png)
 foreach(figure ${DIFFRACTION_GUIDE_FIGURES})
   get_filename_component(name ${figure} NAME)
