@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "display/pattern_fixture.h"
 #include "display/pattern_sound.h"
 #include "display/pattern_words.h"
 #include "model/optical_setup.h"
@@ -17,17 +18,8 @@
 namespace display {
 namespace {
 
-const model::OpticalSetup& setup() {
-  static const model::OpticalSetup the_setup = model::compute_optical_setup();
-  return the_setup;
-}
-
-// The complete scan's profile, summed once.
-const std::vector<ProfilePoint>& program_profile() {
-  static const std::vector<ProfilePoint> profile =
-      scanned_profile(setup(), model::centre_x, setup().ring_count);
-  return profile;
-}
+using testing::program_profile;
+const model::OpticalSetup& setup() { return testing::program_setup(); }
 
 // A small profile whose rings are plain: dark at 2 and 5, bright at 4; the
 // last point is neither.

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <iterator>
 
+#include "display/decimal_text.h"
 #include "platform/words.h"
 
 namespace display {
@@ -14,15 +14,7 @@ namespace {
 
 constinit const platform::Words::Sound& words = platform::words.sound;
 
-// `value` with `decimals` decimals, and the language's decimal separator.
-std::string number(double value, int decimals) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.*f", decimals, value);
-  std::string out;
-  for (const char* c = text; *c != '\0'; ++c)
-    out += *c == '.' ? std::string(platform::words.decimal_separator) : std::string(1, *c);
-  return out;
-}
+std::string number(double value, int decimals) { return decimal_text(value, decimals); }
 
 // A percentage: whole from 10 up, else with one decimal (« 13 », « 0,3 »).
 std::string percent(double part, double whole) {

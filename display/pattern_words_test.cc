@@ -9,21 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "display/pattern_fixture.h"
 #include "model/optical_setup.h"
 
 namespace display {
 namespace {
 
-const model::OpticalSetup& setup() {
-  static const model::OpticalSetup the_setup = model::compute_optical_setup();
-  return the_setup;
-}
-
-const std::vector<ProfilePoint>& program_profile() {
-  static const std::vector<ProfilePoint> profile =
-      scanned_profile(setup(), model::centre_x, setup().ring_count);
-  return profile;
-}
+using testing::program_profile;
+const model::OpticalSetup& setup() { return testing::program_setup(); }
 
 // "68,8" as 68.8.
 double read_number(std::string text) {

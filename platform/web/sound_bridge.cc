@@ -13,6 +13,7 @@
 #include "display/pattern_sound.h"
 #include "display/pattern_words.h"
 #include "model/optical_setup.h"
+#include "platform/common/json_text.h"
 #include "platform/web/web_platform.h"
 
 namespace {
@@ -29,23 +30,7 @@ int last_whole_column() {
   return progress.rings >= setup().ring_count ? progress.column : progress.column - 1;
 }
 
-// `text` as a JSON string.
-void append_json(std::string& out, const std::string& text) {
-  out += '"';
-  for (const char c : text) {
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-      out += escaped;
-    } else {
-      out += c;
-    }
-  }
-  out += '"';
-}
+void append_json(std::string& out, const std::string& text) { out += platform::json_string(text); }
 
 void append_number(std::string& out, double value) {
   char text[32];
