@@ -56,7 +56,7 @@ function makePanel() {
                            words.soundDescribe);
   const steps = element('div', {
     id: 'sound-steps', tabindex: 0, role: 'application', 'aria-roledescription': words.soundStepsRole,
-    'aria-label': words.soundSteps, 'aria-describedby': 'sound-steps-help', 'aria-disabled': 'true',
+    'aria-labelledby': 'sound-steps-label', 'aria-describedby': 'sound-steps-help', 'aria-disabled': 'true',
   });
   const stepShown = element('span', {'aria-hidden': 'true'}, words.soundNotYet);
   steps.append(stepShown);
@@ -66,6 +66,7 @@ function makePanel() {
       element('div', {class: 'sound-row'}, play, describe),
       seconds.row, volume.row,
       element('div', {class: 'sound-row'}, element('label', {for: 'sound-voices'}, words.soundVoices), voices),
+      element('p', {id: 'sound-steps-label'}, words.soundSteps),
       steps, element('p', {id: 'sound-steps-help'}, words.soundStepsHelp),
       element('p', {id: 'sound-mapping'}),
       element('p', {id: 'sound-description', tabindex: -1}),
