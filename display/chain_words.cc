@@ -1,8 +1,8 @@
 #include "display/chain_words.h"
 
 #include <cstdint>
-#include <cstdio>
 
+#include "display/decimal_text.h"
 #include "platform/words.h"
 
 namespace display {
@@ -11,15 +11,7 @@ namespace {
 
 constinit const platform::Words::Chain& words = platform::words.chain;
 
-// `value` with `decimals` decimals, and the language's decimal separator.
-std::string number(double value, int decimals) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.*f", decimals, value);
-  std::string out = text;
-  if (const std::size_t point = out.find('.'); point != std::string::npos)
-    out.replace(point, 1, platform::words.decimal_separator);
-  return out;
-}
+std::string number(double value, int decimals) { return decimal_text(value, decimals); }
 
 }  // namespace
 

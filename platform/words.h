@@ -271,6 +271,54 @@ struct Words {
     Pattern<1> coiled;
     Pattern<1> coiled_plural;
   } chain;
+
+  // The pattern heard and described, for students who cannot see it
+  // (display/pattern_words.cc fills these with the profile's numbers).
+  // Distances in mm on the observation screen, percentages of the centre's
+  // amplitude or intensity.
+  struct Sound {
+    // Said before the sound plays: how it maps the picture; with the
+    // intensity's voice, the second sentence follows (or replaces the
+    // amplitude's part when it plays alone).
+    const char* mapping;
+    const char* mapping_both;
+    const char* mapping_intensity;
+    // The description, sentence by sentence. {1} the last column, {2} its
+    // distance.
+    Pattern<2> extent;
+    // The scan stopped early: {1} the last column summed, {2} its distance.
+    Pattern<2> stopped;
+    // {1} the centre's amplitude, {2} the number of samples.
+    Pattern<2> centre;
+    // The rings, by rank: {1} the rank (ordinals), {2} the distance, {3}
+    // the column; the first of each kind says its kind, the others follow
+    // it after a semicolon.
+    Pattern<3> first_dark;
+    Pattern<3> next_dark;
+    const char* no_dark;
+    // {4} the amplitude's percentage, {5} the intensity's.
+    Pattern<5> first_bright;
+    Pattern<5> next_bright;
+    // {1} the Airy radius, {2} its column, {3} the radius the samples stand
+    // for, {4} the aperture's, {5} how much farther the rings fall (%).
+    Pattern<5> sampling;
+    // Ranks from the first; past them, {1} the rank as a number.
+    const char* ordinals[8];
+    Pattern<1> ordinal;
+    // A step through the picture: the place ({1} the column, {2} its
+    // distance on the left, the right; the axis), then {1} the place, {2}
+    // the amplitude's percentage, {3} what is there.
+    Pattern<2> left;
+    Pattern<2> right;
+    const char* on_axis;
+    Pattern<2> step;
+    Pattern<3> step_marked;
+    const char* central_maximum;
+    const char* dark_ring;
+    const char* bright_ring;
+    // The desktop's --son without an audio device, after the program's name.
+    const char* no_audio;
+  } sound;
 };
 
 // The words of the language the programs are built in.

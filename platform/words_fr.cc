@@ -65,7 +65,7 @@ constinit const Words words = {
     .desktop =
         {
             .usage =
-                "Utilisation : diffraction [--phaseurs] [--plein-ecran]\n"
+                "Utilisation : diffraction [--phaseurs] [--plein-ecran] [--son]\n"
                 "              diffraction --guide | --help | --version\n"
                 "\n"
                 "Simule la diffraction d'une lumière monochromatique (0,00055 mm) par une\n"
@@ -79,6 +79,10 @@ constinit const Words words = {
                 "                    celle que l'on montre sur la figure (souris ou toucher) ;\n"
                 "                    au message, un clic sur la somme termine le programme\n"
                 "  -f, --plein-ecran commence en plein écran (pour un projecteur)\n"
+                "  --son             à la fin du calcul, la touche S fait entendre la figure\n"
+                "                    (de gauche à droite ; plus aigu = plus de lumière ; un clic\n"
+                "                    à chaque anneau sombre), S de nouveau l'arrête ; sans\n"
+                "                    périphérique audio, le programme le dit et continue\n"
                 "  --guide           ouvre le guide de l'enseignant dans le navigateur\n"
                 "\n"
                 "Touches :\n"
@@ -231,6 +235,45 @@ constinit const Words words = {
             .arc = "la chaîne se courbe en arc",
             .coiled = "la chaîne s’enroule sur {1} tour",
             .coiled_plural = "la chaîne s’enroule sur {1} tours",
+        },
+
+    .sound =
+        {
+            .mapping = "De gauche à droite ; plus aigu = plus de lumière ; un clic à chaque "
+                       "anneau sombre.",
+            .mapping_both = "Une seconde voix, plus grave, suit l'intensité : seul le centre la "
+                            "fait monter.",
+            .mapping_intensity = "De gauche à droite ; plus aigu = plus d'intensité, ce que "
+                                 "mesure un détecteur ; un clic à chaque anneau sombre.",
+            .extent = "Figure de diffraction, symétrique autour de l'axe, de la colonne 0 (l'axe) "
+                      "à la colonne {1} ({2} mm) de chaque côté.",
+            .stopped = "Le balayage s'est arrêté à la colonne {1} ({2} mm) : la description "
+                       "s'arrête là.",
+            .centre = "Le maximum central est sur l'axe, colonne 0 : amplitude {1} sur {2}.",
+            .first_dark = "Le {1} anneau sombre est à {2} mm, colonne {3}",
+            .next_dark = " ; le {1} à {2} mm, colonne {3}",
+            .no_dark = "Aucun anneau sombre dans les colonnes calculées.",
+            .first_bright = "Le {1} anneau brillant est à {2} mm, colonne {3} : {4} % de "
+                            "l'amplitude centrale, {5} % de son intensité",
+            .next_bright = " ; le {1} à {2} mm, colonne {3} : {4} % et {5} %",
+            .sampling = "La théorie place le premier anneau sombre au rayon d'Airy, {1} mm "
+                        "(colonne {2}) : les points d'échantillonnage représentent une "
+                        "ouverture de rayon {3} mm au lieu de {4} mm, ce qui éloigne les "
+                        "anneaux de {5} %. C'est l'effet de l'échantillonnage, pas de la "
+                        "physique.",
+            .ordinals = {"premier", "deuxième", "troisième", "quatrième", "cinquième", "sixième",
+                         "septième", "huitième"},
+            .ordinal = "{1}e",
+            .left = "colonne {1} à gauche, {2} mm",
+            .right = "colonne {1} à droite, {2} mm",
+            .on_axis = "colonne 0, sur l'axe",
+            .step = "{1} : {2} % de l'amplitude centrale",
+            .step_marked = "{1} : {2} % de l'amplitude centrale, {3}",
+            .central_maximum = "maximum central",
+            .dark_ring = "anneau sombre",
+            .bright_ring = "anneau brillant",
+            .no_audio = "aucun périphérique audio n'est disponible : la figure ne sera pas "
+                        "jouée ; le programme continue sans le son.",
         },
 };
 

@@ -11,28 +11,12 @@
 
 #include "display/chain_words.h"
 #include "model/optical_setup.h"
+#include "platform/common/json_text.h"
 #include "platform/words.h"
 
 namespace {
 
-// `text` as a JSON string: UTF-8 as it is, quotes, backslashes and control
-// characters escaped.
-std::string json_string(std::string_view text) {
-  std::string out = "\"";
-  for (const char c : text) {
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      char escape[8];
-      std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
-      out += escape;
-    } else {
-      out += c;
-    }
-  }
-  return out + "\"";
-}
+using platform::json_string;
 
 }  // namespace
 

@@ -85,7 +85,25 @@ TEST(GuideNumbers, EveryNumberIsTheTools) {
        "its distance"},
       {"docs/guide/corrige.md", "**" + french(100 * rows[109].normalised, 1) + nbsp + "%**",
        "the first bright ring's intensity"},
+      {"docs/guide/son.md",
+       "colonne 82 à droite, " + french(rows[82].distance, 1) + nbsp + "mm" + nbsp + ": " +
+           french(100 * rows[82].amplitude / rows[0].amplitude, 1) + nbsp + "%",
+       "the first dark ring's step"},
+      {"docs/guide/son.md", french(rows[80].distance, 1) + nbsp + "mm (colonne 80)",
+       "the Airy radius"},
+      {"docs/guide/son.md", french(rows[149].distance, 1) + nbsp + "mm, colonne 149",
+       "the second dark ring"},
+      {"docs/guide/son.md", french(100 * rows[109].amplitude / rows[0].amplitude, 0) + nbsp + "%",
+       "the first bright ring's amplitude"},
+      {"docs/guide/son.md",
+       french(100 * (0.5 / std::sqrt(2 * 943 * 0.02 * 0.02 / std::acos(-1.0)) - 1), 1) + nbsp + "%",
+       "the sampling's shift: the radius of 943 squares of 0.02 mm"},
   };
+  // The dark rings the sound's page names are the grid's minima.
+  for (const int column : {82, 149, 217, 284})
+    EXPECT_TRUE(rows[column].amplitude < rows[column - 1].amplitude &&
+                rows[column].amplitude < rows[column + 1].amplitude)
+        << column;
   guide_numbers::expect_in_texts(numbers);
 }
 
@@ -118,7 +136,7 @@ TEST(GuideNumbers, TheSamplingsTables) {
 
 const char* const guide_texts[] = {"docs/guide/README.md", "docs/guide/fiche.md",
                                    "docs/guide/corrige.md", "docs/guide/seance.md",
-                                   "docs/guide/experience.md"};
+                                   "docs/guide/experience.md", "docs/guide/son.md"};
 
 // French typography in the guide's texts (tests/french_typography.h),
 // outside code; the typographic apostrophe in the text (the straight one

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The teacher's guide as web pages: docs/guide/README.md (the guide),
-# fiche.md (the worksheet), experience.md (the real experiment), and the
+# fiche.md (the worksheet), experience.md (the real experiment), son.md (the
+# pattern heard, for a student who cannot see it), and the
 # teacher's corrige.md (the worksheet's answers) and seance.md (the lesson
 # plan), turned into HTML by cmark-gfm with its table extension, with their
 # figures, style sheet and the plotting script beside them, in OUT_DIR. No
@@ -78,6 +79,8 @@ page "$guide/fiche.md" fiche.html "Fiche d’activité  : diffraction par une o
   "Fiche d’activité pour la classe  : le premier anneau sombre, la tache d’Airy, amplitude et intensité, avec les données de la simulation." worksheet
 page "$guide/experience.md" experience.html "L’expérience réelle  : diffraction par un petit trou" \
   "L’expérience au laser qui accompagne la simulation  : un trou d’environ 100 µm, ce que l’on mesure, les règles de sécurité." guide
+page "$guide/son.md" son.html "Écouter la figure  : la diffraction pour un élève qui ne la voit pas" \
+  "Comment un élève aveugle ou malvoyant entend, parcourt et fait décrire la figure de diffraction de la simulation." guide
 if [[ $teacher ]]; then
   page "$guide/corrige.md" corrige.html "Corrigé de la fiche  : diffraction par une ouverture circulaire" \
     "Corrigé de la fiche d’activité sur la diffraction par une ouverture circulaire." answers

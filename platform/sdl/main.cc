@@ -1,6 +1,7 @@
 // The desktop program: the whole run, after the command line's conventions.
 // With no argument the program runs; --phaseurs shows the chain of phasors
-// beside the picture; --plein-ecran starts in full screen; --help and
+// beside the picture; --plein-ecran starts in full screen; --son lets S play
+// the pattern at the closing message (desktop_sound.h); --help and
 // --version explain; anything else is refused rather than silently ignored.
 #include <cerrno>
 #include <csignal>
@@ -13,6 +14,7 @@
 #include "platform/common/system_error.h"
 #include "platform/common/utf8.h"
 #include "platform/sdl/desktop.h"
+#include "platform/sdl/desktop_sound.h"
 #include "platform/sdl/guide.h"
 #include "platform/sdl/process.h"
 #include "platform/words.h"
@@ -48,7 +50,8 @@ bool write_out() {
 int main(int argc, char** argv) {
   // A write to a closed pipe (diffraction --help | head -1) fails quietly.
   std::signal(SIGPIPE, SIG_IGN);
-  bool help = false, version = false, guide = false, phasors = false, full_screen = false;
+  bool help = false, version = false, guide = false, phasors = false, full_screen = false,
+       sound = false;
   for (int i = 1; i < argc; ++i) {
     if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h")) {
       help = true;
@@ -60,6 +63,8 @@ int main(int argc, char** argv) {
       phasors = true;
     } else if (!std::strcmp(argv[i], "--plein-ecran") || !std::strcmp(argv[i], "-f")) {
       full_screen = true;
+    } else if (!std::strcmp(argv[i], "--son")) {
+      sound = true;
     } else {
       // Quoted: an argument could hold escape sequences, or be megabytes long.
       complain(
@@ -85,6 +90,13 @@ int main(int argc, char** argv) {
   }
   if (phasors) sdl_platform::desktop().add_view(display::find_view("chain"));
   if (full_screen) sdl_platform::desktop().start_full_screen();
-  display::run_observed_program(
-      [](const display::RunProgress& progress) { sdl_platform::desktop().observe(progress); });
+  // Lives to the end of the run, which never returns here.
+  static sdl_platform::DesktopSound player;
+  const bool playing = sound && player.open();
+  if (sound && !playing) complain(platform::words.sound.no_audio);
+  if (playing) sdl_platform::desktop().take_final_key(SDL_SCANCODE_S, [] { player.toggle(); });
+  display::run_observed_program([playing](const display::RunProgress& progress) {
+    sdl_platform::desktop().observe(progress);
+    if (playing) player.observe(progress);
+  });
 }

@@ -74,9 +74,15 @@ else()
   target_sources(diffraction_platform_sdl PRIVATE platform/sdl/wayland_absent.cc)
 endif()
 
-add_executable(diffraction platform/sdl/main.cc platform/sdl/sdl_bindings.cc)
+# The pattern's notes as samples (--son): pure, so that its test hears them
+# without a device.
+add_library(diffraction_sound_synth STATIC platform/sdl/sound_synth.cc)
+target_link_libraries(diffraction_sound_synth PUBLIC diffraction_core PRIVATE diffraction_warnings)
+
+add_executable(diffraction platform/sdl/main.cc platform/sdl/sdl_bindings.cc
+               platform/sdl/desktop_sound.cc)
 target_link_libraries(diffraction PRIVATE diffraction_core diffraction_platform_sdl
-                      diffraction_warnings)
+                      diffraction_sound_synth diffraction_warnings)
 target_compile_definitions(diffraction PRIVATE DIFFRACTION_VERSION="${PROJECT_VERSION}")
 
 # Installation: the program, its desktop entry and AppStream metainfo, its

@@ -64,6 +64,11 @@ EventMeaning SdlPlatform::interpret(const SDL_Event& event) {
       // nobody a way to stop it.
       if (input_redirected_ && !waiting_ && event.key.keysym.scancode == SDL_SCANCODE_ESCAPE)
         return EventMeaning::quit;
+      if (waiting_ && final_key_action_ && event.key.keysym.scancode == final_key_) {
+        final_wait_.cancel_tap();
+        final_key_action_();
+        return EventMeaning::nothing;
+      }
       take_key_event(event, keys_, typing_);
       return waiting_ && final_wait_.press(static_cast<std::uint16_t>(event.key.keysym.scancode),
                                            repeat, event.key.keysym.mod & KMOD_GUI)

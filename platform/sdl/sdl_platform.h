@@ -30,7 +30,9 @@
 #define DIFFRACTION_PLATFORM_SDL_SDL_PLATFORM_H
 
 #include <chrono>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "display/view.h"
@@ -73,6 +75,12 @@ class SdlPlatform {
   void observe(const display::RunProgress& progress) { progress_ = progress; }
   // Before open: the window opens in the desktop's full screen.
   void start_full_screen() { start_full_screen_ = true; }
+  // Before open: in the final wait, a press of the key `scancode` (SDL's)
+  // does `action` instead of ending the wait.
+  void take_final_key(int scancode, std::function<void()> action) {
+    final_key_ = scancode;
+    final_key_action_ = std::move(action);
+  }
 
   // Opens the window, cleared. False, with the reason in failure() (a French
   // sentence), when no display can show it.
@@ -142,6 +150,8 @@ class SdlPlatform {
   // The key event that SDL reports next is a held key's (X11HeldKeys).
   bool held_key_next_ = false;
   platform::FinalWait final_wait_;
+  int final_key_ = -1;  // taken from the final wait, with its action
+  std::function<void()> final_key_action_;
   // The modifiers the display server held at the key press SDL reports
   // next (x11_key_press_modifiers), 0 off X11.
   unsigned server_modifiers_ = 0;

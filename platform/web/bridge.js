@@ -65,6 +65,13 @@ Object.assign(Module.diffraction, {
   dataText(which) {
     return UTF8ToString(Module._diffraction_data(which));
   },
+
+  // The pattern's sound and words (sound_bridge.cc): soundJson('pattern')
+  // or soundJson('live', column, seconds), parsed; null when there is none.
+  soundJson(call, ...args) {
+    const text = UTF8ToString(Module['_diffraction_sound_' + call](...args));
+    return text ? JSON.parse(text) : null;
+  },
 });
 
 Module.onExit = (status) => { Module.diffraction.exitStatus = status; };

@@ -9,6 +9,7 @@ import {listenToFullScreenButton} from './full-screen.js';
 import {listenToKeys} from './keys.js';
 import {registerServiceWorker} from './offline.js';
 import {program, startProgram} from './program.js';
+import {listenToSound} from './sound.js';
 import {listenToTaps} from './taps.js';
 
 // The tests read the run's state here.
@@ -24,6 +25,8 @@ for (const id of ['full-screen', 'chain-toggle']) delete document.getElementById
 listenToDownloads({running: () => program.running(), make: () => makeData(program.dataText)});
 listenToFullScreenButton();
 program.chain.listen({running: () => program.running(), waiting: () => program.state === 'waiting'});
+// The tests read the sound's panel here.
+window.diffractionSound = listenToSound(program);
 
 // The stage, whose size the layout decides; the canvas follows it.
 watchDevicePixels(document.getElementById('stage'), () => program.screen.refit());

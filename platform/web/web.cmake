@@ -34,7 +34,8 @@ target_link_libraries(diffraction_core_scalar PUBLIC diffraction_platform_common
 add_dependencies(diffraction_platform_common_scalar diffraction_platform_common)  # the font
 
 set(web_dir ${CMAKE_CURRENT_SOURCE_DIR}/platform/web)
-set(web_sources platform/web/main.cc platform/web/web_platform.cc platform/web/view_bridge.cc)
+set(web_sources platform/web/main.cc platform/web/web_platform.cc platform/web/view_bridge.cc
+                platform/web/sound_bridge.cc)
 # Asyncify lets the program's loop stay as it is: a poll or the final wait
 # sleeps in the browser's event loop through these imports.
 set(web_link_options
@@ -43,7 +44,7 @@ set(web_link_options
   -sEXIT_RUNTIME=1
   -sENVIRONMENT=web
   -sMINIFY_HTML=0
-  "SHELL:-sEXPORTED_FUNCTIONS=_main,_diffraction_key_down,_diffraction_key_up,_diffraction_tap,_diffraction_cancel_tap,_diffraction_fit,_diffraction_picture,_diffraction_point,_diffraction_view_name,_diffraction_view_show,_diffraction_view_choose,_diffraction_view_state,_diffraction_view_text,_diffraction_data"
+  "SHELL:-sEXPORTED_FUNCTIONS=_main,_diffraction_key_down,_diffraction_key_up,_diffraction_tap,_diffraction_cancel_tap,_diffraction_fit,_diffraction_picture,_diffraction_point,_diffraction_view_name,_diffraction_view_show,_diffraction_view_choose,_diffraction_view_state,_diffraction_view_text,_diffraction_data,_diffraction_sound_pattern,_diffraction_sound_column,_diffraction_sound_live"
   "SHELL:--pre-js ${web_dir}/bridge.js")
 add_executable(diffraction_web ${web_sources})
 target_compile_options(diffraction_web PRIVATE -msimd128)
@@ -96,7 +97,8 @@ endforeach()
 # which the written words.js gathers.
 set(page_modules page.js program.js screen.js device-pixels.js chain-view.js downloads.js keys.js
     hid-usages.js full-screen.js taps.js run-end.js problem.js offline.js
-    fitted-picture.js in-sight.js focus-keys.js)
+    fitted-picture.js in-sight.js focus-keys.js sound.js
+    sound-play.js)
 file(GLOB word_files CONFIGURE_DEPENDS RELATIVE ${web_dir} ${web_dir}/words-*.js)
 # The shell fetches every module at once, not import after import.
 set(PAGE_MODULE_PRELOADS)

@@ -18,6 +18,28 @@ export const words = {
   // shows: the slider says that part.
   placeEnd: ' : ',
 
+  // The pattern heard and stepped through (sound.js); the program says the
+  // pattern itself, its mapping and its steps.
+  soundTitle: 'La figure au son',
+  soundPlay: 'Écouter la figure',
+  soundStop: 'Arrêter le son',
+  soundStopped: 'Son arrêté.',
+  soundLive: 'Entendre chaque colonne pendant le calcul',
+  soundSeconds: 'Durée',
+  soundSecondsValue: (seconds) => `${seconds} s`,
+  soundVolume: 'Volume',
+  soundVoices: 'Voix',
+  soundVoiceAmplitude: 'l’amplitude',
+  soundVoiceIntensity: 'l’intensité (ce que mesure un détecteur)',
+  soundVoiceBoth: 'les deux',
+  soundSteps: 'Parcourir la figure colonne par colonne',
+  soundStepsRole: 'parcours de la figure',
+  soundStepsHelp: 'Dans le parcours, ← et → : une colonne ; Début et Fin : les bords de la ' +
+      'figure ; Tab pour en sortir. Échap arrête le son.',
+  soundDescribe: 'Décrire la figure',
+  soundNotYet: 'Disponible à la fin du calcul.',
+  soundNone: 'Le calcul s’est terminé avant la première colonne : rien à écouter.',
+
   stoppedOnError: 'Le programme s’est arrêté sur une erreur.',
   wasmForbidden: 'Le programme n’a pas pu démarrer : la politique de sécurité du ' +
       'site (Content-Security-Policy) interdit WebAssembly. Le site qui l’héberge doit ' +

@@ -8,6 +8,7 @@ import puppeteer from 'puppeteer-core';
 import {words} from '../../platform/web/words-fr.js';
 import {canvasColours, canvasLayout, collectErrors, differing, expectedColours, findBrowser, noteTapTimes,
         serve, tapAgainAtOnce, waitEveryFileCached, waitState, workerFiles} from './common.mjs';
+import {amplitudes, checkHeard, listenToSweep} from './sound-analysis.mjs';
 
 let host;
 // Every browser started, closed at the end even when a test fails.
@@ -205,6 +206,34 @@ test('after one visit the page runs with the host unreachable', async () => {
   } finally {
     ownHost.close();
   }
+});
+
+test('the sound: heard offline with the profile\'s pitches, sides and clicks; the stepping widget\'s ' +
+     'keys are its own and each step is said; Échap stops the sweep', async () => {
+  const {page, errors, close} = await open();
+  await waitState(page, 'waiting');
+  const said = () => page.evaluate(() => document.getElementById('sound-said').textContent);
+  await page.waitForFunction(() => window.diffractionSound.pattern !== null);
+  assert.equal(await page.evaluate(() => window.diffractionSound.context), null, 'audio before asking');
+  const heard = await page.evaluate(listenToSweep, {seconds: 64.1});
+  checkHeard(assert, heard, await page.evaluate(amplitudes));
+  await page.focus('#sound-steps');
+  for (let i = 0; i < 82; ++i) await page.keyboard.press('ArrowRight');
+  await page.waitForFunction(() => document.getElementById('sound-said').textContent.includes('anneau sombre'));
+  assert.equal(await said(), 'colonne 82 à droite, 68,8\u00a0mm\u00a0: 0,3\u00a0% de l\'amplitude centrale, ' +
+               'anneau sombre');
+  await page.keyboard.press('Home');
+  await page.waitForFunction(() => document.getElementById('sound-said').textContent.startsWith('colonne 320 à g'));
+  await page.keyboard.press('Tab');
+  assert.notEqual(await page.evaluate(() => document.activeElement.id), 'sound-steps');
+  await page.click('#sound-play');
+  assert.equal(await page.evaluate(() => document.getElementById('sound-play').textContent), 'Arrêter le son');
+  await page.keyboard.press('Escape');
+  assert.equal(await page.evaluate(() => window.diffractionSound.sweep), null);
+  assert.equal(await page.evaluate(() => window.diffraction.state), 'waiting', 'a key in the panel ended the run');
+  assert.equal(differing(await canvasColours(page), expectedColours()), 0);
+  assert.deepEqual(errors, []);
+  await close();
 });
 
 describe('the web page in Firefox', {concurrency: 3}, () => {
