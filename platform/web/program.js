@@ -98,6 +98,9 @@ function fail(message, detail) {
   program.state = 'failed';
   document.getElementById('full-screen').hidden = true;
   program.chain.withdraw();
+  // The sound's panel, if made, has no pattern to play.
+  const sound = document.getElementById('sound-panel');
+  if (sound) sound.hidden = true;
 }
 
 // The build that will run, asked for as soon as it is known, before its

@@ -38,7 +38,9 @@ function element(tag, attributes = {}, ...children) {
 
 function slider(id, label, {min, max, value}) {
   const input = element('input', {id, type: 'range', min, max, value, step: 1});
-  const output = element('output', {for: id});
+  // The value shown beside the slider; the slider itself says it
+  // (aria-valuetext), so this is no live region (an <output> would be one).
+  const output = element('span', {class: 'sound-value', 'aria-hidden': 'true'});
   return {input, output, row: element('div', {class: 'sound-row'},
                                       element('label', {for: id}, label), input, output)};
 }
@@ -90,6 +92,8 @@ export class SoundPanel {
     this.mappingsSaid = new Set();
     this.times = {};  // the context's clock at which the last sweep starts and ends, for the tests
     this.showSettings();
+    // A program that could not start leaves nothing to hear.
+    if (program.state === 'failed') this.ui.panel.hidden = true;
   }
 
   get voices() { return this.ui.voices.value; }
@@ -97,8 +101,11 @@ export class SoundPanel {
   get volume() { return Number(this.ui.volume.input.value) / 100; }
 
   showSettings() {
-    this.ui.seconds.output.textContent = words.soundSecondsValue(this.seconds);
-    this.ui.volume.output.textContent = `${this.ui.volume.input.value}\u00a0%`;
+    for (const [control, text] of [[this.ui.seconds, words.soundSecondsValue(this.seconds)],
+                                   [this.ui.volume, `${this.ui.volume.input.value}\u00a0%`]]) {
+      control.output.textContent = text;
+      control.input.setAttribute('aria-valuetext', text);
+    }
   }
 
   // Made on a gesture of the user's, never before.
@@ -120,6 +127,7 @@ export class SoundPanel {
     if (state === 'scanning' && this.ui.live.checked) this.listenToScan();
     if (state === 'waiting' && !this.pattern) this.takePattern();
     if (state !== 'scanning') this.stopLive();
+    if (state === 'failed') this.ui.panel.hidden = true;
   }
 
   takePattern() {
