@@ -59,9 +59,11 @@ test-suites:
 	cmake --build $(BUILD_DIR)/sanitized -j $(JOBS)
 	ctest --test-dir $(BUILD_DIR)/sanitized --output-on-failure -j $(JOBS) -L unit
 	ctest --test-dir $(BUILD_DIR)/sanitized --output-on-failure -j $(DESKTOP_JOBS) -L desktop
-	@# The browser version in headless Chromium and Firefox.
-	$(MAKE) --no-print-directory web-build
-	cd tests/web && npm ci --no-audit --no-fund
+	@# The browser version in headless Chromium and Firefox; the tests'
+	@# packages fetched while it builds.
+	cd tests/web && npm ci --no-audit --no-fund > $(abspath $(BUILD_DIR))/npm.log 2>&1 & npm=$$!; \
+	$(MAKE) --no-print-directory web-build; built=$$?; \
+	wait $$npm; fetched=$$?; cat $(BUILD_DIR)/npm.log; [ $$built = 0 ] && [ $$fetched = 0 ]
 	@# The page's scripts and their tests, by ESLint (its settings beside them).
 	cd tests/web && npm run --silent lint
 	cd tests/web && DIFFRACTION_WEB_DIR=$(CURDIR)/$(WEB_DIR) \
