@@ -13,7 +13,7 @@ MODE_FLAGS := -DDIFFRACTION_WERROR=OFF -DDIFFRACTION_TESTS=OFF -DDIFFRACTION_BEN
 
 PREFIX ?= /usr/local
 
-.PHONY: build run check test lint bench web web-build install uninstall deb clean
+.PHONY: build run check test test-suites lint bench web web-build install uninstall deb clean
 
 # Configures and builds $(BUILD_DIR); the other entry points build on it.
 build:
@@ -42,12 +42,16 @@ test: MODE_FLAGS := $(STRICT_FLAGS) -DDIFFRACTION_TESTS=ON -DDIFFRACTION_BENCH=O
 # falls behind the pace).
 DESKTOP_JOBS := $(shell n=$(JOBS); echo $$(( n <= 2 ? 4 : 8 )))
 test: build
-	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS) -LE desktop
-	@# The linters at the lowest priority beside the desktop cases, which
-	@# mostly wait for the paced scan; their findings once both are done.
+	@# The linters at the lowest priority beside the tests, which mostly wait
+	@# for the paced scan; their findings once both are done.
 	nice -n 19 bash tools/lint.sh > $(BUILD_DIR)/lint.log 2>&1 & lint=$$!; \
-	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(DESKTOP_JOBS) -L desktop; desktop=$$?; \
-	wait $$lint; linted=$$?; cat $(BUILD_DIR)/lint.log; [ $$desktop = 0 ] && [ $$linted = 0 ]
+	$(MAKE) --no-print-directory test-suites; tested=$$?; \
+	wait $$lint; linted=$$?; cat $(BUILD_DIR)/lint.log; [ $$tested = 0 ] && [ $$linted = 0 ]
+
+# make test's tests, on the build that it made.
+test-suites:
+	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS) -LE desktop
+	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(DESKTOP_JOBS) -L desktop
 	@# The unit tests and the desktop cases again, built with AddressSanitizer
 	@# and UBSan: any finding in the program's code fails them.
 	cmake -S . -B $(BUILD_DIR)/sanitized $(CMAKE_FLAGS) $(STRICT_FLAGS) -DDIFFRACTION_TESTS=ON \
@@ -55,9 +59,11 @@ test: build
 	cmake --build $(BUILD_DIR)/sanitized -j $(JOBS)
 	ctest --test-dir $(BUILD_DIR)/sanitized --output-on-failure -j $(JOBS) -L unit
 	ctest --test-dir $(BUILD_DIR)/sanitized --output-on-failure -j $(DESKTOP_JOBS) -L desktop
-	@# The browser version in headless Chromium and Firefox.
-	$(MAKE) --no-print-directory web-build
-	cd tests/web && npm ci --no-audit --no-fund
+	@# The browser version in headless Chromium and Firefox; the tests'
+	@# packages fetched while it builds.
+	cd tests/web && npm ci --no-audit --no-fund > $(abspath $(BUILD_DIR))/npm.log 2>&1 & npm=$$!; \
+	$(MAKE) --no-print-directory web-build; built=$$?; \
+	wait $$npm; fetched=$$?; cat $(BUILD_DIR)/npm.log; [ $$built = 0 ] && [ $$fetched = 0 ]
 	@# The page's scripts and their tests, by ESLint (its settings beside them).
 	cd tests/web && npm run --silent lint
 	cd tests/web && DIFFRACTION_WEB_DIR=$(CURDIR)/$(WEB_DIR) \

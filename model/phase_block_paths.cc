@@ -4,6 +4,23 @@
 #include "model/correct_trig_testing.h"
 #include "model/phase_block_hooks.h"
 
+// The paths that the program has, compiled in correct_trig.cc and
+// phase_block.cc; only the eight lanes, which it never chooses, are
+// compiled here.
+namespace model::trig::kernel {
+extern template void block_baseline(const double*, double*, double*, std::size_t, NoHooks);
+extern template void block_baseline(const double*, double*, double*, std::size_t,
+                                    detail::PhasesAndSums);
+#if DIFFRACTION_TRIG_WIDE_PATHS
+extern template void block_avx2(const double*, double*, double*, std::size_t, NoHooks);
+extern template void block_avx2(const double*, double*, double*, std::size_t,
+                                detail::PhasesAndSums);
+extern template void block_avx512(const double*, double*, double*, std::size_t, NoHooks);
+extern template void block_avx512(const double*, double*, double*, std::size_t,
+                                  detail::PhasesAndSums);
+#endif
+}  // namespace model::trig::kernel
+
 namespace model {
 namespace {
 

@@ -19,6 +19,9 @@ chmod 755 "$work"
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL (install as root): $*" >&2; [[ -f $work/log ]] && tail -30 "$work/log" >&2; exit 1; }
 as_user() { runuser -u "$user" -- "$@"; }
+# Every make below builds without optimisation: what is checked is who owns
+# what, which the build's type does not change, and it is the quickest.
+export CMAKE_FLAGS=-DCMAKE_BUILD_TYPE=None
 
 # The project's files, owned by the user, as in a user's checkout.
 mkdir "$work/src"

@@ -14,7 +14,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL (debian package): $*" >&2; exit 1; }
 
-bash "$(dirname "$0")/../tools/make-deb.sh" "$work/deb" >"$work/deb.log" 2>&1 ||
+# Built without make deb's lintian: the one below fails on every tag.
+bash "$(dirname "$0")/../tools/make-deb.sh" "$work/deb" --no-lintian >"$work/deb.log" 2>&1 ||
   fail "make deb: $(tail -30 "$work/deb.log")"
 # The version is whatever the package says.
 debs=("$work"/deb/diffraction_*_"$(dpkg --print-architecture)".deb)
@@ -23,8 +24,10 @@ dpkg-deb -x "$deb" "$work/root" || fail "no package for $(dpkg --print-architect
 "$work/root/usr/bin/diffraction" --version | grep -q '^diffraction ' || fail "the packaged --version"
 [[ -s $work/root/usr/share/metainfo/org.diffraction_simulation.diffraction.metainfo.xml ]] ||
   fail "no metainfo in the package"
-# Nothing from lintian, even its informational and pedantic tags.
-tags=$(lintian -I --pedantic "$deb" 2>/dev/null)
+# Nothing from lintian, even its informational and pedantic tags, and
+# lintian itself ends well.
+tags=$(lintian -I --pedantic --fail-on warning,error "$deb" 2>/dev/null) ||
+  fail "lintian -I --pedantic --fail-on warning,error: $tags"
 [[ -z $tags ]] || fail "lintian -I --pedantic: $tags"
 id=org.diffraction_simulation.diffraction
 grep -qx 'Exec=diffraction --guide' "$work/root/usr/share/applications/$id.desktop" ||

@@ -40,7 +40,7 @@ inline std::string french(double value, int decimals) {
     if (i > 0 && (whole.size() - i) % 3 == 0 && whole[i - 1] != '-') out += nbsp;
     out += whole[i];
   }
-  if (point != std::string::npos) out += "," + digits.substr(point + 1);
+  if (point != std::string::npos) out.append(",").append(digits, point + 1);
   return out;
 }
 
