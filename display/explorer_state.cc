@@ -52,7 +52,7 @@ double along(const std::vector<double>& ladder, double value, int steps) {
 }  // namespace
 
 const std::vector<double>& scale_ladder() {
-  static const std::vector<double> ladder = decades({1, 2, 3, 5}, -2, 2);
+  static const std::vector<double> ladder = decades({1, 2, 3, 5}, -2, 3);
   return ladder;
 }
 

@@ -42,7 +42,7 @@ enum class ExplorerAction {
 };
 
 // The scales offered: half-widths of the profile in mm, 1, 2, 3 and 5 times
-// the powers of ten from 0.01 mm to 1000 mm.
+// the powers of ten from 0.01 mm to 10 m.
 const std::vector<double>& scale_ladder();
 // « ajuster »: the smallest scale that shows four Airy radii (as the
 // program's picture does) and the aperture's geometric shadow.
