@@ -284,7 +284,7 @@ constinit const Words words = {
             .reset = "Réinitialiser",
             .keys = {"↑ ↓ : choisir le réglage", "← → : le changer", "Maj + ← → : à grands pas",
                      "P : couleur suivante", "A : ajuster l'échelle", "R : réinitialiser",
-                     "Tab : affichage suivant", "Clic : placer le curseur", "Échap : quitter"},
+                     "Tab : affichage suivant", "Clic : curseur, réglage, - +", "Échap : quitter"},
         },
 };
 

@@ -61,8 +61,9 @@ class ExplorerWindow {
   // it changed.
   void fit_canvas();
   void show();
-  // The canvas pixel under window point (x, y) to the explorer.
-  bool point_at(int x, int y);
+  // The canvas pixel under window point (x, y) to the explorer, clicked or
+  // dragged over.
+  bool point_at(int x, int y, bool drag);
 
   SDL_Window* window_ = nullptr;
   Presenter presenter_;
@@ -129,7 +130,7 @@ void ExplorerWindow::show() {
   presenter_.show(platform::Framebuffer{}, platform::ViewPlace::instead, {canvas_});
 }
 
-bool ExplorerWindow::point_at(int x, int y) {
+bool ExplorerWindow::point_at(int x, int y, bool drag) {
   int width = 0, height = 0, points_wide = 0, points_high = 0;
   presenter_.output_size(width, height);
   SDL_GetWindowSize(window_, &points_wide, &points_high);
@@ -144,7 +145,8 @@ bool ExplorerWindow::point_at(int x, int y) {
   const int canvas_x = static_cast<int>((output_x - fit.x) * canvas_.shape.width / fit.width);
   const int canvas_y = static_cast<int>((output_y - fit.y) * canvas_.shape.height / fit.height);
   return explorer_.point_at_pixel(
-      display::explorer_layout(canvas_.shape.width, canvas_.shape.height), canvas_x, canvas_y);
+      display::explorer_layout(canvas_.shape.width, canvas_.shape.height), canvas_x, canvas_y,
+      drag);
 }
 
 void ExplorerWindow::run() {
@@ -165,11 +167,11 @@ void ExplorerWindow::run() {
         }
         case SDL_MOUSEBUTTONDOWN:
           if (event.button.button == SDL_BUTTON_LEFT)
-            changed |= point_at(event.button.x, event.button.y);
+            changed |= point_at(event.button.x, event.button.y, false);
           break;
         case SDL_MOUSEMOTION:
           if (event.motion.state & SDL_BUTTON_LMASK)
-            changed |= point_at(event.motion.x, event.motion.y);
+            changed |= point_at(event.motion.x, event.motion.y, true);
           break;
         case SDL_WINDOWEVENT:
           if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||

@@ -22,9 +22,10 @@ wait_explorer() {
 case_explorer_keys() {
   # Each row: the screen, then the keys pressed in turn, as xdotool names
   # them and as the explorer's key table does; click:X,Y is a click at
-  # that point of the window (on a profile: the cursor goes there).
+  # that point of the window (on a profile: the cursor goes there; at
+  # 405,595 of the first row's window, the diameter's « + »).
   local rows=(
-    "1280x800|Right Right shift+Right click:300,200|ArrowRight ArrowRight shift+ArrowRight click:300,200"
+    "1280x800|Right Right shift+Right click:300,200 click:405,595|ArrowRight ArrowRight shift+ArrowRight click:300,200 click:405,595"
     "1920x1080|Down shift+Left p Tab a|ArrowDown shift+ArrowLeft p Tab a"
     "2560x1440|Tab shift+Right|Tab shift+ArrowRight"
     "1024x600|Down Down Down Right r Up Left|ArrowDown ArrowDown ArrowDown ArrowRight r ArrowUp ArrowLeft"
