@@ -40,7 +40,7 @@ ExplorerLayout explorer_layout(int width, int height) {
   const int legend_top = top + 2 * profile + 12;
   const int controls = left * 11 / 20;
   layout.controls = {gap, legend_top, controls, legend};
-  layout.keys = {gap + controls, legend_top, left - controls, legend};
+  layout.keys = {gap + controls + 2 * gap, legend_top, left - controls - 2 * gap, legend};
   return layout;
 }
 
