@@ -197,7 +197,8 @@ void ExplorerWindow::run() {
 
 int run_explorer(bool full_screen) {
   ExplorerWindow window;
-  if (!window.open(full_screen)) return 1;
+  // As the program's run says it: no display, status 5.
+  if (!window.open(full_screen)) return 5;
   window.run();
   return 0;
 }

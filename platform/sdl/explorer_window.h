@@ -9,8 +9,9 @@
 
 namespace sdl_platform {
 
-// Runs the explorer until its window is closed: 0, or 1 after a sentence on
-// standard error when no window can be opened.
+// Runs the explorer until its window is closed: 0, or 5 after a sentence on
+// standard error when no window can be opened (the program's status for no
+// display).
 int run_explorer(bool full_screen);
 
 }  // namespace sdl_platform

@@ -1,9 +1,10 @@
-#!/bin/bash
+#!/usr/bin/env bash
 # diffraction --explorer in a real window: each key the window is given
 # changes it as the explorer drawn in memory after the same keys
 # (tests/explorer_check.cc), pixel for pixel, at window sizes from the
 # smallest canvas up (below it the canvas is reduced, no longer exact).
-source "$(dirname "$0")/lib.sh"
+# shellcheck source-path=SCRIPTDIR source=lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 explorer_title='Explorateur de la diffraction'
 
@@ -51,6 +52,16 @@ case_explorer_keys() {
     wait_exit 0
     stop_servers
   done
+}
+
+case_explorer_no_display() {
+  # No display: status 5, as for the program's run, and the French sentence
+  # that says why.
+  skip_with_kms
+  env -u DISPLAY -u WAYLAND_DISPLAY "$program" --explorer </dev/null >"$work/out" 2>"$work/err"
+  status=$?
+  [[ $status -eq 5 ]] || fail "exit status $status, expected 5"
+  grep -q "^diffraction.: Aucun affichage graphique" "$work/err" || fail "said: $(cat "$work/err")"
 }
 
 run_case "$@"
