@@ -12,6 +12,7 @@
 #include "platform/sdl/presenter.h"
 #include "platform/sdl/process.h"
 #include "platform/sdl/video_driver.h"
+#include "platform/sdl/window.h"
 #include "platform/sdl/x11_support.h"
 #include "platform/words.h"
 
@@ -72,6 +73,7 @@ class ExplorerWindow {
       [](int count, const std::function<void(int)>& body) { platform::parallel_for(count, body); }};
   display::Canvas canvas_;
   bool direct_ = false;
+  UnmanagedFullScreen unmanaged_;
 };
 
 bool ExplorerWindow::open(bool full_screen) {
@@ -160,6 +162,15 @@ void ExplorerWindow::run() {
         case SDL_QUIT: return;
         case SDL_KEYDOWN: {
           if (event.key.keysym.sym == SDLK_ESCAPE) return;
+          // Alt+Enter, as in the program's window: full screen, or back.
+          if (event.key.keysym.sym == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT) != 0) {
+            // With no window manager to ask, the window laid over the screen.
+            if (!toggle_unmanaged_full_screen(window_, x11_window_of(window_), unmanaged_)) {
+              const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+              SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+            }
+            break;
+          }
           const auto action = display::action_for_key(key_name(event.key.keysym.sym),
                                                       (event.key.keysym.mod & KMOD_SHIFT) != 0);
           if (action) changed |= explorer_.act(*action);

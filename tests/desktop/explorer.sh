@@ -24,10 +24,12 @@ case_explorer_keys() {
   # Each row: the screen, then the keys pressed in turn, as xdotool names
   # them and as the explorer's key table does; click:X,Y is a click at
   # that point of the window (on a profile: the cursor goes there; at
-  # 405,595 of the first row's window, the diameter's « + »).
+  # 405,595 of the first row's window, the diameter's « + »); "-" names
+  # a key of the window's own (Alt+Enter: full screen, the canvas then the
+  # screen's).
   local rows=(
     "1280x800|Right Right shift+Right click:300,200 click:405,595|ArrowRight ArrowRight shift+ArrowRight click:300,200 click:405,595"
-    "1920x1080|Down shift+Left p Tab a|ArrowDown shift+ArrowLeft p Tab a"
+    "1920x1080|Down shift+Left p Tab a alt+Return|ArrowDown shift+ArrowLeft p Tab a -"
     "2560x1440|Tab shift+Right|Tab shift+ArrowRight"
     "1024x600|Down Down Down Right r Up Left|ArrowDown ArrowDown ArrowDown ArrowRight r ArrowUp ArrowLeft"
   )
@@ -48,6 +50,10 @@ case_explorer_keys() {
       pressed+=("$(cut -d' ' -f$((${#pressed[@]} + 1)) <<<"$names")")
       wait_explorer "${pressed[@]}"
     done
+    if [[ $keys == *alt+Return* ]]; then
+      size_becomes is "$screen" || fail "Alt+Enter: the window is $(window_size), not the screen"
+      wait_explorer "${pressed[@]}"
+    fi
     xdotool key Escape
     wait_exit 0
     stop_servers
