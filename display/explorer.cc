@@ -174,10 +174,17 @@ std::string Explorer::description() const {
   std::string out = platform::fill(said.setup_line, state_.value_text(ExplorerControl::wavelength),
                                    state_.value_text(ExplorerControl::diameter),
                                    state_.value_text(ExplorerControl::distance));
-  out += ". " + readout_text(pattern_, state_) + ".";
+  // Appended piece by piece: g++ 12 warns falsely (-Wrestrict) of a
+  // literal added to a temporary string.
+  for (const std::string& piece :
+       {std::string(". "), readout_text(pattern_, state_), std::string(".")})
+    out.append(piece);
   if (pattern_.first_dark_mm > 0)
-    out += " " + platform::fill(said.first_dark, short_number(pattern_.first_dark_mm)) + ", " +
-           platform::fill(said.airy_mark, short_number(pattern_.airy_radius_mm)) + ".";
+    for (const std::string& piece :
+         {std::string(" "), platform::fill(said.first_dark, short_number(pattern_.first_dark_mm)),
+          std::string(", "), platform::fill(said.airy_mark, short_number(pattern_.airy_radius_mm)),
+          std::string(".")})
+      out.append(piece);
   return out;
 }
 
