@@ -66,6 +66,7 @@ constinit const Words words = {
         {
             .usage =
                 "Utilisation : diffraction [--phaseurs] [--plein-ecran] [--son]\n"
+                "              diffraction --explorer [--plein-ecran]\n"
                 "              diffraction --guide | --help | --version\n"
                 "\n"
                 "Simule la diffraction d'une lumière monochromatique (0,00055 mm) par une\n"
@@ -78,6 +79,11 @@ constinit const Words words = {
                 "                    pendant le balayage, celle qui vient d'être calculée, puis\n"
                 "                    celle que l'on montre sur la figure (souris ou toucher) ;\n"
                 "                    au message, un clic sur la somme termine le programme\n"
+                "  --explorer        ouvre l'explorateur à la place du balayage : la longueur\n"
+                "                    d'onde (380 à 780 nm), le diamètre (0,05 à 5 mm) et la\n"
+                "                    distance (0,1 à 100 m) au choix, les profils, les anneaux\n"
+                "                    dans la couleur de la lumière et la chaîne des phaseurs\n"
+                "                    d'un point, redessinés à chaque touche (touches à l'écran)\n"
                 "  -f, --plein-ecran commence en plein écran (pour un projecteur)\n"
                 "  --son             à la fin du calcul, la touche S fait entendre la figure\n"
                 "                    (de gauche à droite ; plus aigu = plus de lumière ; un clic\n"
@@ -165,7 +171,8 @@ constinit const Words words = {
         {
             .help =
                 "Utilisation : diffraction-profil [--tableur | --figure SORTIE.png] [--pas MM]\n"
-                "                                 [--milieu]\n"
+                "                                 [--milieu] [--longueur-onde NM]\n"
+                "                                 [--diametre MM] [--distance M]\n"
                 "\n"
                 "Écrit les nombres de la figure de diffraction : pour chacune des 321 colonnes,\n"
                 "de l'axe (0) au bord (320), la distance à l'axe sur l'écran d'observation, les\n"
@@ -184,6 +191,11 @@ constinit const Words words = {
                 "                      0,01 ou 0,005)\n"
                 "  --milieu            chaque cercle au milieu de la couronne qu'il représente :\n"
                 "                      rayons (j − ½) × pas au lieu de (j − 1) × pas\n"
+                "  --longueur-onde NM  la lumière, de 380 à 780 nm (550 par défaut)\n"
+                "  --diametre MM       l'ouverture, de 0,05 à 5 mm (1 par défaut)\n"
+                "  --distance M        l'écran, de 0,1 à 100 m (100 par défaut) ; les colonnes\n"
+                "                      couvrent alors 4 rayons d'Airy de ce montage. Une valeur\n"
+                "                      hors de l'intervalle est ramenée à sa borne, et dite.\n"
                 "\n"
                 "La figure du programme, elle, ne change jamais. Pour un tableur :\n"
                 "  diffraction-profil --tableur > profil.csv\n"
@@ -201,6 +213,10 @@ constinit const Words words = {
             .wrong_figure_name =
                 "nom de figure incorrect {1} : un nom de fichier, ou /dev/stdout pour la sortie "
                 "standard.",
+            .wrong_setup_value = "valeur incorrecte {1} pour {2} : un nombre, {3}.",
+            .figure_with_setup =
+                "--figure trace le montage du programme ; --longueur-onde, --diametre et "
+                "--distance ne s'y appliquent pas.",
             .table_or_figure = "--tableur et --figure s'excluent : le tableau va sur la sortie "
                                "standard, la figure dans un fichier.",
             .see_help = "Pour en savoir plus : diffraction-profil --help",
@@ -274,6 +290,47 @@ constinit const Words words = {
             .bright_ring = "anneau brillant",
             .no_audio = "aucun périphérique audio n'est disponible : la figure ne sera pas "
                         "jouée ; le programme continue sans le son.",
+        },
+
+    .explorer =
+        {
+            .title = "Explorateur de la diffraction",
+            .wavelength = "Longueur d'onde",
+            .diameter = "Diamètre",
+            .distance = "Distance",
+            .out_of_range = "{1} : {2} est hors de l'intervalle {3} ; valeur retenue : {4}.",
+            .not_a_number = "{1} : {2} n'est pas un nombre ; valeur retenue : {3}.",
+            .interval = "de {1} à {2}",
+            .infinity = "l'infini",
+            .minus_infinity = "moins l'infini",
+            .colour_names = {"violet", "bleu", "cyan", "vert", "jaune", "orange", "rouge"},
+            .wavelength_said = "{1}, {2}",
+            .setup_line = "Longueur d'onde {1}, diamètre {2}, distance {3}",
+            .amplitude_title = "Amplitude relative |S|/N",
+            .intensity_title = "Intensité relative (|S|/N)²",
+            .position_axis = "position sur l'écran (mm)",
+            .angle_axis = "angle (mrad)",
+            .rings_title = "Anneaux, {1}, × {2}",
+            .airy_mark = "1,22 λL/D = {1} mm",
+            .first_dark = "1er anneau sombre : {1} mm",
+            .no_dark = "pas d'anneau sombre dans le champ",
+            .fresnel = "nombre de Fresnel a²/(λL) : {1}",
+            .samples = "{1} points de l'ouverture au plus, {2} points du profil",
+            .too_much = "Calcul trop long : {1} phaseurs demandés, {2} au plus.",
+            .too_much_advice = "Éloigner l'écran, réduire le diamètre ou l'échelle.",
+            .readout = "{1} mm, {2} mrad : intensité {3}, amplitude {4}",
+            .chain_title = "Chaîne des phaseurs au curseur",
+            .controls = {"Longueur d'onde", "Diamètre", "Distance", "Échelle", "Affichage",
+                         "Exposition", "Curseur"},
+            .display_modes = {"linéaire", "logarithmique", "œil"},
+            .control_value = "{1} : {2}",
+            .exposure = "× {1}",
+            .scale = "± {1} mm",
+            .fit = "ajuster",
+            .reset = "Réinitialiser",
+            .keys = {"↑ ↓ : choisir le réglage", "← → : le changer", "Maj+← → : grands pas",
+                     "P : couleur suivante", "A : ajuster l'échelle", "R : réinitialiser",
+                     "Tab : affichage suivant", "Clic : curseur, - ou +", "Échap : quitter"},
         },
 };
 
