@@ -18,15 +18,15 @@ constexpr int resultant_colour = 15;  // bright white
 // yellow, light red, light magenta.
 constexpr int band_colours[] = {9, 11, 10, 14, 12, 13};
 
+int pixel(double v) { return static_cast<int>(std::lround(v)); }
+
+}  // namespace
+
 int band_colour(double sample_x, double radius) {
   const int bands = static_cast<int>(std::size(band_colours));
   const int band = static_cast<int>(std::floor((sample_x + radius) / (2 * radius) * bands));
   return band_colours[std::clamp(band, 0, bands - 1)];
 }
-
-int pixel(double v) { return static_cast<int>(std::lround(v)); }
-
-}  // namespace
 
 void draw_chain(platform::Framebuffer& view, const model::OpticalSetup& setup, int column,
                 int rings, ChainOrder order) {

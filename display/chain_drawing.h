@@ -17,6 +17,10 @@ namespace display {
 void draw_chain(platform::Framebuffer& view, const model::OpticalSetup& setup, int column,
                 int rings, ChainOrder order = ChainOrder::by_phase);
 
+// The colour of the arrow of a sample `sample_x` mm across an aperture of
+// radius `radius` mm: its band from left to right.
+int band_colour(double sample_x, double radius);
+
 }  // namespace display
 
 #endif

@@ -65,7 +65,7 @@ constinit const Words words = {
     .desktop =
         {
             .usage =
-                "Utilisation : diffraction [--phaseurs] [--plein-ecran]\n"
+                "Utilisation : diffraction [--phaseurs] [--fente] [--plein-ecran]\n"
                 "              diffraction --guide | --help | --version\n"
                 "\n"
                 "Simule la diffraction d'une lumière monochromatique (0,00055 mm) par une\n"
@@ -78,6 +78,8 @@ constinit const Words words = {
                 "                    pendant le balayage, celle qui vient d'être calculée, puis\n"
                 "                    celle que l'on montre sur la figure (souris ou toucher) ;\n"
                 "                    au message, un clic sur la somme termine le programme\n"
+                "  --fente           montre aussi à droite la chaîne d'une fente à côté de celle\n"
+                "                    d'un disque, au même angle (celui de la colonne)\n"
                 "  -f, --plein-ecran commence en plein écran (pour un projecteur)\n"
                 "  --guide           ouvre le guide de l'enseignant dans le navigateur\n"
                 "\n"
@@ -146,7 +148,8 @@ constinit const Words words = {
                      "  diffraction-snapshot --icon-svg SORTIE.svg\n"
                      "  diffraction-snapshot --icon-source SORTIE.cc\n"
                      "  diffraction-snapshot --raw SORTIE.bin [--key-at N] [--esc-at N]\n"
-                     "  diffraction-snapshot --phaseurs COLONNE SORTIE.png [--ordre-calcul]",
+                     "  diffraction-snapshot --phaseurs COLONNE SORTIE.png [--ordre-calcul]\n"
+                     "  diffraction-snapshot --fente CENTIÈMES SORTIE.png",
             .airy_radius = {"colonne 80 : rayon d'Airy,", "67,08 mm (théorie)"},
             .first_dark_ring = {"colonne 82 : premier anneau", "sombre du modèle, 68,76 mm"},
             .amplitude_zero = "zéro de l'amplitude",

@@ -1,6 +1,7 @@
 // The desktop program: the whole run, after the command line's conventions.
 // With no argument the program runs; --phaseurs shows the chain of phasors
-// beside the picture; --plein-ecran starts in full screen; --help and
+// beside the picture, --fente the slit's beside the disc's; --plein-ecran starts in full screen;
+// --help and
 // --version explain; anything else is refused rather than silently ignored.
 #include <cerrno>
 #include <csignal>
@@ -48,7 +49,8 @@ bool write_out() {
 int main(int argc, char** argv) {
   // A write to a closed pipe (diffraction --help | head -1) fails quietly.
   std::signal(SIGPIPE, SIG_IGN);
-  bool help = false, version = false, guide = false, phasors = false, full_screen = false;
+  bool help = false, version = false, guide = false, phasors = false, slit = false,
+       full_screen = false;
   for (int i = 1; i < argc; ++i) {
     if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h")) {
       help = true;
@@ -58,6 +60,8 @@ int main(int argc, char** argv) {
       guide = true;
     } else if (!std::strcmp(argv[i], "--phaseurs")) {
       phasors = true;
+    } else if (!std::strcmp(argv[i], "--fente")) {
+      slit = true;
     } else if (!std::strcmp(argv[i], "--plein-ecran") || !std::strcmp(argv[i], "-f")) {
       full_screen = true;
     } else {
@@ -84,6 +88,7 @@ int main(int argc, char** argv) {
     return read_failed;
   }
   if (phasors) sdl_platform::desktop().add_view(display::find_view("chain"));
+  if (slit) sdl_platform::desktop().add_view(display::find_view("slit"));
   if (full_screen) sdl_platform::desktop().start_full_screen();
   display::run_observed_program(
       [](const display::RunProgress& progress) { sdl_platform::desktop().observe(progress); });

@@ -1,0 +1,43 @@
+#include "platform/words_optics.h"
+
+namespace platform {
+
+const OpticsWords optics_words = {
+    .slit =
+        {
+            .name = "fente et disque",
+            .title = "Fente (à gauche) et disque (à droite) de même largeur a, au même angle",
+            .angle = "Angle : {1} λ/a",
+            .slit_name = "Fente de largeur a",
+            .disc_name = "Disque de diamètre a",
+            .spread = "phases sur {1} tour",
+            .spread_plural = "phases sur {1} tours",
+            .amplitude = "amplitude {1} % de celle de l'axe",
+            .same_scale =
+                "Un phaseur par point, autant de points, même échelle pour les deux chaînes",
+            .at_slit_zero =
+                "À λ/a, la fente se referme en un cercle ; le disque reste à {1} % de l'axe",
+            .at_disc_zero = "À 1,22 λ/a, la chaîne du disque se referme à son tour",
+            .elsewhere = "Fente noire à 1, 2, 3 λ/a ; disque noir à 1,22 puis 2,23 λ/a",
+            .description = "Angle {1} λ/a. Fente : {2}. Disque : {3}.",
+            .closed = "la chaîne se referme ({1} tour, amplitude {2} % de celle de l'axe)",
+            .open = "la chaîne reste ouverte ({1} tour, amplitude {2} % de celle de l'axe)",
+            .open_plural = "la chaîne reste ouverte ({1} tours, amplitude {2} % de celle de l'axe)",
+        },
+    .two_sources =
+        {
+            .separation_held = "écart hors de 0 à 3 : ramené à {1}",
+            .separation_not_number = "écart illisible : {1} par défaut",
+            .ratio_held = "rapport d'éclat hors de 0,01 à 1 : ramené à {1}",
+            .ratio_not_number = "rapport d'éclat illisible : {1} par défaut",
+            .separated = "séparées (critère de Rayleigh)",
+            .just_separated = "tout juste séparées (critère de Rayleigh)",
+            .merged = "confondues (critère de Rayleigh)",
+            .dip_still_seen = "un creux se voit encore jusqu'à 0,78 (limite de Sparrow)",
+            .dip = "au creux {1} % des maxima (baisse de {2} %)",
+            .no_dip = "pas de creux : une seule tache",
+            .separation = "écart {1} × 1,22 λ/D = {2} rad = {3}′ = {4}″",
+        },
+};
+
+}  // namespace platform
