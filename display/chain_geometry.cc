@@ -9,7 +9,11 @@
 namespace display {
 
 Chain chain_of(const model::OpticalSetup& setup, int column, int rings, ChainOrder order) {
-  const double offset = model::column_offset(setup, static_cast<std::int16_t>(column));
+  return chain_at(setup, model::column_offset(setup, static_cast<std::int16_t>(column)), rings,
+                  order);
+}
+
+Chain chain_at(const model::OpticalSetup& setup, double offset, int rings, ChainOrder order) {
   Chain chain;
   chain.phasors = model::phasors_of(setup, offset, static_cast<std::size_t>(rings));
   int ring = 0;

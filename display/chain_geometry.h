@@ -29,6 +29,9 @@ struct Chain {
   double extent = 0;                   // the larger side of the chain's box
 };
 Chain chain_of(const model::OpticalSetup& setup, int column, int rings, ChainOrder order);
+// The same for the point `offset` mm from the axis, whatever the set-up's
+// columns (the explorer's points).
+Chain chain_at(const model::OpticalSetup& setup, double offset, int rings, ChainOrder order);
 
 // What the chain looks like, for its description in words.
 enum class ChainShape {

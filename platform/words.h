@@ -268,6 +268,79 @@ struct Words {
     Pattern<1> coiled;
     Pattern<1> coiled_plural;
   } chain;
+
+  // The explorer (diffraction --explorer, and the page's explorer): the
+  // notes on values brought into range, the views' labels, the read-out and
+  // the controls with their keys (display/explorer_state.h). Numbers come
+  // with their units where a part ends in one.
+  struct Explorer {
+    // The window's title.
+    const char* title;
+    // The set-up's quantities, as a note or a control begins with them.
+    const char* wavelength;
+    const char* diameter;
+    const char* distance;
+    // A value out of range: {1} the quantity, {2} the value given, {3} the
+    // interval (interval), {4} the value kept.
+    Pattern<4> out_of_range;
+    // Not a number: {1} the quantity, {2} what was given, quoted, {3} the
+    // value kept.
+    Pattern<3> not_a_number;
+    // {1} the lowest value, {2} the highest, with their units.
+    Pattern<2> interval;
+    // An infinite value given, as {2} of out_of_range.
+    const char* infinity;
+    const char* minus_infinity;
+    // The colours of light by wavelength (display/explorer_colour.h): up to
+    // 450, 490, 510, 570, 590, 620 nm, and above.
+    const char* colour_names[7];
+    // The wavelength said to screen readers: {1} the value and unit, {2}
+    // its colour.
+    Pattern<2> wavelength_said;
+    // The set-up's line: {1} the wavelength, {2} the diameter, {3} the
+    // distance, with their units.
+    Pattern<3> setup_line;
+    // The profiles' titles and axes.
+    const char* amplitude_title;
+    const char* intensity_title;
+    const char* position_axis;
+    const char* angle_axis;
+    // The 2-D rings' title: {1} the display (display_modes), {2} the
+    // exposure.
+    Pattern<2> rings_title;
+    // Beside the marks: {1} a distance on the screen in mm.
+    Pattern<1> airy_mark;
+    Pattern<1> first_dark;
+    const char* no_dark;
+    // {1} the Fresnel number a^2 / (wavelength distance).
+    Pattern<1> fresnel;
+    // {1} the aperture's samples (the most for one point), {2} the
+    // profile's points.
+    Pattern<2> samples;
+    // The set-up asks too much: {1} the phasors it would take, {2} the
+    // most allowed. Nothing is drawn but this.
+    Pattern<2> too_much;
+    const char* too_much_advice;
+    // The read-out: {1} the position in mm, {2} the angle in mrad, {3} the
+    // relative intensity, {4} the relative amplitude.
+    Pattern<4> readout;
+    // The chain of phasors at the read-out's position.
+    const char* chain_title;
+    // The controls, in the order of ExplorerControl, and the displays, in
+    // the order of DisplayMode.
+    const char* controls[7];
+    const char* display_modes[3];
+    // A control and its value, as the list of controls shows it: {1} the
+    // control, {2} its value.
+    Pattern<2> control_value;
+    // Values: {1} the exposure's factor; {1} the scale's half-width in mm.
+    Pattern<1> exposure;
+    Pattern<1> scale;
+    const char* fit;
+    const char* reset;
+    // The keys' legend, one line a key (display/explorer_state.cc).
+    const char* keys[8];
+  } explorer;
 };
 
 // The words of the language the programs are built in.

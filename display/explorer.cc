@@ -1,0 +1,143 @@
+#include "display/explorer.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "display/explorer_plot.h"
+#include "display/explorer_views.h"
+#include "platform/words.h"
+
+namespace display {
+
+using namespace explorer_plot;
+
+ExplorerLayout explorer_layout(int width, int height) {
+  ExplorerLayout layout;
+  const int rows_top = 3 * letter_height, gap = letter_width;
+  layout.setup_text = {gap, 0, width - 2 * gap, rows_top};
+  layout.readout = {gap, height - letter_height, width - 2 * gap, letter_height};
+  const int top = rows_top + 4, bottom = height - letter_height - 4;
+  const int middle = bottom - top;
+  // The rings on the right, as wide as two fifths of the width allow and
+  // leaving the chain a third of their height below them.
+  const int right = std::max(0, std::min(width * 2 / 5, (middle - letter_height) * 3 / 4));
+  layout.rings = {width - gap - right, top, right, right + letter_height + 2};
+  layout.chain = {layout.rings.x, layout.rings.y + layout.rings.height + 4, right,
+                  bottom - (layout.rings.y + layout.rings.height + 4)};
+  // On the left the two profiles, over the controls and the keys.
+  const int left = width - 3 * gap - right;
+  const int legend = (control_count + 1) * letter_height;
+  const int profile = std::max(0, (middle - legend - 4) / 2);
+  layout.amplitude = {gap, top, left, profile};
+  layout.intensity = {gap, top + profile, left, profile};
+  const int legend_top = top + 2 * profile + 4;
+  layout.controls = {gap, legend_top, left / 2, legend};
+  layout.keys = {gap + left / 2, legend_top, left - left / 2, legend};
+  return layout;
+}
+
+Explorer::Explorer() { pattern_ = model::compute_pattern(state_.request(), cache_); }
+
+void Explorer::refresh() {
+  const model::PatternRequest request = state_.request();
+  const model::PatternRequest& had = pattern_.request;
+  if (request.setup != had.setup || request.half_width_mm != had.half_width_mm ||
+      request.points != had.points)
+    pattern_ = model::compute_pattern(request, cache_);
+}
+
+bool Explorer::act(ExplorerAction action) {
+  const ExplorerState before = state_;
+  if (state_.apply(action)) refresh();
+  return state_.request().setup != before.setup || state_.half_width_mm != before.half_width_mm ||
+         state_.display != before.display || state_.exposure_step != before.exposure_step ||
+         state_.cursor != before.cursor || state_.selected != before.selected ||
+         state_.notes != before.notes;
+}
+
+bool Explorer::point_at_pixel(const ExplorerLayout& layout, int x, int y) {
+  double mm = 0;
+  if (!profile_position(layout.amplitude, state_, x, y, mm) &&
+      !profile_position(layout.intensity, state_, x, y, mm) &&
+      !rings_position(layout.rings, state_, x, y, mm))
+    return false;
+  state_.point_at(mm);
+  return true;
+}
+
+namespace {
+
+void draw_header(Canvas& canvas, const Rect& area, const model::ExplorerPattern& pattern,
+                 const ExplorerState& state) {
+  const platform::Words::Explorer& said = platform::words.explorer;
+  fill_rect(canvas, area, background);
+  const std::string setup = platform::fill(
+      said.setup_line, state.value_text(ExplorerControl::wavelength),
+      state.value_text(ExplorerControl::diameter), state.value_text(ExplorerControl::distance));
+  draw_text(canvas, area.x, area.y, setup, text);
+  const std::string fresnel = platform::fill(said.fresnel, short_number(pattern.fresnel_number));
+  draw_text(canvas, area.x + area.width - text_width(fresnel), area.y, fresnel, text);
+  const std::string count = pattern.computed
+                                ? platform::fill(said.samples, short_number(pattern.most_samples),
+                                                 std::to_string(pattern.request.points))
+                                : platform::fill(said.too_much, short_number(pattern.phasors),
+                                                 short_number(model::phasor_budget));
+  draw_text(canvas, area.x, area.y + letter_height, count, pattern.computed ? text : note);
+  if (!state.notes.empty())
+    draw_text(canvas, area.x, area.y + 2 * letter_height, state.notes.front(), note);
+}
+
+void draw_controls(Canvas& canvas, const Rect& area, const ExplorerState& state) {
+  const platform::Words::Explorer& said = platform::words.explorer;
+  fill_rect(canvas, area, background);
+  for (int i = 0; i < control_count; ++i) {
+    const auto control = static_cast<ExplorerControl>(i);
+    const int y = area.y + i * letter_height;
+    const bool chosen = control == state.selected;
+    if (chosen) fill_rect(canvas, {area.x, y, area.width - letter_width, letter_height}, selected);
+    draw_text(canvas, area.x, y, chosen ? ">" : " ", cursor);
+    draw_text(canvas, area.x + 2 * letter_width, y,
+              platform::fill(said.control_value, said.controls[i], state.value_text(control)),
+              chosen ? cursor : text);
+  }
+  draw_text(canvas, area.x + 2 * letter_width, area.y + control_count * letter_height, said.reset,
+            axis);
+}
+
+void draw_keys(Canvas& canvas, const Rect& area) {
+  fill_rect(canvas, area, background);
+  int y = area.y;
+  for (const char* line : platform::words.explorer.keys) {
+    draw_text(canvas, area.x, y, line, axis);
+    y += letter_height;
+  }
+}
+
+}  // namespace
+
+void Explorer::draw(Canvas& canvas) {
+  const ExplorerLayout layout = explorer_layout(canvas.shape.width, canvas.shape.height);
+  std::fill(canvas.rgb.begin(), canvas.rgb.end(), background);
+  draw_header(canvas, layout.setup_text, pattern_, state_);
+  draw_profile(canvas, layout.amplitude, pattern_, state_, ProfileKind::amplitude);
+  draw_profile(canvas, layout.intensity, pattern_, state_, ProfileKind::intensity);
+  draw_rings(canvas, layout.rings, pattern_, state_);
+  draw_cursor_chain(canvas, layout.chain, pattern_, state_, cache_);
+  draw_controls(canvas, layout.controls, state_);
+  draw_keys(canvas, layout.keys);
+  draw_text(canvas, layout.readout.x, layout.readout.y, readout_text(pattern_, state_), cursor);
+}
+
+std::string Explorer::description() const {
+  const platform::Words::Explorer& said = platform::words.explorer;
+  std::string out = platform::fill(said.setup_line, state_.value_text(ExplorerControl::wavelength),
+                                   state_.value_text(ExplorerControl::diameter),
+                                   state_.value_text(ExplorerControl::distance));
+  out += ". " + readout_text(pattern_, state_) + ".";
+  if (pattern_.first_dark_mm > 0)
+    out += " " + platform::fill(said.first_dark, short_number(pattern_.first_dark_mm)) + ", " +
+           platform::fill(said.airy_mark, short_number(pattern_.airy_radius_mm)) + ".";
+  return out;
+}
+
+}  // namespace display

@@ -1,0 +1,69 @@
+// The explorer as a whole: its state, its pattern kept up to date, and the
+// screen the desktop shows, every view laid out on a canvas of any size
+// (from 640 x 400) with the set-up, the list of controls, the keys and the
+// read-out. The page may show the whole screen or the views one by one
+// (explorer_views.h) beside its own controls.
+#ifndef DIFFRACTION_DISPLAY_EXPLORER_H
+#define DIFFRACTION_DISPLAY_EXPLORER_H
+
+#include <string>
+
+#include "display/explorer_canvas.h"
+#include "display/explorer_state.h"
+#include "display/view.h"
+#include "model/explorer_pattern.h"
+
+namespace display {
+
+inline constexpr int explorer_smallest_width = 640, explorer_smallest_height = 400;
+
+// Where each part of the screen goes on a canvas of `width` x `height`.
+struct ExplorerLayout {
+  Rect setup_text;  // the set-up, the Fresnel number, the samples, the notes
+  Rect amplitude, intensity, rings, chain;
+  Rect readout;
+  Rect controls;  // the list of controls, the selected one marked
+  Rect keys;      // the keys' legend
+};
+ExplorerLayout explorer_layout(int width, int height);
+
+class Explorer {
+ public:
+  Explorer();
+
+  const ExplorerState& state() const { return state_; }
+  const model::ExplorerPattern& pattern() const { return pattern_; }
+  model::SamplingCache& cache() { return cache_; }
+
+  // Does `action`, computing the pattern again when it needs to; true when
+  // anything shown changed.
+  bool act(ExplorerAction action);
+  // A change made to the state directly (the page's sliders, the address):
+  // `change` is applied, then the pattern computed again if the set-up or
+  // the scale changed.
+  template <class Change>
+  void change(Change&& change) {
+    change(state_);
+    refresh();
+  }
+  // The cursor to the position under canvas pixel (x, y) of the screen laid
+  // out as `layout`; false when it is over no profile or image.
+  bool point_at_pixel(const ExplorerLayout& layout, int x, int y);
+
+  // The whole screen on `canvas` (rgb, any size from the smallest).
+  void draw(Canvas& canvas);
+  // What the screen shows, in words, for screen readers.
+  std::string description() const;
+
+ private:
+  // Computes the pattern again if the request changed.
+  void refresh();
+
+  ExplorerState state_;
+  model::SamplingCache cache_;
+  model::ExplorerPattern pattern_;
+};
+
+}  // namespace display
+
+#endif

@@ -1,0 +1,105 @@
+#include "display/explorer_canvas.h"
+
+#include <cstdlib>
+#include <iterator>
+
+#include "platform/common/font.h"
+#include "platform/common/utf8.h"
+
+namespace display {
+
+namespace {
+
+// The signs the explorer's words use beyond Latin-1, drawn here in the text
+// screen's style: sixteen rows, top first, the leftmost pixel in the high
+// bit.
+struct ExtraGlyph {
+  char32_t code;
+  std::uint8_t rows[16];
+};
+constexpr ExtraGlyph extra_glyphs[] = {
+    {U'\u03bb',  // lambda
+     {0, 0, 0x60, 0x10, 0x10, 0x08, 0x08, 0x18, 0x14, 0x24, 0x22, 0x42, 0x41, 0, 0, 0}},
+    {U'\u0153',  // oe
+     {0, 0, 0, 0, 0, 0, 0x6C, 0x92, 0x92, 0x9E, 0x90, 0x90, 0x92, 0x6C, 0, 0}},
+    {U'\u2190',  // leftwards arrow
+     {0, 0, 0, 0, 0x10, 0x20, 0x40, 0xFF, 0x40, 0x20, 0x10, 0, 0, 0, 0, 0}},
+    {U'\u2192',  // rightwards arrow
+     {0, 0, 0, 0, 0x08, 0x04, 0x02, 0xFF, 0x02, 0x04, 0x08, 0, 0, 0, 0, 0}},
+    {U'\u2191',  // upwards arrow
+     {0, 0, 0x10, 0x38, 0x54, 0x92, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0, 0}},
+    {U'\u2193',  // downwards arrow
+     {0, 0, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x92, 0x54, 0x38, 0x10, 0, 0}},
+};
+
+// The rows of the glyph for `code`: Latin-1 from the text screen's font,
+// the signs above, the narrow no-break space as a space, a minus sign and
+// the dashes as a hyphen, '?' for anything else.
+const std::uint8_t* rows_of(char32_t code) {
+  if (code == U'\u202f') code = U' ';
+  if (code == U'\u2212' || code == U'\u2013' || code == U'\u2014') code = U'-';
+  if (code < 256) {
+    if (const std::uint8_t* rows = platform::glyph(static_cast<std::uint8_t>(code))) return rows;
+  }
+  for (const ExtraGlyph& extra : extra_glyphs)
+    if (extra.code == code) return extra.rows;
+  return platform::glyph('?');
+}
+
+}  // namespace
+
+void set_pixel(Canvas& canvas, int x, int y, std::uint32_t colour) {
+  const int width = canvas.shape.width, height = canvas.shape.height;
+  if (x < 0 || y < 0 || x >= width || y >= height) return;
+  canvas.rgb[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+             static_cast<std::size_t>(x)] = colour;
+}
+
+void fill_rect(Canvas& canvas, const Rect& rect, std::uint32_t colour) {
+  for (int y = rect.y; y < rect.y + rect.height; ++y)
+    for (int x = rect.x; x < rect.x + rect.width; ++x) set_pixel(canvas, x, y, colour);
+}
+
+void draw_line(Canvas& canvas, int x0, int y0, int x1, int y1, std::uint32_t colour) {
+  // Bresenham's, every pixel once; a line far off the canvas is drawn no
+  // further than its length.
+  const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
+  const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+  int error = dx + dy;
+  for (;;) {
+    set_pixel(canvas, x0, y0, colour);
+    if (x0 == x1 && y0 == y1) return;
+    const int twice = 2 * error;
+    if (twice >= dy) {
+      error += dy;
+      x0 += sx;
+    }
+    if (twice <= dx) {
+      error += dx;
+      y0 += sy;
+    }
+  }
+}
+
+int draw_text(Canvas& canvas, int x, int y, std::string_view utf8, std::uint32_t colour) {
+  const int start = x;
+  while (!utf8.empty()) {
+    const std::uint8_t* rows = rows_of(platform::next_code_point(utf8));
+    for (int row = 0; row < letter_height; ++row)
+      for (int bit = 0; bit < letter_width; ++bit)
+        if (rows[row] & (0x80 >> bit)) set_pixel(canvas, x + bit, y + row, colour);
+    x += letter_width;
+  }
+  return x - start;
+}
+
+int text_width(std::string_view utf8) {
+  int width = 0;
+  while (!utf8.empty()) {
+    platform::next_code_point(utf8);
+    width += letter_width;
+  }
+  return width;
+}
+
+}  // namespace display

@@ -1,0 +1,40 @@
+// What the explorer's views share: their colours, the box a profile is
+// drawn in, how a distance is written on them.
+#ifndef DIFFRACTION_DISPLAY_EXPLORER_PLOT_H
+#define DIFFRACTION_DISPLAY_EXPLORER_PLOT_H
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "display/explorer_canvas.h"
+
+namespace display::explorer_plot {
+
+inline constexpr std::uint32_t background = 0x000000, text = 0xC0C0C0, axis = 0x808080,
+                               grid = 0x303030, amplitude_curve = 0xFFFF55,
+                               intensity_curve = 0x55FFFF, dark_mark = 0x55FF55,
+                               airy_mark = 0xFF5555, cursor = 0xFFFFFF, note = 0xFFAA55,
+                               outside = 0x181818, selected = 0x204060;
+
+// A profile's area: its title row, the mrad labels' row, the box, the mm
+// labels' row and the axis's name.
+inline Rect profile_box(const Rect& area) {
+  const int top = area.y + 2 * letter_height + 2;
+  const int bottom = area.y + area.height - 2 * letter_height - 2;
+  return {area.x + letter_width, top, area.width - 2 * letter_width, bottom - top};
+}
+
+// The rings' square in its area, below the title row.
+inline Rect rings_square(const Rect& area) {
+  const int side = std::max(0, std::min(area.width, area.height - letter_height - 2));
+  return {area.x + (area.width - side) / 2, area.y + letter_height + 2, side, side};
+}
+
+// A number with about three significant digits, the language's decimal
+// separator ("0,152", "67,1", "300").
+std::string short_number(double value);
+
+}  // namespace display::explorer_plot
+
+#endif

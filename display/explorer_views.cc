@@ -1,0 +1,182 @@
+#include "display/explorer_views.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "display/explorer_plot.h"
+#include "platform/words.h"
+
+namespace display {
+
+namespace explorer_plot {
+
+std::string short_number(double value) {
+  const double magnitude = std::fabs(value);
+  const int decimals =
+      magnitude == 0 ? 0
+                     : std::clamp(2 - static_cast<int>(std::floor(std::log10(magnitude))), 0, 6);
+  return model::setup_number(value, decimals);
+}
+
+}  // namespace explorer_plot
+
+namespace {
+
+using namespace explorer_plot;
+
+// A step of 1, 2 or 5 times a power of ten giving about `count` steps over
+// `length`.
+double tick_step(double length, double count) {
+  const double rough = length / count;
+  const double power = std::pow(10.0, std::floor(std::log10(rough)));
+  for (const double m : {1.0, 2.0, 5.0})
+    if (m * power >= rough) return m * power;
+  return 10 * power;
+}
+
+// The box's column of a screen position, mm.
+int column_of(const Rect& box, double half_width, double position) {
+  return box.x + static_cast<int>(
+                     std::lround((position + half_width) / (2 * half_width) * (box.width - 1)));
+}
+
+// A vertical dashed line over the box.
+void dashed(Canvas& canvas, const Rect& box, int x, std::uint32_t colour) {
+  for (int y = box.y; y < box.y + box.height; ++y)
+    if ((y - box.y) % 6 < 4) set_pixel(canvas, x, y, colour);
+}
+
+// `words` in the box at row `y`, beside column x: to its right, or to its
+// left where it would leave the box.
+void label_beside(Canvas& canvas, const Rect& box, int x, int y, const std::string& words,
+                  std::uint32_t colour) {
+  const int width = text_width(words);
+  const int left = x + 4 + width <= box.x + box.width ? x + 4 : std::max(box.x, x - 4 - width);
+  draw_text(canvas, left, y, words, colour);
+}
+
+void axes(Canvas& canvas, const Rect& area, const Rect& box, const ExplorerState& state) {
+  const platform::Words::Explorer& said = platform::words.explorer;
+  const double half = state.half_width_mm;
+  const int bottom = box.y + box.height;
+  draw_line(canvas, box.x, bottom, box.x + box.width - 1, bottom, axis);
+  draw_line(canvas, box.x, box.y, box.x + box.width - 1, box.y, axis);
+  // Millimetres below, milliradians above, each at its own round steps.
+  const double mm_step = tick_step(half, 3);
+  for (double v = -std::floor(half / mm_step) * mm_step; v <= half * (1 + 1e-9); v += mm_step) {
+    const int x = column_of(box, half, v);
+    draw_line(canvas, x, box.y + 1, x, bottom - 1, grid);
+    draw_line(canvas, x, bottom, x, bottom + 3, axis);
+    const std::string label = short_number(std::fabs(v) < mm_step * 1e-6 ? 0.0 : v);
+    draw_text(canvas, x - text_width(label) / 2, bottom + 4, label, text);
+  }
+  const double distance = state.setup.distance_m * 1e3;
+  const double edge_mrad = model::angle_mrad(state.setup, half);
+  const double mrad_step = tick_step(edge_mrad, 3);
+  for (double a = -std::floor(edge_mrad / mrad_step) * mrad_step; a <= edge_mrad * (1 + 1e-9);
+       a += mrad_step) {
+    const int x = column_of(box, half, distance * std::tan(a / 1e3));
+    draw_line(canvas, x, box.y - 3, x, box.y, axis);
+    const std::string label = short_number(std::fabs(a) < mrad_step * 1e-6 ? 0.0 : a);
+    draw_text(canvas, x - text_width(label) / 2, box.y - 3 - letter_height, label, text);
+  }
+  draw_text(canvas, box.x, area.y + area.height - letter_height, said.position_axis, text);
+  draw_text(canvas, area.x + area.width - letter_width - text_width(said.angle_axis), area.y,
+            said.angle_axis, text);
+}
+
+}  // namespace
+
+void draw_profile(Canvas& canvas, const Rect& area, const model::ExplorerPattern& pattern,
+                  const ExplorerState& state, ProfileKind kind) {
+  const platform::Words::Explorer& said = platform::words.explorer;
+  fill_rect(canvas, area, background);
+  const bool amplitude = kind == ProfileKind::amplitude;
+  draw_text(canvas, area.x + letter_width, area.y,
+            amplitude ? said.amplitude_title : said.intensity_title, text);
+  const Rect box = profile_box(area);
+  if (box.width < 16 || box.height < 16) return;
+  axes(canvas, area, box, state);
+  if (!pattern.computed) {
+    const std::string why = platform::fill(said.too_much, short_number(pattern.phasors),
+                                           short_number(model::phasor_budget));
+    draw_text(canvas, box.x + letter_width, box.y + box.height / 2 - letter_height, why, note);
+    draw_text(canvas, box.x + letter_width, box.y + box.height / 2, said.too_much_advice, note);
+    return;
+  }
+  const double half = state.half_width_mm;
+  const std::vector<double>& values = amplitude ? pattern.amplitude : pattern.intensity;
+  const double last = static_cast<double>(values.size() - 1);
+  auto value_at = [&](double position) {
+    const double at = std::min(std::fabs(position) / pattern.request.half_width_mm * last, last);
+    const std::size_t below = std::min(static_cast<std::size_t>(at), values.size() - 2);
+    const double part = at - static_cast<double>(below);
+    return values[below] * (1 - part) + values[below + 1] * part;
+  };
+  // From 0 to 1 whatever the set-up: |S| / N is at most 1.
+  const int bottom = box.y + box.height - 1;
+  auto row_of = [&](double v) {
+    return bottom - static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * (box.height - 2)));
+  };
+  draw_text(canvas, box.x + 2, box.y + 2, "1", text);
+  const std::uint32_t colour = amplitude ? amplitude_curve : intensity_curve;
+  int previous = row_of(value_at(-half));
+  for (int x = box.x; x < box.x + box.width; ++x) {
+    const double position = -half + 2 * half * (x - box.x) / std::max(box.width - 1, 1);
+    const int row = row_of(value_at(position));
+    draw_line(canvas, x - 1 < box.x ? x : x - 1, previous, x, row, colour);
+    previous = row;
+  }
+  // The first dark ring found on the profile, and the theory's radius.
+  const int text_row = box.y + letter_height + 4;
+  if (pattern.first_dark_mm > 0 && pattern.first_dark_mm <= half) {
+    for (const double side : {-1.0, 1.0})
+      dashed(canvas, box, column_of(box, half, side * pattern.first_dark_mm), dark_mark);
+    label_beside(canvas, box, column_of(box, half, pattern.first_dark_mm), text_row,
+                 platform::fill(said.first_dark, short_number(pattern.first_dark_mm)), dark_mark);
+  } else {
+    draw_text(canvas, box.x + box.width - text_width(said.no_dark) - 4, text_row, said.no_dark,
+              dark_mark);
+  }
+  if (pattern.airy_radius_mm <= half) {
+    const int x = column_of(box, half, pattern.airy_radius_mm);
+    for (int y = box.y; y < box.y + box.height; y += 3) set_pixel(canvas, x, y, airy_mark);
+    label_beside(canvas, box, x, text_row + letter_height,
+                 platform::fill(said.airy_mark, short_number(pattern.airy_radius_mm)), airy_mark);
+  }
+  const int cursor_x = column_of(box, half, state.cursor_mm());
+  draw_line(canvas, cursor_x, box.y + 1, cursor_x, bottom, cursor);
+}
+
+std::string readout_text(const model::ExplorerPattern& pattern, const ExplorerState& state) {
+  const double position = state.cursor_mm();
+  const std::size_t point = static_cast<std::size_t>(std::abs(state.cursor));
+  const bool known = pattern.computed && point < pattern.intensity.size();
+  auto figure = [](double v) { return model::setup_number(v, v < 0.01 ? 5 : 4); };
+  return platform::fill(platform::words.explorer.readout, short_number(position),
+                        short_number(model::angle_mrad(state.setup, position)),
+                        known ? figure(pattern.intensity[point]) : "?",
+                        known ? figure(pattern.amplitude[point]) : "?");
+}
+
+bool profile_position(const Rect& area, const ExplorerState& state, int x, int y, double& mm) {
+  const Rect box = profile_box(area);
+  if (!area.contains(x, y) || box.width < 2) return false;
+  const double half = state.half_width_mm;
+  mm = -half + 2 * half * std::clamp(x - box.x, 0, box.width - 1) / (box.width - 1);
+  return true;
+}
+
+bool rings_position(const Rect& area, const ExplorerState& state, int x, int y, double& mm) {
+  const Rect square = rings_square(area);
+  if (!square.contains(x, y) || square.width < 2) return false;
+  const double centre = square.x + (square.width - 1) / 2.0,
+               middle = square.y + (square.width - 1) / 2.0;
+  const double scale = 2 * state.half_width_mm / (square.width - 1);
+  const double distance = std::hypot(x - centre, y - middle) * scale;
+  mm = x < centre ? -distance : distance;
+  return true;
+}
+
+}  // namespace display

@@ -1,0 +1,157 @@
+#include "model/explorer_pattern.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/arithmetic.h"
+
+namespace model {
+
+namespace {
+
+double wavelength_mm(const ExplorerSetup& setup) { return setup.wavelength_nm * 1e-6; }
+double distance_mm(const ExplorerSetup& setup) { return setup.distance_m * 1e3; }
+
+// The aperture's samples for `rings` midpoint rings, as the profile tool's
+// --milieu lays them: about pi rings^2 / 2.
+double samples_of(int rings) {
+  const double r = rings;
+  return 3.141592653589793 * r * r / 2;
+}
+
+}  // namespace
+
+int rings_needed(const ExplorerSetup& setup, double position_mm) {
+  const double radius = setup.diameter_mm / 2;
+  const double reach = radius + std::fabs(position_mm);
+  const double sine_of_edge = reach / std::hypot(distance_mm(setup), reach);
+  // h <= (pi/20) / (2 pi sin(u) / wavelength): rings = radius / h.
+  const double rings = radius * 2 * sine_of_edge / (phase_step_of_pi * wavelength_mm(setup));
+  int ladder = fewest_rings;
+  for (int k = 1; ladder < rings && ladder < (1 << 20); ++k)
+    ladder = static_cast<int>(std::lround(fewest_rings * std::exp2(k / 4.0)));
+  return ladder;
+}
+
+OpticalSetup sampled_setup(const ExplorerSetup& setup, int rings) {
+  OpticalSetup s;
+  s.pi = real(arc_tangent(1.0) * 4.0);
+  s.screen_distance = real(setup.distance_m * 1000.0);
+  s.aperture_diameter = setup.diameter_mm;
+  s.wavelength = real(setup.wavelength_nm * 1e-6);
+  s.airy_angle = divide(airy_factor * s.wavelength, s.aperture_diameter);
+  s.airy_radius = real(tangent(s.airy_angle) * s.screen_distance);
+  s.span_factor = 4.0;
+  s.half_width = real(s.span_factor * s.airy_radius);
+  s.sample_step = divide(s.aperture_diameter / 2, rings);
+  s.ring_count = to_int16(rings);
+  s.samples = sampling_pattern(s, s.sample_step / 2);
+  return s;
+}
+
+const OpticalSetup& SamplingCache::setup_for(const ExplorerSetup& setup, int rings) {
+  std::unique_ptr<OpticalSetup>& made = made_[{setup.diameter_mm, rings}];
+  if (!made) {
+    // A few dozen samplings at most in a session's use; past that, start
+    // again rather than grow.
+    if (made_.size() > 48) {
+      made_.clear();
+      return setup_for(setup, rings);
+    }
+    made = std::make_unique<OpticalSetup>(sampled_setup(setup, rings));
+  }
+  OpticalSetup& s = *made;
+  // The samples depend on the diameter and the rings alone; the rest is the
+  // set-up's.
+  s.screen_distance = real(setup.distance_m * 1000.0);
+  s.wavelength = real(setup.wavelength_nm * 1e-6);
+  s.airy_angle = divide(airy_factor * s.wavelength, s.aperture_diameter);
+  s.airy_radius = real(tangent(s.airy_angle) * s.screen_distance);
+  s.half_width = real(s.span_factor * s.airy_radius);
+  return s;
+}
+
+ExplorerPattern compute_pattern(const PatternRequest& request, SamplingCache& cache) {
+  ExplorerPattern pattern;
+  pattern.request = request;
+  const ExplorerSetup& setup = request.setup;
+  const int points = std::max(request.points, 2);
+  const double radius = setup.diameter_mm / 2;
+  pattern.airy_radius_mm =
+      airy_factor * wavelength_mm(setup) * distance_mm(setup) / setup.diameter_mm;
+  pattern.fresnel_number = radius * radius / (wavelength_mm(setup) * distance_mm(setup));
+  for (int i = 0; i < points; ++i) {
+    const double position = request.half_width_mm * i / (points - 1);
+    pattern.position_mm.push_back(position);
+    pattern.rings.push_back(rings_needed(setup, position));
+    pattern.phasors += samples_of(pattern.rings.back());
+  }
+  pattern.most_samples = static_cast<int>(samples_of(pattern.rings.back()));
+  if (pattern.phasors > phasor_budget) {
+    pattern.position_mm.clear();
+    pattern.rings.clear();
+    return pattern;
+  }
+  pattern.computed = true;
+  for (int i = 0; i < points; ++i) {
+    const OpticalSetup& s = cache.setup_for(setup, pattern.rings[static_cast<std::size_t>(i)]);
+    const PhasorSum sum = complete_sum(s, pattern.position_mm[static_cast<std::size_t>(i)]);
+    const double samples = static_cast<double>(s.samples.sample_x.size());
+    if (i == points - 1) pattern.most_samples = static_cast<int>(samples);
+    pattern.amplitude.push_back(sum.amplitude / samples);
+    pattern.intensity.push_back(pattern.amplitude.back() * pattern.amplitude.back());
+    pattern.peak_intensity = std::max(pattern.peak_intensity, pattern.intensity.back());
+  }
+  const double minimum = first_minimum(pattern.intensity);
+  if (minimum >= 0) pattern.first_dark_mm = minimum * request.half_width_mm / (points - 1);
+  return pattern;
+}
+
+ExplorerPattern compute_pattern(const PatternRequest& request) {
+  SamplingCache cache;
+  return compute_pattern(request, cache);
+}
+
+double angle_mrad(const ExplorerSetup& setup, double position_mm) {
+  return std::atan(position_mm / distance_mm(setup)) * 1e3;
+}
+
+double intensity_between(const ExplorerPattern& pattern, double position_mm) {
+  if (!pattern.computed) return 0;
+  const double at = std::fabs(position_mm) / pattern.request.half_width_mm *
+                    static_cast<double>(pattern.intensity.size() - 1);
+  if (!(at <= static_cast<double>(pattern.intensity.size() - 1))) return 0;
+  const std::size_t below = static_cast<std::size_t>(at);
+  if (below + 1 >= pattern.intensity.size()) return pattern.intensity.back();
+  const double part = at - static_cast<double>(below);
+  return pattern.intensity[below] * (1 - part) + pattern.intensity[below + 1] * part;
+}
+
+int point_nearest(const ExplorerPattern& pattern, double position_mm) {
+  const int points = std::max(pattern.request.points, 2);
+  const double at = std::fabs(position_mm) / pattern.request.half_width_mm * (points - 1);
+  if (!(at >= 0)) return 0;
+  return static_cast<int>(std::lround(std::min(at, static_cast<double>(points - 1))));
+}
+
+PointSum point_sum(const ExplorerPattern& pattern, int point, SamplingCache& cache) {
+  const int points = std::max(pattern.request.points, 2);
+  const int p = std::clamp(point, 0, points - 1);
+  const double position = pattern.request.half_width_mm * p / (points - 1);
+  const int rings = rings_needed(pattern.request.setup, position);
+  return {&cache.setup_for(pattern.request.setup, rings), position};
+}
+
+double first_minimum(const std::vector<double>& intensity) {
+  for (std::size_t i = 1; i + 1 < intensity.size(); ++i) {
+    const double before = intensity[i - 1], at = intensity[i], after = intensity[i + 1];
+    if (at <= before && at < after) {
+      const double curvature = before - 2 * at + after;
+      const double shift = curvature > 0 ? (before - after) / (2 * curvature) : 0.0;
+      return static_cast<double>(i) + std::clamp(shift, -0.5, 0.5);
+    }
+  }
+  return -1;
+}
+
+}  // namespace model

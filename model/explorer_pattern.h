@@ -1,0 +1,118 @@
+// The explorer's pattern: the profile across the screen for the user's
+// set-up, by the program's own model (phasor_sum.h: unit phasors of
+// aperture samples, exact path lengths, correctly rounded sines and
+// cosines), so that the far field and the near field come out of the same
+// sums with no change of model.
+//
+// The aperture is sampled as the profile tool's --milieu does: rings at
+// radii (j - 1/2) h, each standing for the band it is the middle of, pi r /
+// h samples on the upper half of each. The step h is chosen for each point
+// so that the phase changes by at most pi/20 between neighbouring samples
+// (the midpoint rule's error on a band is then about (pi/20)^2 / 24, near
+// 1e-3): the phase's gradient across the aperture is at most 2 pi sin(u) /
+// wavelength, u the angle from the aperture's far edge to the point.
+#ifndef DIFFRACTION_MODEL_EXPLORER_PATTERN_H
+#define DIFFRACTION_MODEL_EXPLORER_PATTERN_H
+
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "model/explorer_setup.h"
+#include "model/optical_setup.h"
+#include "model/phasor_sum.h"
+
+namespace model {
+
+// The largest phase step between neighbouring samples, in units of pi.
+inline constexpr double phase_step_of_pi = 1.0 / 20;
+// At least this many rings, so that the rounding of the rings' sample
+// counts (a ring of radius r has round(pi r / h) samples, not pi r / h)
+// weighs less than 1e-3 in the sums.
+inline constexpr int fewest_rings = 64;
+// The most phasors one profile may sum (points times samples): about a
+// tenth of a second on one core of a desktop processor.
+inline constexpr double phasor_budget = 24e6;
+// The profile's points by default, 0 to the half-width.
+inline constexpr int default_points = 201;
+
+// The rings a point `position_mm` from the axis needs: the pi/20 rule above,
+// at least fewest_rings, taken up the ladder 64 x 2^(k/4) so that nearby
+// points and nearby set-ups share their sampling.
+int rings_needed(const ExplorerSetup& setup, double position_mm);
+
+// The program's set-up (optical_setup.h, lengths in mm) for the explorer's
+// values, its aperture sampled on `rings` midpoint rings.
+OpticalSetup sampled_setup(const ExplorerSetup& setup, int rings);
+
+// The samplings made so far, by diameter and rings, for a set-up change to
+// reuse (the samples' positions depend on nothing else). Not shared between
+// threads.
+class SamplingCache {
+ public:
+  const OpticalSetup& setup_for(const ExplorerSetup& setup, int rings);
+
+ private:
+  std::map<std::pair<double, int>, std::unique_ptr<OpticalSetup>> made_;
+};
+
+struct PatternRequest {
+  ExplorerSetup setup;          // settled (explorer_setup.h)
+  double half_width_mm = 300;   // the points lie from 0 to this, evenly
+  int points = default_points;  // at least 2
+};
+
+struct ExplorerPattern {
+  PatternRequest request;
+  // Whether the sums were made: false when they would take more than
+  // phasor_budget, and then only the counts and the theory's numbers
+  // below are filled.
+  bool computed = false;
+  double phasors = 0;    // the phasors the profile takes, done or not
+  int most_samples = 0;  // the aperture's samples for the farthest point
+
+  std::vector<double> position_mm;  // the points, 0 to the half-width
+  std::vector<double> amplitude;    // |S| / N, N the point's samples
+  std::vector<double> intensity;    // amplitude squared
+  std::vector<int> rings;           // each point's rings
+  double peak_intensity = 0;        // the largest of intensity
+
+  double first_dark_mm = -1;  // the first minimum off the axis, between points; -1: none
+  double airy_radius_mm = 0;  // 1.21967 wavelength distance / diameter
+  double fresnel_number = 0;  // a^2 / (wavelength distance), a the radius
+};
+
+// The profile for `request`; `cache` keeps the samplings for the next call.
+ExplorerPattern compute_pattern(const PatternRequest& request, SamplingCache& cache);
+ExplorerPattern compute_pattern(const PatternRequest& request);
+
+// The angle in mrad at which a screen position (mm) is seen from the
+// aperture's centre.
+double angle_mrad(const ExplorerSetup& setup, double position_mm);
+
+// What the profile says between its points, by linear interpolation; 0
+// beyond the half-width and when nothing was computed.
+double intensity_between(const ExplorerPattern& pattern, double position_mm);
+
+// The point nearest a position (mm, either side of the axis), 0 to
+// points - 1.
+int point_nearest(const ExplorerPattern& pattern, double position_mm);
+
+// The sum of one point as the profile made it: for the chain of phasors of
+// that point (display/chain_geometry.h takes the set-up and the offset).
+struct PointSum {
+  const OpticalSetup* setup = nullptr;  // owned by the cache
+  double offset_mm = 0;
+};
+PointSum point_sum(const ExplorerPattern& pattern, int point, SamplingCache& cache);
+
+// The first minimum of `intensity` after index 0, between points by the
+// parabola through it and its neighbours, in index units; -1 when there is
+// none.
+double first_minimum(const std::vector<double>& intensity);
+
+}  // namespace model
+
+#endif
