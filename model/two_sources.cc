@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "model/explorer_pattern.h"
 #include "model/optical_setup.h"
 #include "model/phasor_sum.h"
 #include "model/slit_and_disc.h"
@@ -51,6 +52,22 @@ SourcePattern program_pattern() {
   return [setup, centre](double angle) {
     const double offset = offset_at_angle(*setup, std::fabs(angle) * airy_factor);
     return complete_sum(*setup, offset).intensity / centre;
+  };
+}
+
+SourcePattern explorer_source_pattern(double reach, int points) {
+  const ExplorerSetup setup;
+  const double distance = setup.distance_m * 1e3;                                        // mm
+  const double rayleigh = airy_factor * setup.wavelength_nm * 1e-6 / setup.diameter_mm;  // rad
+  PatternRequest request;
+  request.setup = setup;
+  request.half_width_mm = distance * std::tan(std::asin(reach * rayleigh));
+  request.points = points;
+  const auto pattern = std::make_shared<const ExplorerPattern>(compute_pattern(request));
+  const double centre = pattern->intensity.front();
+  return [pattern, centre, distance, rayleigh](double angle) {
+    const double position = distance * std::tan(std::asin(std::fabs(angle) * rayleigh));
+    return intensity_between(*pattern, position) / centre;
   };
 }
 

@@ -27,6 +27,11 @@ using SourcePattern = std::function<double(double angle)>;
 // bands (slit_and_disc.h's disc_setup), summed by sum_phasors: the
 // Fraunhofer pattern at the set-up's Fresnel number 0,018.
 SourcePattern program_pattern();
+// The explorer's sums (explorer_pattern.h) at its default set-up, the
+// program's light, disc and distance (Fresnel number 0,018), out to `reach`
+// Rayleigh separations on `points` points, read between them linearly: for
+// the views, which need many values of one pattern.
+SourcePattern explorer_source_pattern(double reach = 4.5, int points = 901);
 
 // The limits of the choices, and what bad input becomes.
 inline constexpr double smallest_separation = 0.0, largest_separation = 3.0;

@@ -38,6 +38,10 @@ TEST(TwoSources, TheDipAtRayleighAndWhereItVanishes) {
   const double at_rayleigh = middle_over_peak(pattern(), 1.0);
   RecordProperty("middle_over_peak_at_rayleigh", testing::PrintToString(at_rayleigh));
   EXPECT_NEAR(at_rayleigh, 0.735, 0.002);
+  // The same from the explorer's sums, which the views draw.
+  const double explorer = middle_over_peak(explorer_source_pattern(), 1.0);
+  RecordProperty("explorer_middle_over_peak", testing::PrintToString(explorer));
+  EXPECT_NEAR(explorer, 0.735, 0.002);
 
   EXPECT_LT(middle_curvature(pattern(), 0.77), 0) << "a single peak just inside";
   EXPECT_GT(middle_curvature(pattern(), 0.79), 0) << "a dip just outside";

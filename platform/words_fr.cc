@@ -149,7 +149,9 @@ constinit const Words words = {
                      "  diffraction-snapshot --icon-source SORTIE.cc\n"
                      "  diffraction-snapshot --raw SORTIE.bin [--key-at N] [--esc-at N]\n"
                      "  diffraction-snapshot --phaseurs COLONNE SORTIE.png [--ordre-calcul]\n"
-                     "  diffraction-snapshot --fente CENTIÈMES SORTIE.png",
+                     "  diffraction-snapshot --fente CENTIÈMES SORTIE.png\n"
+                     "  diffraction-snapshot --fente-profil SORTIE.png\n"
+                     "  diffraction-snapshot --deux-sources CENTIÈMES SORTIE.png",
             .airy_radius = {"colonne 80 : rayon d'Airy,", "67,08 mm (théorie)"},
             .first_dark_ring = {"colonne 82 : premier anneau", "sombre du modèle, 68,76 mm"},
             .amplitude_zero = "zéro de l'amplitude",

@@ -43,7 +43,32 @@ struct OpticsWords {
     Pattern<2> open_plural;
   } slit;
 
+  // The explorer's profile of the slit beside the disc's.
+  struct SlitProfile {
+    const char* title;
+    // Beside the marks: {1} a distance on the screen in mm.
+    Pattern<1> slit_zero;
+    Pattern<1> disc_zero;
+    const char* too_much;
+  } slit_profile;
+
   struct TwoSources {
+    // The view's title: {1} the instrument.
+    Pattern<1> title;
+    // The instruments, in the order of model::Instrument: {1} the eye's
+    // pupil in mm.
+    Pattern<1> eye;
+    const char* refractor_60;
+    const char* telescope_200;
+    const char* space_telescope;
+    // The targets, in the order of model::Target, with their separations.
+    const char* targets[9];
+    // What the slider chose, not a target.
+    const char* chosen;
+    const char* image_title;
+    const char* profile_title;
+    // {1} the fainter source's brightness over the brighter's.
+    Pattern<1> ratio;
     // Bad input brought into range: {1} the value used.
     Pattern<1> separation_held;
     Pattern<1> separation_not_number;
@@ -53,14 +78,19 @@ struct OpticsWords {
     const char* separated;
     const char* just_separated;
     const char* merged;
-    // Merged by Rayleigh's criterion, yet with a dip: Sparrow's limit.
+    // Merged by Rayleigh's criterion, yet with a dip: the verdict with
+    // Sparrow's limit.
     const char* dip_still_seen;
     // {1} the trough in % of the lower peak, {2} the dip, 100 minus that.
     Pattern<2> dip;
     const char* no_dip;
     // {1} in units of 1,22 lambda/D, {2} radians, {3} arc-minutes, {4}
-    // arc-seconds.
+    // arc-seconds; {1} the target beyond the view's 3, shown at 3.
     Pattern<4> separation;
+    Pattern<1> beyond;
+    // For screen readers: {1} the title, {2} the separation, {3} the dip,
+    // {4} the verdict.
+    Pattern<4> description;
   } two_sources;
 };
 
