@@ -91,6 +91,10 @@ struct OpticsWords {
     // For screen readers: {1} the title, {2} the separation, {3} the dip,
     // {4} the verdict.
     Pattern<4> description;
+    // The keys of the two-source page, in one line, and the way to the
+    // next page on every page.
+    const char* keys;
+    const char* next_page;
   } two_sources;
 };
 

@@ -66,6 +66,9 @@ const OpticsWords optics_words = {
             .separation = "écart {1} × 1,22 λ/D = {2} rad = {3} min d'arc = {4} s d'arc",
             .beyond = "(la cible est à {1} × 1,22 λ/D : montrée à 3)",
             .description = "{1}. {2} ; {3} ; {4}.",
+            .keys = "← → écart (Maj : ×10)  ↑ ↓ éclat  I instrument  C cible  D pupille  "
+                    "R départ  V vue",
+            .next_page = "V : vue suivante",
         },
 };
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "display/explorer.h"
+#include "display/explorer_pages.h"
 #include "platform/common/scaling.h"
 #include "platform/sdl/presenter.h"
 #include "platform/sdl/process.h"
@@ -67,6 +68,7 @@ class ExplorerWindow {
   SDL_Window* window_ = nullptr;
   Presenter presenter_;
   display::Explorer explorer_;
+  display::ExplorerPages pages_;  // the explorer's, the slit's, two sources
   display::Canvas canvas_;
   bool direct_ = false;
 };
@@ -123,11 +125,12 @@ void ExplorerWindow::fit_canvas() {
 }
 
 void ExplorerWindow::show() {
-  explorer_.draw(canvas_);
+  pages_.draw(canvas_, explorer_);
   presenter_.show(platform::Framebuffer{}, platform::ViewPlace::instead, {canvas_});
 }
 
 bool ExplorerWindow::point_at(int x, int y) {
+  if (pages_.page() == display::ExplorerPage::two_sources) return false;
   int width = 0, height = 0, points_wide = 0, points_high = 0;
   presenter_.output_size(width, height);
   SDL_GetWindowSize(window_, &points_wide, &points_high);
@@ -156,8 +159,14 @@ void ExplorerWindow::run() {
         case SDL_QUIT: return;
         case SDL_KEYDOWN: {
           if (event.key.keysym.sym == SDLK_ESCAPE) return;
-          const auto action = display::action_for_key(key_name(event.key.keysym.sym),
-                                                      (event.key.keysym.mod & KMOD_SHIFT) != 0);
+          const std::string name = key_name(event.key.keysym.sym);
+          const bool shift = (event.key.keysym.mod & KMOD_SHIFT) != 0;
+          bool shown = false;
+          if (pages_.key(name, shift, shown)) {
+            changed |= shown;
+            break;
+          }
+          const auto action = display::action_for_key(name, shift);
           if (action) changed |= explorer_.act(*action);
           break;
         }
