@@ -23,6 +23,7 @@ for (const id of ['full-screen', 'chain-toggle']) delete document.getElementById
 listenToDownloads({running: () => program.running(), make: () => makeData(program.dataText)});
 listenToFullScreenButton();
 program.chain.listen({running: () => program.running(), waiting: () => program.state === 'waiting'});
+program.views.slit.listen({running: () => program.running()});
 
 // Re-fitted whenever the box, the zoom or the device pixel ratio changes.
 const observer = new ResizeObserver(() => program.screen.refit());

@@ -94,7 +94,7 @@ endforeach()
 # opened as a file; the words are one module a language, words-<lang>.js,
 # which the written words.js gathers.
 set(page_modules page.js program.js screen.js device-pixels.js chain-view.js downloads.js keys.js
-    hid-usages.js full-screen.js taps.js run-end.js problem.js offline.js)
+    slit-view.js hid-usages.js full-screen.js taps.js run-end.js problem.js offline.js)
 file(GLOB word_files CONFIGURE_DEPENDS RELATIVE ${web_dir} ${web_dir}/words-*.js)
 # The shell fetches every module at once, not import after import.
 set(PAGE_MODULE_PRELOADS)

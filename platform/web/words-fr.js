@@ -16,6 +16,12 @@ export const words = {
   // Where the chain's text (from the program) ends saying which column it
   // shows: the slider says that part.
   placeEnd: ' : ',
+  // The slit beside the disc, in the chain's panel (slit-view.js).
+  slitButton: 'Fente et disque',
+  slitLabel: 'Angle',
+  slitAngle: (value) => `${value} λ/a`,
+  slitCanvas: 'La chaîne des phaseurs d’une fente de largeur a, à gauche, et celle d’un ' +
+      'disque de diamètre a, à droite, au même angle',
 
   stoppedOnError: 'Le programme s’est arrêté sur une erreur.',
   wasmForbidden: 'Le programme n’a pas pu démarrer : la politique de sécurité du ' +
