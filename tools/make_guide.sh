@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The teacher's guide as web pages: docs/guide/README.md (the guide),
-# fiche.md (the worksheet) and corrige.md (its answers) turned into HTML by
+# fiche.md (the worksheet) and corrige.md (its answers), pourquoi-1-22.md
+# (the slit beside the disc), rayleigh.md (an activity) and
+# rayleigh-corrige.md (its answers) turned into HTML by
 # cmark-gfm with its table extension, with their figures, style sheet and the
 # plotting script beside them, in OUT_DIR. No inline script or style, so they
 # can be served under a strict Content-Security-Policy.
@@ -58,3 +60,9 @@ page "$guide/fiche.md" fiche.html "Fiche d'activité : diffraction par une ouve
   "Fiche d'activité pour la classe : le premier anneau sombre, la tache d'Airy, amplitude et intensité, avec les données de la simulation." worksheet
 page "$guide/corrige.md" corrige.html "Corrigé de la fiche : diffraction par une ouverture circulaire" \
   "Corrigé de la fiche d'activité sur la diffraction par une ouverture circulaire." worksheet
+page "$guide/pourquoi-1-22.md" pourquoi-1-22.html "Pourquoi 1,22 ? La fente et le disque" \
+  "Pourquoi le premier anneau sombre d'une ouverture circulaire est à 1,22 λ/a et celui d'une fente à λ/a : leurs chaînes de phaseurs côte à côte." guide
+page "$guide/rayleigh.md" rayleigh.html "Activité : le critère de Rayleigh" \
+  "Activité de première année : deux sources à travers une ouverture circulaire, le creux entre les taches, la résolution de l'œil et des télescopes." worksheet
+page "$guide/rayleigh-corrige.md" rayleigh-corrige.html "Corrigé : le critère de Rayleigh" \
+  "Corrigé pour l'enseignant de l'activité sur le critère de Rayleigh." worksheet
