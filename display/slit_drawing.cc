@@ -62,15 +62,7 @@ void draw_points(platform::Framebuffer& view, const model::ApertureChain& chain,
   for (std::size_t i = 0; i < chain.phasors.size(); ++i)
     view.draw_line(pixel(at_x(p.x[i])), pixel(at_y(p.y[i])), pixel(at_x(p.x[i + 1])),
                    pixel(at_y(p.y[i + 1])), band_colour(chain.phasors[i].sample_x, radius));
-  const double length = std::hypot(x1 - x0, y1 - y0);
-  if (length >= 12) {
-    const double ux = (x1 - x0) / length, uy = (y1 - y0) / length;
-    for (const double side : {-1.0, 1.0})
-      view.draw_line(pixel(x1), pixel(y1), pixel(x1 - 9 * ux + side * 4 * uy),
-                     pixel(y1 - 9 * uy - side * 4 * ux), resultant_colour);
-  }
-  view.draw_line(pixel(x0) - 3, pixel(y0), pixel(x0) + 3, pixel(y0), resultant_colour);
-  view.draw_line(pixel(x0), pixel(y0) - 3, pixel(x0), pixel(y0) + 3, resultant_colour);
+  draw_resultant_ends(view, x0, y0, x1, y1);
 }
 
 int scale_x(double angle) {

@@ -17,12 +17,14 @@ namespace {
 [[noreturn]] void on_png_error(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 void on_png_warning(png_structp, png_const_charp) {}
 
-// Writes a PNG to `file`: `header(png, info)` sets its header and writes
-// its info, then `row(y)` gives each row. Everything with a destructor
+// Writes a PNG of `width` x `height` pixels to `file`, `depth` bits of
+// `colour_type` each: `extra(png, info)` adds to its header (a palette),
+// then `row(y)` gives each row. Everything with a destructor
 // exists before setjmp, in the callers: a libpng error jumps back there,
 // and a jump must not leave the scope of such an object.
-template <class Header, class Row>
-bool fill_png(std::FILE* file, int height, Header&& header, Row&& row) {
+template <class Extra, class Row>
+bool fill_png(std::FILE* file, int width, int height, int depth, int colour_type, Extra&& extra,
+              Row&& row) {
   png_structp png =
       png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, on_png_error, on_png_warning);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
@@ -32,7 +34,10 @@ bool fill_png(std::FILE* file, int height, Header&& header, Row&& row) {
     return false;
   }
   png_init_io(png, file);
-  header(png, info);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), depth,
+               colour_type, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  extra(png, info);
   png_write_info(png, info);
   for (int y = 0; y < height; ++y) png_write_row(png, row(y));
   png_write_end(png, nullptr);
@@ -49,13 +54,8 @@ bool fill_palette_png(std::FILE* file, const std::uint8_t* pixels, int width, in
     colours[i] = {rgb.red, rgb.green, rgb.blue};
   }
   return fill_png(
-      file, height,
-      [&](png_structp png, png_infop info) {
-        png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height),
-                     4, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                     PNG_FILTER_TYPE_DEFAULT);
-        png_set_PLTE(png, info, colours, 16);
-      },
+      file, width, height, 4, PNG_COLOR_TYPE_PALETTE,
+      [&](png_structp png, png_infop info) { png_set_PLTE(png, info, colours, 16); },
       [&](int y) {
         const std::uint8_t* from = pixels + static_cast<std::ptrdiff_t>(y) * width;
         for (int x = 0; x < width; ++x) {
@@ -69,12 +69,7 @@ bool fill_palette_png(std::FILE* file, const std::uint8_t* pixels, int width, in
 bool fill_rgb_png(std::FILE* file, const std::uint32_t* pixels, int width, int height) {
   std::vector<png_byte> bytes(static_cast<std::size_t>(width) * 3);
   return fill_png(
-      file, height,
-      [&](png_structp png, png_infop info) {
-        png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height),
-                     8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                     PNG_FILTER_TYPE_DEFAULT);
-      },
+      file, width, height, 8, PNG_COLOR_TYPE_RGB, [](png_structp, png_infop) {},
       [&](int y) {
         const std::uint32_t* from = pixels + static_cast<std::ptrdiff_t>(y) * width;
         for (int x = 0; x < width; ++x)
