@@ -273,8 +273,8 @@ constinit const Words words = {
             .reset = "Réinitialiser",
             .keys = {"↑ ↓ : choisir le réglage", "← → : le changer (Maj : par grands pas)",
                      "P : couleur suivante (405, 532, 550, 633 nm)", "A : ajuster l'échelle",
-                     "R : réinitialiser", "Clic : placer le curseur",
-                     "Tab : affichage suivant", "Échap : quitter"},
+                     "R : réinitialiser", "Clic : placer le curseur", "Tab : affichage suivant",
+                     "Échap : quitter"},
         },
 };
 

@@ -13,15 +13,16 @@ const OpticsWords optics_words = {
             .spread = "phases sur {1} tour",
             .spread_plural = "phases sur {1} tours",
             .amplitude = "amplitude {1} % de celle de l'axe",
-            .same_scale = "Un phaseur par point, autant de points, même échelle pour les deux chaînes",
-            .at_slit_zero = "À λ/a, la fente se referme en un cercle ; le disque reste à {1} % de l'axe",
+            .same_scale =
+                "Un phaseur par point, autant de points, même échelle pour les deux chaînes",
+            .at_slit_zero =
+                "À λ/a, la fente se referme en un cercle ; le disque reste à {1} % de l'axe",
             .at_disc_zero = "À 1,22 λ/a, la chaîne du disque se referme à son tour",
             .elsewhere = "Fente noire à 1, 2, 3 λ/a ; disque noir à 1,22 puis 2,23 λ/a",
             .description = "Angle {1} λ/a. Fente : {2}. Disque : {3}.",
             .closed = "la chaîne se referme ({1} tour, amplitude {2} % de celle de l'axe)",
             .open = "la chaîne reste ouverte ({1} tour, amplitude {2} % de celle de l'axe)",
-            .open_plural =
-                "la chaîne reste ouverte ({1} tours, amplitude {2} % de celle de l'axe)",
+            .open_plural = "la chaîne reste ouverte ({1} tours, amplitude {2} % de celle de l'axe)",
         },
     .slit_profile =
         {
@@ -60,7 +61,8 @@ const OpticsWords optics_words = {
             .separated = "séparées (critère de Rayleigh)",
             .just_separated = "tout juste séparées (critère de Rayleigh)",
             .merged = "confondues (critère de Rayleigh)",
-            .dip_still_seen = "confondues (critère de Rayleigh) ; un creux se voit jusqu'à 0,78 (limite de Sparrow)",
+            .dip_still_seen = "confondues (critère de Rayleigh) ; un creux se voit jusqu'à 0,78 "
+                              "(limite de Sparrow)",
             .dip = "au creux {1} % des maxima (baisse de {2} %)",
             .no_dip = "pas de creux : une seule tache",
             .separation = "écart {1} × 1,22 λ/D = {2} rad = {3} min d'arc = {4} s d'arc",
