@@ -1,9 +1,10 @@
 #include "display/explorer_canvas.h"
 
-#include <cstdlib>
+#include <algorithm>
 #include <iterator>
 
 #include "platform/common/font.h"
+#include "platform/common/line_pixels.h"
 #include "platform/common/utf8.h"
 
 namespace display {
@@ -56,29 +57,18 @@ void set_pixel(Canvas& canvas, int x, int y, std::uint32_t colour) {
 }
 
 void fill_rect(Canvas& canvas, const Rect& rect, std::uint32_t colour) {
-  for (int y = rect.y; y < rect.y + rect.height; ++y)
-    for (int x = rect.x; x < rect.x + rect.width; ++x) set_pixel(canvas, x, y, colour);
+  const int width = canvas.shape.width;
+  const int left = std::max(rect.x, 0), right = std::min(rect.x + rect.width, width);
+  const int top = std::max(rect.y, 0), bottom = std::min(rect.y + rect.height, canvas.shape.height);
+  if (left >= right) return;
+  for (int y = top; y < bottom; ++y) {
+    const auto row = canvas.rgb.begin() + static_cast<std::ptrdiff_t>(y) * width;
+    std::fill(row + left, row + right, colour);
+  }
 }
 
 void draw_line(Canvas& canvas, int x0, int y0, int x1, int y1, std::uint32_t colour) {
-  // Bresenham's, every pixel once; a line far off the canvas is drawn no
-  // further than its length.
-  const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
-  const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
-  int error = dx + dy;
-  for (;;) {
-    set_pixel(canvas, x0, y0, colour);
-    if (x0 == x1 && y0 == y1) return;
-    const int twice = 2 * error;
-    if (twice >= dy) {
-      error += dy;
-      x0 += sx;
-    }
-    if (twice <= dx) {
-      error += dx;
-      y0 += sy;
-    }
-  }
+  platform::line_pixels(x0, y0, x1, y1, [&](int x, int y) { set_pixel(canvas, x, y, colour); });
 }
 
 int draw_text(Canvas& canvas, int x, int y, std::string_view utf8, std::uint32_t colour) {

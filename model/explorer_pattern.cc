@@ -19,6 +19,15 @@ double samples_of(int rings) {
   return 3.141592653589793 * r * r / 2;
 }
 
+// body(i) for i below count, as `parallel` spreads it, or in turn.
+void run(const ParallelFor& parallel, int count, const std::function<void(int)>& body) {
+  if (parallel) {
+    parallel(count, body);
+  } else {
+    for (int i = 0; i < count; ++i) body(i);
+  }
+}
+
 }  // namespace
 
 int rings_needed(const ExplorerSetup& setup, double position_mm) {
@@ -38,7 +47,7 @@ OpticalSetup sampled_setup(const ExplorerSetup& setup, int rings) {
   s.pi = real(arc_tangent(1.0) * 4.0);
   s.screen_distance = real(setup.distance_m * 1000.0);
   s.aperture_diameter = setup.diameter_mm;
-  s.wavelength = real(setup.wavelength_nm * 1e-6);
+  s.wavelength = divide(setup.wavelength_nm, 1e6);
   s.airy_angle = divide(airy_factor * s.wavelength, s.aperture_diameter);
   s.airy_radius = real(tangent(s.airy_angle) * s.screen_distance);
   s.span_factor = 4.0;
@@ -49,29 +58,59 @@ OpticalSetup sampled_setup(const ExplorerSetup& setup, int rings) {
   return s;
 }
 
+const OpticalSetup& SamplingCache::unit_for(const ExplorerSetup& setup, int rings) {
+  std::unique_ptr<OpticalSetup>& unit = units_[rings];
+  if (!unit)
+    unit = std::make_unique<OpticalSetup>(
+        sampled_setup({setup.wavelength_nm, 2.0, setup.distance_m}, rings));
+  return *unit;
+}
+
+OpticalSetup SamplingCache::scaled(const OpticalSetup& unit, double diameter) {
+  OpticalSetup s = unit;
+  const double radius = diameter / 2;
+  s.aperture_diameter = diameter;
+  s.sample_step = unit.sample_step * radius;
+  for (double& x : s.samples.sample_x) x *= radius;
+  for (double& y : s.samples.sample_y) y *= radius;
+  return s;
+}
+
 const OpticalSetup& SamplingCache::setup_for(const ExplorerSetup& setup, int rings) {
-  std::unique_ptr<OpticalSetup>& made = made_[{setup.diameter_mm, rings}];
-  if (!made) {
-    // A few dozen samplings at most in a session's use; past that, start
-    // again rather than grow.
-    if (made_.size() > 48) {
-      made_.clear();
-      return setup_for(setup, rings);
-    }
-    made = std::make_unique<OpticalSetup>(sampled_setup(setup, rings));
+  const std::pair<double, int> key{setup.diameter_mm, rings};
+  if (made_.count(key) == 0) {
+    // A few dozen samplings at most for a session's diameters; past that,
+    // they are scaled again rather than kept.
+    if (made_.size() >= most_kept) made_.clear();
+    made_[key] = std::make_unique<OpticalSetup>(scaled(unit_for(setup, rings), setup.diameter_mm));
   }
-  OpticalSetup& s = *made;
+  OpticalSetup& s = *made_[key];
   // The samples depend on the diameter and the rings alone; the rest is the
   // set-up's.
   s.screen_distance = real(setup.distance_m * 1000.0);
-  s.wavelength = real(setup.wavelength_nm * 1e-6);
+  s.wavelength = divide(setup.wavelength_nm, 1e6);
   s.airy_angle = divide(airy_factor * s.wavelength, s.aperture_diameter);
   s.airy_radius = real(tangent(s.airy_angle) * s.screen_distance);
   s.half_width = real(s.span_factor * s.airy_radius);
   return s;
 }
 
-ExplorerPattern compute_pattern(const PatternRequest& request, SamplingCache& cache) {
+void SamplingCache::prepare(const ExplorerSetup& setup, std::vector<int> rings,
+                            const ParallelFor& parallel) {
+  std::sort(rings.begin(), rings.end());
+  rings.erase(std::unique(rings.begin(), rings.end()), rings.end());
+  std::erase_if(rings, [&](int r) { return units_.count(r) != 0; });
+  std::vector<std::unique_ptr<OpticalSetup>> made(rings.size());
+  run(parallel, static_cast<int>(rings.size()), [&](int i) {
+    const std::size_t at = static_cast<std::size_t>(i);
+    made[at] = std::make_unique<OpticalSetup>(
+        sampled_setup({setup.wavelength_nm, 2.0, setup.distance_m}, rings[at]));
+  });
+  for (std::size_t i = 0; i < rings.size(); ++i) units_[rings[i]] = std::move(made[i]);
+}
+
+ExplorerPattern compute_pattern(const PatternRequest& request, SamplingCache& cache,
+                                const ParallelFor& parallel) {
   ExplorerPattern pattern;
   pattern.request = request;
   const ExplorerSetup& setup = request.setup;
@@ -93,13 +132,20 @@ ExplorerPattern compute_pattern(const PatternRequest& request, SamplingCache& ca
     return pattern;
   }
   pattern.computed = true;
-  for (int i = 0; i < points; ++i) {
-    const OpticalSetup& s = cache.setup_for(setup, pattern.rings[static_cast<std::size_t>(i)]);
-    const PhasorSum sum = complete_sum(s, pattern.position_mm[static_cast<std::size_t>(i)]);
-    const double samples = static_cast<double>(s.samples.sample_x.size());
-    if (i == points - 1) pattern.most_samples = static_cast<int>(samples);
-    pattern.amplitude.push_back(sum.amplitude / samples);
-    pattern.intensity.push_back(pattern.amplitude.back() * pattern.amplitude.back());
+  cache.prepare(setup, pattern.rings, parallel);
+  std::vector<const OpticalSetup*> sampled;
+  for (const int rings : pattern.rings) sampled.push_back(&cache.setup_for(setup, rings));
+  const std::size_t count = static_cast<std::size_t>(points);
+  pattern.amplitude.resize(count);
+  run(parallel, points, [&](int i) {
+    const std::size_t at = static_cast<std::size_t>(i);
+    const PhasorSum sum = complete_sum(*sampled[at], pattern.position_mm[at]);
+    pattern.amplitude[at] =
+        sum.amplitude / static_cast<double>(sampled[at]->samples.sample_x.size());
+  });
+  pattern.most_samples = static_cast<int>(sampled.back()->samples.sample_x.size());
+  for (const double amplitude : pattern.amplitude) {
+    pattern.intensity.push_back(amplitude * amplitude);
     pattern.peak_intensity = std::max(pattern.peak_intensity, pattern.intensity.back());
   }
   const double minimum = first_minimum(pattern.intensity);

@@ -66,6 +66,7 @@ constinit const Words words = {
         {
             .usage =
                 "Utilisation : diffraction [--phaseurs] [--fente] [--plein-ecran]\n"
+                "              diffraction --explorer [--plein-ecran]\n"
                 "              diffraction --guide | --help | --version\n"
                 "\n"
                 "Simule la diffraction d'une lumière monochromatique (0,00055 mm) par une\n"
@@ -80,6 +81,11 @@ constinit const Words words = {
                 "                    au message, un clic sur la somme termine le programme\n"
                 "  --fente           montre aussi à droite la chaîne d'une fente à côté de celle\n"
                 "                    d'un disque, au même angle (celui de la colonne)\n"
+                "  --explorer        ouvre l'explorateur à la place du balayage : la longueur\n"
+                "                    d'onde (380 à 780 nm), le diamètre (0,05 à 5 mm) et la\n"
+                "                    distance (0,1 à 100 m) au choix, les profils, les anneaux\n"
+                "                    dans la couleur de la lumière et la chaîne des phaseurs\n"
+                "                    d'un point, redessinés à chaque touche (touches à l'écran)\n"
                 "  -f, --plein-ecran commence en plein écran (pour un projecteur)\n"
                 "  --guide           ouvre le guide de l'enseignant dans le navigateur\n"
                 "\n"
@@ -165,7 +171,8 @@ constinit const Words words = {
         {
             .help =
                 "Utilisation : diffraction-profil [--tableur | --figure SORTIE.png] [--pas MM]\n"
-                "                                 [--milieu]\n"
+                "                                 [--milieu] [--longueur-onde NM]\n"
+                "                                 [--diametre MM] [--distance M]\n"
                 "\n"
                 "Écrit les nombres de la figure de diffraction : pour chacune des 321 colonnes,\n"
                 "de l'axe (0) au bord (320), la distance à l'axe sur l'écran d'observation, les\n"
@@ -184,6 +191,11 @@ constinit const Words words = {
                 "                      0,01 ou 0,005)\n"
                 "  --milieu            chaque anneau au milieu de la couronne qu'il représente :\n"
                 "                      rayons (j − ½) × pas au lieu de (j − 1) × pas\n"
+                "  --longueur-onde NM  la lumière, de 380 à 780 nm (550 par défaut)\n"
+                "  --diametre MM       l'ouverture, de 0,05 à 5 mm (1 par défaut)\n"
+                "  --distance M        l'écran, de 0,1 à 100 m (100 par défaut) ; les colonnes\n"
+                "                      couvrent alors 4 rayons d'Airy de ce montage. Une valeur\n"
+                "                      hors de l'intervalle est ramenée à sa borne, et dite.\n"
                 "\n"
                 "La figure du programme, elle, ne change jamais. Pour un tableur :\n"
                 "  diffraction-profil --tableur > profil.csv\n"
@@ -201,6 +213,10 @@ constinit const Words words = {
             .wrong_figure_name =
                 "nom de figure incorrect {1} : un nom de fichier, ou /dev/stdout pour la sortie "
                 "standard.",
+            .wrong_setup_value = "valeur incorrecte {1} pour {2} : un nombre, {3}.",
+            .figure_with_setup =
+                "--figure trace le montage du programme ; --longueur-onde, --diametre et "
+                "--distance ne s'y appliquent pas.",
             .table_or_figure = "--tableur et --figure s'excluent : le tableau va sur la sortie "
                                "standard, la figure dans un fichier.",
             .see_help = "Pour en savoir plus : diffraction-profil --help",
@@ -253,7 +269,7 @@ constinit const Words words = {
             .intensity_title = "Intensité relative (|S|/N)²",
             .position_axis = "position sur l'écran (mm)",
             .angle_axis = "angle (mrad)",
-            .rings_title = "Anneaux sur l'écran, affichage {1}, exposition × {2}",
+            .rings_title = "Anneaux, {1}, × {2}",
             .airy_mark = "1,22 λL/D = {1} mm",
             .first_dark = "1er anneau sombre : {1} mm",
             .no_dark = "pas d'anneau sombre dans le champ",
@@ -271,10 +287,9 @@ constinit const Words words = {
             .scale = "± {1} mm",
             .fit = "ajuster",
             .reset = "Réinitialiser",
-            .keys = {"↑ ↓ : choisir le réglage", "← → : le changer (Maj : par grands pas)",
-                     "P : couleur suivante (405, 532, 550, 633 nm)", "A : ajuster l'échelle",
-                     "R : réinitialiser", "Clic : placer le curseur", "Tab : affichage suivant",
-                     "Échap : quitter"},
+            .keys = {"↑ ↓ : choisir le réglage", "← → : le changer", "Maj + ← → : à grands pas",
+                     "P : couleur suivante", "A : ajuster l'échelle", "R : réinitialiser",
+                     "Tab : affichage suivant", "Clic : placer le curseur", "Échap : quitter"},
         },
 };
 

@@ -8,6 +8,7 @@
 
 #include "display/explorer.h"
 #include "display/explorer_pages.h"
+#include "platform/common/parallel_for.h"
 #include "platform/common/scaling.h"
 #include "platform/sdl/presenter.h"
 #include "platform/sdl/process.h"
@@ -19,13 +20,12 @@ namespace sdl_platform {
 
 namespace {
 
-// The window's first size: 1280 x 800 where the screen has room, else the
-// screen's usable area; never below the explorer's smallest canvas.
+// The window's first size: the screen's usable area less room for a frame
+// and a title bar; a smaller window shows the smallest canvas reduced.
 SDL_Rect first_size() {
   SDL_Rect usable{0, 0, 1280, 800};
   SDL_GetDisplayUsableBounds(0, &usable);
-  return {0, 0, std::max(std::min(usable.w, 1280), display::explorer_smallest_width),
-          std::max(std::min(usable.h - 48, 800), display::explorer_smallest_height)};
+  return {0, 0, std::max(usable.w - 32, 320), std::max(usable.h - 64, 200)};
 }
 
 // The name action_for_key knows a key by, or empty.
@@ -67,7 +67,9 @@ class ExplorerWindow {
 
   SDL_Window* window_ = nullptr;
   Presenter presenter_;
-  display::Explorer explorer_;
+  // The sums spread over the cores: a set-up change within a frame.
+  display::Explorer explorer_{
+      [](int count, const std::function<void(int)>& body) { platform::parallel_for(count, body); }};
   display::ExplorerPages pages_;  // the explorer's, the slit's, two sources
   display::Canvas canvas_;
   bool direct_ = false;
