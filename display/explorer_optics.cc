@@ -116,7 +116,7 @@ void draw_two_sources(Canvas& canvas, const Rect& area, const TwoSourceScene& sc
   const platform::OpticsWords::TwoSources& said = platform::optics_words.two_sources;
   fill_rect(canvas, area, background);
   draw_text(canvas, area.x + letter_width, area.y,
-            platform::fill(said.title, instrument_name(scene)) + ", " + target_name(scene), text);
+            platform::fill(said.title, instrument_name(scene), target_name(scene)), text);
   const int lines = 5;  // under the views: separation, ratio, dip, verdict, a note
   const int top = area.y + 2 * letter_height;
   const int height = area.height - (lines + 2) * letter_height - 4;

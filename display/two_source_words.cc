@@ -76,8 +76,10 @@ std::string separation_text(const TwoSourceScene& scene) {
                      explorer_plot::short_number(angle * model::arc_minutes_per_radian),
                      explorer_plot::short_number(angle * model::arc_seconds_per_radian));
   if (scene.target >= 0 && scene.target_separation > model::largest_separation)
-    text +=
-        " " + platform::fill(words.beyond, explorer_plot::short_number(scene.target_separation));
+    // Appended, not concatenated with a literal: g++ 12 gives a false
+    // -Wrestrict over that when sanitizing.
+    text.append(" ").append(
+        platform::fill(words.beyond, explorer_plot::short_number(scene.target_separation)));
   return text;
 }
 
@@ -116,10 +118,9 @@ std::vector<std::string> notes_of(const TwoSourceScene& scene) {
 
 std::string describe_two_sources(const TwoSourceScene& scene,
                                  const model::TwoSourceProfile& profile) {
-  return platform::fill(
-      words.description,
-      platform::fill(words.title, instrument_name(scene)) + ", " + target_name(scene),
-      separation_text(scene), dip_text(profile), verdict_text(scene, profile));
+  return platform::fill(words.description,
+                        platform::fill(words.title, instrument_name(scene), target_name(scene)),
+                        separation_text(scene), dip_text(profile), verdict_text(scene, profile));
 }
 
 }  // namespace display

@@ -53,8 +53,8 @@ struct OpticsWords {
   } slit_profile;
 
   struct TwoSources {
-    // The view's title: {1} the instrument.
-    Pattern<1> title;
+    // The view's title: {1} the instrument, {2} its target.
+    Pattern<2> title;
     // The instruments, in the order of model::Instrument: {1} the eye's
     // pupil in mm.
     Pattern<1> eye;

@@ -33,7 +33,7 @@ const OpticsWords optics_words = {
         },
     .two_sources =
         {
-            .title = "Deux sources de même couleur, incohérentes : {1}",
+            .title = "Deux sources de même couleur, incohérentes : {1}, {2}",
             .eye = "œil, pupille de {1} mm",
             .refractor_60 = "lunette de 60 mm",
             .telescope_200 = "télescope de 200 mm",
