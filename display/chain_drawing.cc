@@ -18,15 +18,27 @@ constexpr int resultant_colour = 15;  // bright white
 // yellow, light red, light magenta.
 constexpr int band_colours[] = {9, 11, 10, 14, 12, 13};
 
+int pixel(double v) { return static_cast<int>(std::lround(v)); }
+
+}  // namespace
+
 int band_colour(double sample_x, double radius) {
   const int bands = static_cast<int>(std::size(band_colours));
   const int band = static_cast<int>(std::floor((sample_x + radius) / (2 * radius) * bands));
   return band_colours[std::clamp(band, 0, bands - 1)];
 }
 
-int pixel(double v) { return static_cast<int>(std::lround(v)); }
-
-}  // namespace
+void draw_resultant_ends(platform::Framebuffer& view, double x0, double y0, double x1, double y1) {
+  const double length = std::hypot(x1 - x0, y1 - y0);
+  if (length >= 12) {
+    const double ux = (x1 - x0) / length, uy = (y1 - y0) / length;
+    for (const double side : {-1.0, 1.0})
+      view.draw_line(pixel(x1), pixel(y1), pixel(x1 - 9 * ux + side * 4 * uy),
+                     pixel(y1 - 9 * uy - side * 4 * ux), resultant_colour);
+  }
+  view.draw_line(pixel(x0) - 3, pixel(y0), pixel(x0) + 3, pixel(y0), resultant_colour);
+  view.draw_line(pixel(x0), pixel(y0) - 3, pixel(x0), pixel(y0) + 3, resultant_colour);
+}
 
 void draw_chain(platform::Framebuffer& view, const model::OpticalSetup& setup, int column,
                 int rings, ChainOrder order) {
@@ -56,15 +68,7 @@ void draw_chain(platform::Framebuffer& view, const model::OpticalSetup& setup, i
     view.draw_line(pixel(xs[i]), pixel(ys[i]), pixel(xs[i + 1]), pixel(ys[i + 1]),
                    band_colour(chain.phasors[i].sample_x, radius));
 
-  const double length = std::hypot(x1 - x0, y1 - y0);
-  if (length >= 12) {
-    const double ux = (x1 - x0) / length, uy = (y1 - y0) / length;
-    for (const double side : {-1.0, 1.0})
-      view.draw_line(pixel(x1), pixel(y1), pixel(x1 - 9 * ux + side * 4 * uy),
-                     pixel(y1 - 9 * uy - side * 4 * ux), resultant_colour);
-  }
-  view.draw_line(pixel(x0) - 3, pixel(y0), pixel(x0) + 3, pixel(y0), resultant_colour);
-  view.draw_line(pixel(x0), pixel(y0) - 3, pixel(x0), pixel(y0) + 3, resultant_colour);
+  draw_resultant_ends(view, x0, y0, x1, y1);
 
   // The scale: a bar of a round number of phasors, on row 29.
   const double bar = scale_bar_length(scale);

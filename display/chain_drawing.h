@@ -17,6 +17,15 @@ namespace display {
 void draw_chain(platform::Framebuffer& view, const model::OpticalSetup& setup, int column,
                 int rings, ChainOrder order = ChainOrder::by_phase);
 
+// The resultant from view point (x0, y0) to (x1, y1): its head where it is
+// long enough to carry one, and its start marked by a cross (the resultant
+// itself is drawn first, under the chain).
+void draw_resultant_ends(platform::Framebuffer& view, double x0, double y0, double x1, double y1);
+
+// The colour of the arrow of a sample `sample_x` mm across an aperture of
+// radius `radius` mm: its band from left to right.
+int band_colour(double sample_x, double radius);
+
 }  // namespace display
 
 #endif

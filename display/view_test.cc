@@ -81,7 +81,7 @@ TEST(View, APaletteCanvasReadsAsTheSixteenColours) {
 
 TEST(Views, EachNameFindsItsOneView) {
   const std::vector<std::string_view> names = view_names();
-  ASSERT_EQ(names, std::vector<std::string_view>{"chain"});
+  ASSERT_EQ(names, (std::vector<std::string_view>{"chain", "slit"}));
   for (const std::string_view name : names) {
     View* view = find_view(name);
     ASSERT_NE(view, nullptr) << name;

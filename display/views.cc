@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "display/chain_view.h"
+#include "display/slit_view.h"
 
 namespace display {
 
@@ -13,9 +14,11 @@ struct Entry {
   std::unique_ptr<View> (*make)();
 };
 
-// The chain of phasors of the column being summed (chain_view.h).
+// The chain of phasors of the column being summed (chain_view.h); the
+// slit's chain beside the disc's (slit_view.h).
 constexpr Entry table[] = {
     {"chain", [] { return std::unique_ptr<View>(new ChainView); }},
+    {"slit", [] { return std::unique_ptr<View>(new SlitView); }},
 };
 
 }  // namespace

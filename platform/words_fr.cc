@@ -65,7 +65,7 @@ constinit const Words words = {
     .desktop =
         {
             .usage =
-                "Utilisation : diffraction [--phaseurs] [--plein-ecran] [--son]\n"
+                "Utilisation : diffraction [--phaseurs] [--fente] [--plein-ecran] [--son]\n"
                 "              diffraction --explorer [--plein-ecran]\n"
                 "              diffraction --guide | --help | --version\n"
                 "\n"
@@ -79,6 +79,8 @@ constinit const Words words = {
                 "                    pendant le balayage, celle qui vient d'être calculée, puis\n"
                 "                    celle que l'on montre sur la figure (souris ou toucher) ;\n"
                 "                    au message, un clic sur la somme termine le programme\n"
+                "  --fente           montre aussi à droite la chaîne d'une fente à côté de celle\n"
+                "                    d'un disque, au même angle (celui de la colonne)\n"
                 "  --explorer        ouvre l'explorateur à la place du balayage : la longueur\n"
                 "                    d'onde (380 à 780 nm), le diamètre (0,05 à 5 mm) et la\n"
                 "                    distance (0,1 à 100 m) au choix, les profils, les anneaux\n"
@@ -157,7 +159,10 @@ constinit const Words words = {
                      "  diffraction-snapshot --icon-svg SORTIE.svg\n"
                      "  diffraction-snapshot --icon-source SORTIE.cc\n"
                      "  diffraction-snapshot --raw SORTIE.bin [--key-at N] [--esc-at N]\n"
-                     "  diffraction-snapshot --phaseurs COLONNE SORTIE.png [--ordre-calcul]",
+                     "  diffraction-snapshot --phaseurs COLONNE SORTIE.png [--ordre-calcul]\n"
+                     "  diffraction-snapshot --fente CENTIÈMES SORTIE.png\n"
+                     "  diffraction-snapshot --fente-profil SORTIE.png\n"
+                     "  diffraction-snapshot --deux-sources CENTIÈMES SORTIE.png",
             .airy_radius = {"colonne 80 : rayon d'Airy,", "67,08 mm (théorie)"},
             .first_dark_ring = {"colonne 82 : premier anneau", "sombre du modèle, 68,76 mm"},
             .amplitude_zero = "zéro de l'amplitude",

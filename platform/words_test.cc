@@ -127,12 +127,13 @@ TEST(Words, EveryLanguageIsWrittenPlainly) {
 }
 
 TEST(Words, TheFrenchOnesFollowFrenchTypography) {
-  const auto texts =
-      literals(contents(std::filesystem::path(DIFFRACTION_SOURCE_DIR) / "platform/words_fr.cc"));
-  EXPECT_GT(texts.size(), 50u);
-  for (const std::string& text : texts)
-    for (const std::string& fault : test_support::french_typography_faults(text))
-      ADD_FAILURE() << fault << " in: " << text;
+  for (const char* file : {"platform/words_fr.cc", "platform/words_optics_fr.cc"}) {
+    const auto texts = literals(contents(std::filesystem::path(DIFFRACTION_SOURCE_DIR) / file));
+    EXPECT_GT(texts.size(), 20u) << file;
+    for (const std::string& text : texts)
+      for (const std::string& fault : test_support::french_typography_faults(text))
+        ADD_FAILURE() << fault << " in: " << text;
+  }
 }
 
 }  // namespace

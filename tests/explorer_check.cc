@@ -3,16 +3,19 @@
 //
 //   explorer_check DUMP.xwd [KEY...]
 //
-// Each KEY is a name display::action_for_key knows ("ArrowRight", "p",
-// "Tab"), "shift+" before it for Shift, click:X,Y for a click at window
-// pixel (X, Y), or "-" for a key that is the window's own (Alt+Enter). The canvas is the one the
-// window takes for the dump's size (display::explorer_canvas_size), fitted as the presenter fits
-// it; each canvas pixel is read at its centre there. Prints the number of differing pixels and the
-// canvas's size, and exits 0 when none differs, 1 otherwise, 2 on a bad dump or key.
+// Each KEY is a name display::action_for_key or display::ExplorerPages
+// knows ("ArrowRight", "p", "Tab", "v"), "shift+" before it for Shift,
+// click:X,Y for a click at window pixel (X, Y), or "-" for a key that is
+// the window's own (Alt+Enter). The canvas is the one the window takes for
+// the dump's size (display::explorer_canvas_size), fitted as the presenter
+// fits it; each canvas pixel is read at its centre there. Prints the number
+// of differing pixels and the canvas's size, and exits 0 when none differs,
+// 1 otherwise, 2 on a bad dump or key.
 #include <cstdio>
 #include <string>
 
 #include "display/explorer.h"
+#include "display/explorer_pages.h"
 #include "platform/common/scaling.h"
 #include "tests/xwd_dump.h"
 
@@ -28,6 +31,7 @@ int main(int argc, char** argv) {
                           {{size.width, size.height}})
           .views.front();
   display::Explorer explorer;
+  display::ExplorerPages pages;  // the window's pages, which take their keys first
   for (int i = 2; i < argc; ++i) {
     std::string key = argv[i];
     if (key == "-") continue;
@@ -41,6 +45,8 @@ int main(int argc, char** argv) {
     }
     const bool shift = key.rfind("shift+", 0) == 0;
     if (shift) key = key.substr(6);
+    bool shown = false;
+    if (pages.key(key, shift, shown)) continue;
     const auto action = display::action_for_key(key, shift);
     if (!action) {
       std::fprintf(stderr, "explorer_check: unknown key %s\n", argv[i]);
@@ -50,7 +56,7 @@ int main(int argc, char** argv) {
   }
   display::Canvas canvas =
       display::canvas_for({display::PixelFormat::rgb, size.width, size.height});
-  explorer.draw(canvas);
+  pages.draw(canvas, explorer);
   long differing = 0;
   for (int y = 0; y < size.height; ++y)
     for (int x = 0; x < size.width; ++x) {

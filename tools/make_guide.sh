@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The teacher's guide as web pages: docs/guide/README.md (the guide),
 # fiche.md (the worksheet), experience.md (the real experiment), son.md (the
-# pattern heard, for a student who cannot see it), and the
-# teacher's corrige.md (the worksheet's answers) and seance.md (the lesson
-# plan), turned into HTML by cmark-gfm with its table extension, with their
+# pattern heard, for a student who cannot see it), pourquoi-1-22.md (the
+# slit beside the disc), rayleigh.md (an activity), and the
+# teacher's corrige.md (the worksheet's answers) seance.md (the lesson
+# plan) and rayleigh-corrige.md (the activity's answers), turned into HTML by cmark-gfm with its table extension, with their
 # figures, style sheet and the plotting script beside them, in OUT_DIR. No
 # inline script or style, so they can be served under a strict
 # Content-Security-Policy. The sources link to each other's .md, so that
@@ -81,9 +82,15 @@ page "$guide/experience.md" experience.html "L’expérience réelle  : diffrac
   "L’expérience au laser qui accompagne la simulation  : un trou d’environ 100 µm, ce que l’on mesure, les règles de sécurité." guide
 page "$guide/son.md" son.html "Écouter la figure  : la diffraction pour un élève qui ne la voit pas" \
   "Comment un élève aveugle ou malvoyant entend, parcourt et fait décrire la figure de diffraction de la simulation." guide
+page "$guide/pourquoi-1-22.md" pourquoi-1-22.html "Pourquoi 1,22 ? La fente et le disque" \
+  "Pourquoi le premier anneau sombre d’une ouverture circulaire est à 1,22 λ/a et celui d’une fente à λ/a : leurs chaînes de phaseurs côte à côte." guide
+page "$guide/rayleigh.md" rayleigh.html "Activité : le critère de Rayleigh" \
+  "Activité de première année  : deux sources à travers une ouverture circulaire, le creux entre les taches, la résolution de l’œil et des télescopes." worksheet
 if [[ $teacher ]]; then
   page "$guide/corrige.md" corrige.html "Corrigé de la fiche  : diffraction par une ouverture circulaire" \
     "Corrigé de la fiche d’activité sur la diffraction par une ouverture circulaire." answers
   page "$guide/seance.md" seance.html "La séance  : diffraction par une ouverture circulaire" \
     "Le déroulement d’une séance d’une heure ou de deux sur la diffraction par une ouverture circulaire." guide
+  page "$guide/rayleigh-corrige.md" rayleigh-corrige.html "Corrigé : le critère de Rayleigh" \
+    "Corrigé pour l’enseignant de l’activité sur le critère de Rayleigh." answers
 fi

@@ -7,6 +7,9 @@
 //   diffraction-snapshot --icon-source OUT.cc
 //   diffraction-snapshot --raw OUT.bin [--key-at N] [--esc-at N]
 //   diffraction-snapshot --phaseurs COLUMN OUT.png [--ordre-calcul]
+//   diffraction-snapshot --fente HUNDREDTHS OUT.png
+//   diffraction-snapshot --fente-profil OUT.png
+//   diffraction-snapshot --deux-sources HUNDREDTHS OUT.png
 //
 // --key-at N makes the letter a available from keyboard poll N, --esc-at N
 // the same with ESC (1-based: poll N follows ring (N-1) mod 25 + 1 of column
@@ -18,7 +21,11 @@
 // numbers, row by row, for comparisons.
 // --phaseurs draws the chain of phasors of a column (0 to 320), in the order
 // of the phases, or with --ordre-calcul in the order the program sums them;
-// --annotee the complete run's picture annotated for the guide.
+// --annotee the complete run's picture annotated for the guide; --fente the
+// slit's chain beside the disc's at an angle in hundredths of lambda/a (0 to
+// 300), --fente-profil the explorer's profile of the slit beside the disc's,
+// --deux-sources two equal sources through the eye, hundredths of the
+// Rayleigh separation apart (0 to 300).
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -32,6 +39,7 @@
 #include "tools/file_writer.h"
 #include "tools/guide_figures.h"
 #include "tools/icon_files.h"
+#include "tools/optics_figures.h"
 #include "tools/png_writer.h"
 #include "tools/tool_main.h"
 
@@ -86,6 +94,18 @@ int snapshot_main(int argc, char** argv) {
     return tools::write_chain(
         argv[3], static_cast<int>(column),
         argc == 5 ? display::ChainOrder::by_visit : display::ChainOrder::by_phase);
+  }
+  if (argc == 4 && (!std::strcmp(argv[1], "--fente") || !std::strcmp(argv[1], "--deux-sources"))) {
+    char* end = nullptr;
+    const long hundredths = std::strtol(argv[2], &end, 10);
+    if (end == argv[2] || *end != '\0' || hundredths < 0 || hundredths > 300) return usage();
+    if (!output_name(argv[3])) return usage();
+    return argv[1][2] == 'f' ? tools::write_slit_and_disc(argv[3], static_cast<int>(hundredths))
+                             : tools::write_two_sources(argv[3], static_cast<int>(hundredths));
+  }
+  if (argc == 3 && !std::strcmp(argv[1], "--fente-profil")) {
+    if (!output_name(argv[2])) return usage();
+    return tools::write_slit_profile(argv[2]);
   }
   if (argc == 3 && !std::strcmp(argv[1], "--icon-svg")) return tools::write_icon_svg(argv[2]);
   if (argc == 3 && !std::strcmp(argv[1], "--annotee")) return tools::write_annotated(argv[2]);

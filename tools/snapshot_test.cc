@@ -75,6 +75,18 @@ TEST(Snapshot, TheGuidesOtherFiguresAreTheToolsOwn) {
        "build/diffraction-snapshot --annotee docs/guide/image-annotee.png"},
       {DIFFRACTION_PROFILE, "--figure", "docs/guide/profil-airy.png",
        "build/diffraction-profil --figure docs/guide/profil-airy.png"},
+      {DIFFRACTION_SNAPSHOT, "--fente 100", "docs/guide/fente-disque-100.png",
+       "build/diffraction-snapshot --fente 100 docs/guide/fente-disque-100.png"},
+      {DIFFRACTION_SNAPSHOT, "--fente 122", "docs/guide/fente-disque-122.png",
+       "build/diffraction-snapshot --fente 122 docs/guide/fente-disque-122.png"},
+      {DIFFRACTION_SNAPSHOT, "--fente-profil", "docs/guide/fente-profil.png",
+       "build/diffraction-snapshot --fente-profil docs/guide/fente-profil.png"},
+      {DIFFRACTION_SNAPSHOT, "--deux-sources 150", "docs/guide/deux-sources-150.png",
+       "build/diffraction-snapshot --deux-sources 150 docs/guide/deux-sources-150.png"},
+      {DIFFRACTION_SNAPSHOT, "--deux-sources 100", "docs/guide/deux-sources-100.png",
+       "build/diffraction-snapshot --deux-sources 100 docs/guide/deux-sources-100.png"},
+      {DIFFRACTION_SNAPSHOT, "--deux-sources 70", "docs/guide/deux-sources-70.png",
+       "build/diffraction-snapshot --deux-sources 70 docs/guide/deux-sources-70.png"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.file);

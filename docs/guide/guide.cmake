@@ -8,11 +8,13 @@ option(DIFFRACTION_GUIDE_ENSEIGNANT "The guide's pages for the teacher: the answ
 set(DIFFRACTION_GUIDE_DIR ${CMAKE_BINARY_DIR}/guide)
 set(guide_source ${CMAKE_CURRENT_LIST_DIR})
 file(GLOB DIFFRACTION_GUIDE_FIGURES CONFIGURE_DEPENDS ${guide_source}/*.png)
-set(guide_sources README.md fiche.md experience.md son.md corrige.md seance.md)
-set(DIFFRACTION_GUIDE_PAGES index.html fiche.html experience.html son.html)
+set(guide_sources README.md fiche.md experience.md son.md pourquoi-1-22.md rayleigh.md
+    corrige.md seance.md rayleigh-corrige.md)
+set(DIFFRACTION_GUIDE_PAGES index.html fiche.html experience.html son.html
+    pourquoi-1-22.html rayleigh.html)
 set(guide_choices "")
 if(DIFFRACTION_GUIDE_ENSEIGNANT)
-  list(APPEND DIFFRACTION_GUIDE_PAGES corrige.html seance.html)
+  list(APPEND DIFFRACTION_GUIDE_PAGES corrige.html seance.html rayleigh-corrige.html)
 else()
   list(APPEND guide_choices eleves)
 endif()

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "display/explorer.h"
+#include "display/explorer_pages.h"
 #include "platform/common/parallel_for.h"
 #include "platform/common/scaling.h"
 #include "platform/sdl/presenter.h"
@@ -71,6 +72,7 @@ class ExplorerWindow {
   // The sums spread over the cores: a set-up change within a frame.
   display::Explorer explorer_{
       [](int count, const std::function<void(int)>& body) { platform::parallel_for(count, body); }};
+  display::ExplorerPages pages_;  // the explorer's, the slit's, two sources
   display::Canvas canvas_;
   bool direct_ = false;
   UnmanagedFullScreen unmanaged_;
@@ -128,11 +130,12 @@ void ExplorerWindow::fit_canvas() {
 }
 
 void ExplorerWindow::show() {
-  explorer_.draw(canvas_);
+  pages_.draw(canvas_, explorer_);
   presenter_.show(platform::Framebuffer{}, platform::ViewPlace::instead, {canvas_});
 }
 
 bool ExplorerWindow::point_at(int x, int y, bool drag) {
+  if (pages_.page() == display::ExplorerPage::two_sources) return false;
   int width = 0, height = 0, points_wide = 0, points_high = 0;
   presenter_.output_size(width, height);
   SDL_GetWindowSize(window_, &points_wide, &points_high);
@@ -171,8 +174,14 @@ void ExplorerWindow::run() {
             }
             break;
           }
-          const auto action = display::action_for_key(key_name(event.key.keysym.sym),
-                                                      (event.key.keysym.mod & KMOD_SHIFT) != 0);
+          const std::string name = key_name(event.key.keysym.sym);
+          const bool shift = (event.key.keysym.mod & KMOD_SHIFT) != 0;
+          bool shown = false;
+          if (pages_.key(name, shift, shown)) {
+            changed |= shown;
+            break;
+          }
+          const auto action = display::action_for_key(name, shift);
           if (action) changed |= explorer_.act(*action);
           break;
         }

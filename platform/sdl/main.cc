@@ -1,9 +1,9 @@
 // The desktop program: the whole run, after the command line's conventions.
 // With no argument the program runs; --phaseurs shows the chain of phasors
-// beside the picture; --explorer opens the explorer instead of the run
-// (platform/sdl/explorer_window.h); --plein-ecran starts in full screen;
-// --son lets S play the pattern at the closing message (desktop_sound.h);
-// --help and
+// beside the picture, --fente the slit's beside the disc's; --explorer opens
+// the explorer instead of the run (platform/sdl/explorer_window.h);
+// --plein-ecran starts in full screen; --son lets S play the pattern at the
+// closing message (desktop_sound.h); --help and
 // --version explain; anything else is refused rather than silently ignored.
 #include <cerrno>
 #include <csignal>
@@ -53,8 +53,8 @@ bool write_out() {
 int main(int argc, char** argv) {
   // A write to a closed pipe (diffraction --help | head -1) fails quietly.
   std::signal(SIGPIPE, SIG_IGN);
-  bool help = false, version = false, guide = false, phasors = false, full_screen = false,
-       sound = false, explorer = false;
+  bool help = false, version = false, guide = false, phasors = false, slit = false,
+       full_screen = false, sound = false, explorer = false;
   for (int i = 1; i < argc; ++i) {
     if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h")) {
       help = true;
@@ -64,6 +64,8 @@ int main(int argc, char** argv) {
       guide = true;
     } else if (!std::strcmp(argv[i], "--phaseurs")) {
       phasors = true;
+    } else if (!std::strcmp(argv[i], "--fente")) {
+      slit = true;
     } else if (!std::strcmp(argv[i], "--explorer")) {
       explorer = true;
     } else if (!std::strcmp(argv[i], "--plein-ecran") || !std::strcmp(argv[i], "-f")) {
@@ -96,6 +98,7 @@ int main(int argc, char** argv) {
     return read_failed;
   }
   if (phasors) sdl_platform::desktop().add_view(display::find_view("chain"));
+  if (slit) sdl_platform::desktop().add_view(display::find_view("slit"));
   if (full_screen) sdl_platform::desktop().start_full_screen();
   // Lives to the end of the run, which never returns here.
   static sdl_platform::DesktopSound player;

@@ -25,6 +25,7 @@ for (const id of ['full-screen', 'chain-toggle']) delete document.getElementById
 listenToDownloads({running: () => program.running(), make: () => makeData(program.dataText)});
 listenToFullScreenButton();
 program.chain.listen({running: () => program.running(), waiting: () => program.state === 'waiting'});
+program.views.slit.listen({running: () => program.running()});
 // The tests read the sound's panel here.
 window.diffractionSound = listenToSound(program);
 

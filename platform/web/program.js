@@ -8,6 +8,7 @@ import {sendPendingPresses} from './keys.js';
 import {say, showProblem} from './problem.js';
 import {endRun} from './run-end.js';
 import {Screen} from './screen.js';
+import {SlitView} from './slit-view.js';
 import {words} from './words.js';
 
 // The program with WebAssembly's 128-bit vectors where the browser has them
@@ -90,6 +91,7 @@ program.screen = new Screen({
   ended: () => program.state === 'ended',
 });
 program.views.chain = new ChainView(program);
+program.views.slit = new SlitView(program);
 
 // The program could not start: said, and the controls that would do
 // nothing withdrawn.

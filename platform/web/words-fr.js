@@ -17,6 +17,12 @@ export const words = {
   // Where the chain's text (from the program) ends saying which column it
   // shows: the slider says that part.
   placeEnd: ' : ',
+  // The slit beside the disc, in the chain's panel (slit-view.js).
+  slitButton: 'Fente et disque',
+  slitLabel: 'Angle',
+  slitAngle: (value) => `${value} λ/a`,
+  slitCanvas: 'La chaîne des phaseurs d’une fente de largeur a, à gauche, et celle d’un ' +
+      'disque de diamètre a, à droite, au même angle',
 
   // The pattern heard and stepped through (sound.js); the program says the
   // pattern itself, its mapping and its steps.

@@ -32,6 +32,7 @@ case_explorer_keys() {
     "1920x1080|Down shift+Left p Tab a alt+Return|ArrowDown shift+ArrowLeft p Tab a -"
     "2560x1440|Tab shift+Right|Tab shift+ArrowRight"
     "1024x600|Down Down Down Right r Up Left|ArrowDown ArrowDown ArrowDown ArrowRight r ArrowUp ArrowLeft"
+    "1280x800|v Right v Right shift+Left i c Down v|v ArrowRight v ArrowRight shift+ArrowLeft i c ArrowDown v"
   )
   for row in "${rows[@]}"; do
     IFS='|' read -r screen keys names <<<"$row"

@@ -103,6 +103,7 @@ case_minimum_size() {
   local rows=(
     '1280x1024 - 640x480'
     '1280x1024 --phaseurs 1280x480'
+    '1280x1024 --fente 1280x480'
     '1024x768 --phaseurs 1022x383'
   )
   for row in "${rows[@]}"; do
@@ -151,6 +152,7 @@ case_framed_window_on_screen() {
     '1920x1080 - -'
     '1280x1024 --phaseurs 1280x480'
     '2560x1440 --phaseurs 2560x960'
+    '1280x1024 --fente 1280x480'
     '1024x768 --phaseurs -'
     '1024x600 --phaseurs -'
   )

@@ -16,6 +16,7 @@ import {cases as hosting} from './chromium-hosting.mjs';
 import {cases as layout} from './chromium-layout.mjs';
 import {cases as runs} from './chromium-run.mjs';
 import {cases as sound} from './chromium-sound.mjs';
+import {cases as slit} from './chromium-slit.mjs';
 import {start, stop} from './chromium.mjs';
 
 before(start);
@@ -24,5 +25,5 @@ after(stop);
 // Four at a time: enough to overlap the scans' waits, few enough that two
 // cores keep the page's pace.
 describe('the web page', {concurrency: 4}, () => {
-  for (const [name, body] of [...runs, ...layout, ...chain, ...hosting, ...sound]) it(name, body);
+  for (const [name, body] of [...runs, ...layout, ...chain, ...slit, ...hosting, ...sound]) it(name, body);
 });

@@ -1,0 +1,177 @@
+#include "display/explorer_optics.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "display/explorer_plot.h"
+#include "display/explorer_views.h"
+#include "model/slit_and_disc.h"
+#include "platform/words_optics.h"
+
+namespace display {
+
+namespace {
+
+using namespace explorer_plot;
+
+constexpr std::uint32_t slit_curve = 0xFF55FF, first_curve = 0x55FFFF, second_curve = 0xFF55FF,
+                        sum_curve = 0xFFFF55;
+
+// A curve through `values` at x from box.x on, 0 to `top` upwards, solid
+// or dashed (4 pixels on, 3 off).
+void draw_curve(Canvas& canvas, const Rect& box, const std::vector<double>& values, double top,
+                std::uint32_t colour, bool dashes) {
+  const int bottom = box.y + box.height - 1;
+  auto row_of = [&](double v) {
+    return bottom - static_cast<int>(std::lround(std::clamp(v / top, 0.0, 1.0) * (box.height - 2)));
+  };
+  for (std::size_t i = 1; i < values.size(); ++i) {
+    if (dashes && i % 7 >= 4) continue;
+    const int x = box.x + static_cast<int>(i);
+    draw_line(canvas, x - 1, row_of(values[i - 1]), x, row_of(values[i]), colour);
+  }
+}
+
+// A vertical dotted line over the box, and its words beside it.
+void mark(Canvas& canvas, const Rect& box, int x, int row, const std::string& words,
+          std::uint32_t colour) {
+  for (int y = box.y; y < box.y + box.height; y += 3) set_pixel(canvas, x, y, colour);
+  const int width = text_width(words);
+  draw_text(canvas, x + 4 + width <= box.x + box.width ? x + 4 : x - 4 - width, row, words, colour);
+}
+
+}  // namespace
+
+std::vector<double> slit_profile(const model::ExplorerPattern& pattern) {
+  std::vector<double> slit;
+  if (!pattern.computed) return slit;
+  const model::ExplorerSetup& setup = pattern.request.setup;
+  // The slit's samples follow the disc's rule: a phase step of at most
+  // pi/20 between neighbours, at the farthest point.
+  const model::OpticalSetup optics = model::sampled_setup(setup, model::fewest_rings);
+  const double edge = pattern.request.half_width_mm + setup.diameter_mm / 2;
+  const double sine = edge / std::hypot(edge, optics.screen_distance);
+  const double needed =
+      2 * sine * setup.diameter_mm / (optics.wavelength * model::phase_step_of_pi);
+  const std::size_t samples = static_cast<std::size_t>(std::max(std::ceil(needed), 200.0));
+  if (static_cast<double>(samples) * static_cast<double>(pattern.position_mm.size()) >
+      model::phasor_budget)
+    return slit;
+  for (const double position : pattern.position_mm) {
+    const double along = position / std::hypot(position, optics.screen_distance);
+    const double angle = along * optics.aperture_diameter / optics.wavelength;
+    const double amplitude =
+        model::slit_chain(optics, samples, angle, model::Paths::exact).resultant /
+        static_cast<double>(samples);
+    slit.push_back(amplitude * amplitude);
+  }
+  return slit;
+}
+
+void draw_slit_profile(Canvas& canvas, const Rect& area, const model::ExplorerPattern& pattern,
+                       const std::vector<double>& slit, const ExplorerState& state) {
+  const platform::OpticsWords::SlitProfile& said = platform::optics_words.slit_profile;
+  fill_rect(canvas, area, background);
+  draw_text(canvas, area.x + letter_width, area.y, said.title, text);
+  const Rect box = profile_box(area);
+  if (box.width < 16 || box.height < 16 || !pattern.computed) return;
+  draw_line(canvas, box.x, box.y + box.height, box.x + box.width - 1, box.y + box.height, axis);
+  const double half = state.half_width_mm;
+  // Each curve from -half to +half, one value a column, between the points.
+  auto across = [&](const std::vector<double>& values) {
+    std::vector<double> out;
+    const double last = static_cast<double>(values.size() - 1);
+    for (int x = 0; x < box.width; ++x) {
+      const double position = std::fabs(-half + 2 * half * x / std::max(box.width - 1, 1));
+      const double at = std::min(position / pattern.request.half_width_mm * last, last);
+      const std::size_t below = std::min(static_cast<std::size_t>(at), values.size() - 2);
+      const double part = at - static_cast<double>(below);
+      out.push_back(values[below] * (1 - part) + values[below + 1] * part);
+    }
+    return out;
+  };
+  draw_curve(canvas, box, across(pattern.intensity), 1.0, intensity_curve, false);
+  if (slit.size() == pattern.intensity.size()) {
+    draw_curve(canvas, box, across(slit), 1.0, slit_curve, true);
+  } else {
+    draw_text(canvas, box.x + letter_width, box.y + box.height / 2, said.too_much, note);
+  }
+  const double distance = state.setup.distance_m * 1e3;
+  const double slit_zero =
+      distance * std::tan(std::asin(state.setup.wavelength_nm * 1e-6 / state.setup.diameter_mm));
+  auto column = [&](double mm) {
+    return box.x + static_cast<int>(std::lround((mm + half) / (2 * half) * (box.width - 1)));
+  };
+  const int row = box.y + 4;
+  if (slit_zero <= half)
+    mark(canvas, box, column(slit_zero), row,
+         platform::fill(said.slit_zero, short_number(slit_zero)), slit_curve);
+  if (pattern.airy_radius_mm <= half)
+    mark(canvas, box, column(pattern.airy_radius_mm), row + letter_height,
+         platform::fill(said.disc_zero, short_number(pattern.airy_radius_mm)), intensity_curve);
+}
+
+void draw_two_sources(Canvas& canvas, const Rect& area, const TwoSourceScene& scene,
+                      const model::SourcePattern& pattern) {
+  const platform::OpticsWords::TwoSources& said = platform::optics_words.two_sources;
+  fill_rect(canvas, area, background);
+  draw_text(canvas, area.x + letter_width, area.y,
+            platform::fill(said.title, instrument_name(scene), target_name(scene)), text);
+  const int lines = 5;  // under the views: separation, ratio, dip, verdict, a note
+  const int top = area.y + 2 * letter_height;
+  const int height = area.height - (lines + 2) * letter_height - 4;
+  const int side = std::max(0, std::min(height, area.width * 2 / 5));
+  const Rect image{area.x + letter_width, top + letter_height, side, side};
+  const Rect plot{image.x + side + 2 * letter_width, top + letter_height,
+                  area.x + area.width - (image.x + side + 3 * letter_width), side};
+  if (side < 16 || plot.width < 16) return;
+  draw_text(canvas, image.x, top, said.image_title, text);
+  draw_text(canvas, plot.x, top, said.profile_title, text);
+
+  // The span shown, in Rayleigh separations either side of the middle.
+  const double half_span = scene.choice.separation / 2 + 1.8;
+  const model::TwoSourceProfile profile =
+      model::two_source_profile(pattern, scene.choice, half_span, plot.width);
+  const double peak = *std::max_element(profile.sum.begin(), profile.sum.end());
+  const double top_value = 1.08 * peak;  // a margin over the highest curve
+  // The image: each pixel the sum of the two round patterns at its
+  // distances from the sources, in the explorer's linear display (as a
+  // photograph shows it: the dip is seen as it is).
+  const ExplorerState shown;
+  const double half = scene.choice.separation / 2, ratio = scene.choice.ratio;
+  const double per_pixel = 2 * half_span / std::max(side - 1, 1);
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x) {
+      const double u = -half_span + x * per_pixel, v = (y - (side - 1) / 2.0) * per_pixel;
+      const double sum =
+          pattern(std::hypot(u + half, v)) + ratio * pattern(std::hypot(u - half, v));
+      set_pixel(canvas, image.x + x, image.y + y, ring_colour(sum, peak, shown));
+    }
+
+  draw_line(canvas, plot.x, plot.y + plot.height, plot.x + plot.width - 1, plot.y + plot.height,
+            axis);
+  draw_curve(canvas, plot, profile.first, top_value, first_curve, true);
+  draw_curve(canvas, plot, profile.second, top_value, second_curve, true);
+  draw_curve(canvas, plot, profile.sum, top_value, sum_curve, false);
+  if (profile.two_peaks) {
+    // The trough's level, across the dip.
+    const int row = plot.y + plot.height - 1 -
+                    static_cast<int>(std::lround(profile.trough / top_value * (plot.height - 2)));
+    const int from = plot.x + static_cast<int>((half_span - half) / (2 * half_span) * plot.width);
+    const int to = plot.x + static_cast<int>((half_span + half) / (2 * half_span) * plot.width);
+    for (int x = from; x <= to; x += 2) set_pixel(canvas, x, row, cursor);
+  }
+
+  int row = image.y + side + letter_height / 2;
+  for (const std::string& line : {separation_text(scene), ratio_text(scene), dip_text(profile),
+                                  verdict_text(scene, profile)}) {
+    draw_text(canvas, area.x + letter_width, row, line, text);
+    row += letter_height;
+  }
+  for (const std::string& line : notes_of(scene)) {
+    draw_text(canvas, area.x + letter_width, row, line, note);
+    row += letter_height;
+  }
+}
+
+}  // namespace display

@@ -1,0 +1,73 @@
+// The explorer's slit and two sources: the slit's profile from its sums is
+// the textbook's sinc^2 in the far field, and the two-source view's words
+// say the verdict, its criterion and what bad input became.
+#include "display/explorer_optics.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+#include "platform/words_optics.h"
+
+namespace display {
+namespace {
+
+TEST(ExplorerOptics, TheSlitsProfileIsSincSquaredInTheFarField) {
+  model::PatternRequest request;  // the program's set-up, F = 0,018
+  request.half_width_mm = 300;
+  const model::ExplorerPattern pattern = model::compute_pattern(request);
+  const std::vector<double> slit = slit_profile(pattern);
+  ASSERT_EQ(slit.size(), pattern.position_mm.size());
+  const double wavelength = 550e-6, width = 1, distance = 1e5;  // mm
+  double worst = 0;
+  for (std::size_t i = 0; i < slit.size(); ++i) {
+    const double x = pattern.position_mm[i];
+    const double u = std::numbers::pi * width / wavelength * x / std::hypot(x, distance);
+    const double sinc = u == 0 ? 1 : std::sin(u) / u;
+    worst = std::max(worst, std::fabs(slit[i] - sinc * sinc));
+  }
+  RecordProperty("largest_deviation_from_sinc_squared", testing::PrintToString(worst));
+  EXPECT_LT(worst, 1e-4);
+  // Its first zero, lambda L / D = 55 mm, before the disc's, 67,1 mm.
+  const std::size_t at_55 = static_cast<std::size_t>(std::lround(55.0 / 300 * (slit.size() - 1)));
+  EXPECT_LT(slit[at_55], 2e-3);
+  EXPECT_GT(pattern.intensity[at_55], 0.02) << "the disc, at (2 J1(pi) / pi)^2 = 0,033";
+}
+
+TEST(ExplorerOptics, TheTwoSourceWordsSayTheVerdictAndTheNotes) {
+  const platform::OpticsWords::TwoSources& said = platform::optics_words.two_sources;
+  const model::SourcePattern pattern = model::program_pattern();
+  struct Row {
+    double separation, ratio;
+    const char* verdict;
+    std::size_t notes;
+  };
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const Row rows[] = {{1.5, 1, said.separated, 0},      {1.0, 1, said.just_separated, 0},
+                      {0.9, 1, said.dip_still_seen, 0}, {0.5, 1, said.merged, 0},
+                      {7, 1, said.separated, 1},        {nan, 0, said.just_separated, 2}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(testing::Message() << row.separation << " " << row.ratio);
+    TwoSourceScene scene;
+    scene.choice = model::bring_into_range(row.separation, row.ratio);
+    const model::TwoSourceProfile profile =
+        model::two_source_profile(pattern, scene.choice, 3, 301);
+    EXPECT_EQ(verdict_text(scene, profile), row.verdict);
+    EXPECT_EQ(notes_of(scene).size(), row.notes);
+  }
+  // A target beyond the view's 3 keeps its verdict and is said to be
+  // shown at 3, not refused: Mizar and Alcor through the eye.
+  const TwoSourceScene mizar = scene_of(model::Instrument::eye, 0, 2.3);
+  EXPECT_NEAR(mizar.target_separation, 11.8 / 1.003, 0.02);
+  EXPECT_EQ(mizar.choice.separation, 3.0);
+  EXPECT_TRUE(notes_of(mizar).empty());
+  EXPECT_NE(separation_text(mizar).find("11,8"), std::string::npos) << separation_text(mizar);
+  // The eye's pupil held to 2 to 7 mm.
+  EXPECT_EQ(scene_of(model::Instrument::eye, -1, 9).diameter_mm, 7.0);
+  EXPECT_EQ(scene_of(model::Instrument::eye, -1, nan).diameter_mm, 2.3);
+}
+
+}  // namespace
+}  // namespace display

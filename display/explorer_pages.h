@@ -1,0 +1,57 @@
+// The explorer's pages: its own (the pattern), the same with the slit's
+// profile beside the disc's in place of the amplitude, and two sources
+// through a disc (explorer_optics.h). V goes to the next page; on the
+// two-source page its own keys choose the separation, the brightness
+// ratio, the instrument, its target and the eye's pupil, and every other
+// page leaves the keys to the explorer.
+#ifndef DIFFRACTION_DISPLAY_EXPLORER_PAGES_H
+#define DIFFRACTION_DISPLAY_EXPLORER_PAGES_H
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "display/explorer.h"
+#include "display/two_source_words.h"
+#include "model/two_sources.h"
+
+namespace display {
+
+enum class ExplorerPage { pattern, slit, two_sources };
+
+class ExplorerPages {
+ public:
+  ExplorerPage page() const { return page_; }
+  const TwoSourceScene& scene() const { return scene_; }
+
+  // A key, named as action_for_key names them (explorer_state.h); true
+  // when the page took it, and then `changed` says whether what is shown
+  // changed. Keys it does not take are the explorer's; the two-source page
+  // takes them all.
+  bool key(std::string_view key, bool shift, bool& changed);
+  // The two-source page's choices from outside (the page's sliders, the
+  // address), brought into range with their notes.
+  void choose(model::Instrument instrument, int target, double diameter_mm, double separation,
+              double ratio);
+
+  // The page on `canvas` (rgb), the explorer's screen under it where the
+  // page is built on it.
+  void draw(Canvas& canvas, Explorer& explorer);
+  std::string description(const Explorer& explorer);
+
+  // The slit's profile at the explorer's pattern, kept while it stands.
+  const std::vector<double>& slit(const model::ExplorerPattern& pattern);
+  const model::SourcePattern& source_pattern();
+
+ private:
+  ExplorerPage page_ = ExplorerPage::pattern;
+  TwoSourceScene scene_;
+  model::SourcePattern source_pattern_;
+  std::vector<double> slit_;
+  model::PatternRequest slit_of_;
+  bool slit_made_ = false;
+};
+
+}  // namespace display
+
+#endif
