@@ -30,20 +30,22 @@ every_link_leads() {
 
 bash "$source_dir/tools/make_guide.sh" "$cmark" "$source_dir" "$work/all" ||
   fail "make_guide.sh"
-for page in index fiche experience corrige seance; do
+for page in index fiche experience son pourquoi-1-22 rayleigh corrige seance rayleigh-corrige; do
   [[ -s $work/all/$page.html ]] || fail "no $page.html"
 done
 every_link_leads "$work/all"
-for target in corrige seance; do
+for target in corrige seance rayleigh-corrige; do
   grep -q "href=\"$target.html\"" "$work/all/index.html" || fail "the guide does not link to $target.html"
 done
-! grep -q "$teacher" "$work/all/fiche.html" || fail "the worksheet links to a teacher's page"
+for worksheet in fiche rayleigh; do
+  ! grep -q "$teacher" "$work/all/$worksheet.html" || fail "$worksheet.html links to a teacher's page"
+done
 ! grep -q "$teacher" "$source_dir/platform/web/shell.html" ||
   fail "the students' page links to a teacher's page"
 
 bash "$source_dir/tools/make_guide.sh" "$cmark" "$source_dir" "$work/eleves" eleves ||
   fail "make_guide.sh eleves"
-for page in corrige seance; do
+for page in corrige seance rayleigh-corrige; do
   [[ ! -e $work/eleves/$page.html ]] || fail "$page.html written for the students"
 done
 every_link_leads "$work/eleves"

@@ -3,8 +3,9 @@
 # fiche.md (the worksheet), experience.md (the real experiment), son.md (the
 # pattern heard, for a student who cannot see it), pourquoi-1-22.md (the
 # slit beside the disc), rayleigh.md (an activity), and the
-# teacher's corrige.md (the worksheet's answers) seance.md (the lesson
-# plan) and rayleigh-corrige.md (the activity's answers), turned into HTML by cmark-gfm with its table extension, with their
+# teacher's corrige.md (the worksheet's answers), seance.md (the lesson
+# plan) and rayleigh-corrige.md (the activity's answers), turned into HTML
+# by cmark-gfm with its table extension, with their
 # figures, style sheet and the plotting script beside them, in OUT_DIR. No
 # inline script or style, so they can be served under a strict
 # Content-Security-Policy. The sources link to each other's .md, so that
@@ -13,8 +14,9 @@
 #   make_guide.sh CMARK_GFM SOURCE_DIR OUT_DIR [web] [eleves]
 #
 # With "web", the pages are served beside the simulation's page, one folder
-# up, and each begins with a link back to it. With "eleves", the answers and
-# the lesson plan are left out, and the guide names them without a link.
+# up, and each begins with a link back to it. With "eleves", the answers
+# (of the worksheet and of the Rayleigh activity) and the lesson plan are
+# left out, and the guide names them without a link.
 set -euo pipefail
 cmark=$1
 source_dir=$2
@@ -37,7 +39,7 @@ for choice in "${@:4}"; do
 done
 # Without the teacher's pages, the links to them become their words.
 unlinked=
-[[ $teacher ]] || unlinked='s#<a href="\(corrige\|seance\)\.html">\([^<]*\)</a>#\2#g'
+[[ $teacher ]] || unlinked='s#<a href="\(corrige\|seance\|rayleigh-corrige\)\.html">\([^<]*\)</a>#\2#g'
 guide=$source_dir/docs/guide
 mkdir -p "$out"
 rm -f "$out/corrige.html" "$out/seance.html"
@@ -65,7 +67,7 @@ HEAD
     # A scrolling code block is reached by the keyboard too (tabindex).
     "$cmark" --extension table --to html "$1" |
       sed -e 's#src="\.\./complete-run\.png"#src="complete-run.png"#; s#<pre>#<pre tabindex="0">#g' \
-        -e 's#href="README\.md"#href="index.html"#g; s#href="\([a-z-]*\)\.md"#href="\1.html"#g' \
+        -e 's#href="README\.md"#href="index.html"#g; s#href="\([a-z0-9-]*\)\.md"#href="\1.html"#g' \
         -e "$unlinked"
     cat <<'TAIL'
 </main>
