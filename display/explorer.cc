@@ -107,11 +107,12 @@ void draw_header(Canvas& canvas, const Rect& area, const model::ExplorerPattern&
   const std::string fresnel = platform::fill(said.fresnel, short_number(pattern.fresnel_number));
   draw_text(canvas, area.x + area.width - text_width(fresnel), area.y + letter_height, fresnel,
             text);
-  const std::string count = pattern.computed
-                                ? platform::fill(said.samples, short_number(pattern.most_samples),
-                                                 std::to_string(pattern.request.points))
-                                : platform::fill(said.too_much, short_number(pattern.phasors),
-                                                 short_number(model::phasor_budget));
+  const std::string count =
+      pattern.computed
+          ? platform::fill(said.samples, short_number(static_cast<double>(pattern.most_samples)),
+                           std::to_string(pattern.request.points))
+          : platform::fill(said.too_much, short_number(pattern.phasors),
+                           short_number(model::phasor_budget));
   draw_text(canvas, area.x, area.y + letter_height, count, pattern.computed ? text : note);
   if (!state.notes.empty())
     draw_text(canvas, area.x, area.y + 2 * letter_height, state.notes.front(), note);
