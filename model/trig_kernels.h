@@ -4,7 +4,6 @@
 #ifndef DIFFRACTION_MODEL_TRIG_KERNELS_H
 #define DIFFRACTION_MODEL_TRIG_KERNELS_H
 
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 
@@ -78,8 +77,8 @@ template <int W, bool Fused>
   // (the same order for doubles of one sign; a NaN's and an infinity's bits
   // are above fast_high's), which every compiler keeps in vector registers.
   const I inside =
-      between<W, Fused>(bits_of<I>(magnitude(x)), std::bit_cast<std::int64_t>(constants::fast_low),
-                        std::bit_cast<std::int64_t>(constants::fast_high));
+      between<W, Fused>(bits_of<I>(magnitude(x)), __builtin_bit_cast(std::int64_t, constants::fast_low),
+                        __builtin_bit_cast(std::int64_t, constants::fast_high));
   const V xv = select<W, Fused>(inside, x, one);
   // 1. k and r.
   const V shifted = xv * constants::steps_per_radian + shifter;
