@@ -73,12 +73,7 @@ template <int W, bool Fused>
   const V one = zero + 1.0;
   const V shifter = zero + constants::shifter;
   const I shifter_bits = I{} + constants::shifter_bits;
-  // |x| in [fast_low, fast_high], compared as the integers of its bits
-  // (the same order for doubles of one sign; a NaN's and an infinity's bits
-  // are above fast_high's), which every compiler keeps in vector registers.
-  const I inside =
-      between<W, Fused>(bits_of<I>(magnitude(x)), __builtin_bit_cast(std::int64_t, constants::fast_low),
-                        __builtin_bit_cast(std::int64_t, constants::fast_high));
+  const I inside = between<W, Fused>(magnitude(x), constants::fast_low, constants::fast_high);
   const V xv = select<W, Fused>(inside, x, one);
   // 1. k and r.
   const V shifted = xv * constants::steps_per_radian + shifter;

@@ -87,12 +87,10 @@ template <class V>
 [[gnu::target("avx512f,avx512dq")]] inline Integers<8> equal_lanes(Doubles<8> a, Doubles<8> b) {
   return reinterpret_cast<Integers<8> >(_mm512_movm_epi64(_mm512_cmp_pd_mask(a, b, _CMP_EQ_OQ)));
 }
-[[gnu::target("avx512f,avx512dq")]] inline Integers<8> between_lanes(Integers<8> v,
-                                                                     std::int64_t low,
-                                                                     std::int64_t high) {
-  const __m512i bits = reinterpret_cast<__m512i>(v);
-  const __mmask8 inside = _mm512_cmpge_epi64_mask(bits, _mm512_set1_epi64(low)) &
-                          _mm512_cmple_epi64_mask(bits, _mm512_set1_epi64(high));
+[[gnu::target("avx512f,avx512dq")]] inline Integers<8> between_lanes(Doubles<8> v, double low,
+                                                                     double high) {
+  const __mmask8 inside = _mm512_cmp_pd_mask(v, _mm512_set1_pd(low), _CMP_GE_OQ) &
+                          _mm512_cmp_pd_mask(v, _mm512_set1_pd(high), _CMP_LE_OQ);
   return reinterpret_cast<Integers<8> >(_mm512_movm_epi64(inside));
 }
 [[gnu::target("avx512f")]] inline Doubles<8> select_lanes(Integers<8> mask, Doubles<8> yes,
@@ -137,10 +135,9 @@ template <int W, bool Fused>
   return a == b;
 }
 
-// All bits set in the lanes where low <= v <= high.
+// All bits set in the lanes where low <= v <= high (0 where v is NaN).
 template <int W, bool Fused>
-[[gnu::always_inline]] inline Integers<W> between(Integers<W> v, std::int64_t low,
-                                                  std::int64_t high) {
+[[gnu::always_inline]] inline Integers<W> between(Doubles<W> v, double low, double high) {
 #if DIFFRACTION_TRIG_MASKS
   if constexpr (masked<W, Fused>) return between_lanes(v, low, high);
 #endif
@@ -165,10 +162,16 @@ template <class I, class V>
 }
 
 // |v|, the sign bit cleared (one instruction; v < 0 ? -v : v is three).
+// WebAssembly has the instruction itself, where a mask would be a
+// constant the engine forms anew at every use.
 template <class V>
 [[gnu::always_inline]] inline V magnitude(V v) {
+#if defined(__wasm__)
+  return __builtin_elementwise_abs(v);
+#else
   using I = Integers<sizeof(V) / sizeof(double)>;
   return bits_of<V>(bits_of<I>(v) & (I{} + 0x7FFFFFFFFFFFFFFF));
+#endif
 }
 
 // The table's entries m[0], ..., m[W - 1], each loaded whole (its four
