@@ -69,10 +69,10 @@ void floor_of(benchmark::State& state, Run run) {
         sum_cos = b.cos_of[k] + sum_cos;
       }
     }
-    // Copies: a sum whose address the benchmark library takes is kept in
-    // memory by g++, a store and a load between additions.
-    double result[2] = {sum_sin, sum_cos};
-    benchmark::DoNotOptimize(result);
+    // A value, not the sums: g++ keeps a variable whose address the
+    // benchmark library takes in memory, a store and a load between
+    // additions.
+    benchmark::DoNotOptimize(sum_sin + sum_cos);
   }
 }
 
