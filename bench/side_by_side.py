@@ -53,8 +53,11 @@ def main(builds):
     print(f"{ROUNDS} rounds in random order; medians [min; max], ms:")
     for name, v in sorted(times.items()):
         print(f"  {name:38} {median[name]:7.3f} [{min(v):.3f}; {max(v):.3f}]")
+    # glibc's functions of the widest vectors, through the faster build's
+    # loop: the library's own speed.
     widest = [name for name in median if "libmvec/8 lanes" in name] or \
         [name for name in median if "libmvec/4 lanes" in name]
+    widest.sort(key=median.get)
     mvec = median[widest[0]]
     print(f"ratios (to {widest[0]}, {mvec:.3f} ms):")
     for build in builds:
