@@ -13,22 +13,21 @@ extern "C" {
 
 namespace bench {
 
-[[gnu::target("avx2,fma")]] void libmvec_sin_cos_4(const double* x, double* sin_of, double* cos_of,
-                                                   std::size_t n) {
-  for (std::size_t k = 0; k < n; k += 4) {
-    const __m256d v = _mm256_loadu_pd(x + k);
-    _mm256_storeu_pd(sin_of + k, _ZGVdN4v_sin(v));
-    _mm256_storeu_pd(cos_of + k, _ZGVdN4v_cos(v));
+// One wrapper: the phases W at a time through glibc's sin and cos of W
+// lanes, in a function built for their instruction set.
+#define DIFFRACTION_LIBMVEC(NAME, TARGET, LANES, VECTOR, LOAD, STORE, SIN, COS)      \
+  [[gnu::target(TARGET)]] void NAME(const double* x, double* sin_of, double* cos_of, \
+                                    std::size_t n) {                                 \
+    for (std::size_t k = 0; k < n; k += LANES) {                                     \
+      const VECTOR v = LOAD(x + k);                                                  \
+      STORE(sin_of + k, SIN(v));                                                     \
+      STORE(cos_of + k, COS(v));                                                     \
+    }                                                                                \
   }
-}
-
-[[gnu::target("avx512f")]] void libmvec_sin_cos_8(const double* x, double* sin_of, double* cos_of,
-                                                  std::size_t n) {
-  for (std::size_t k = 0; k < n; k += 8) {
-    const __m512d v = _mm512_loadu_pd(x + k);
-    _mm512_storeu_pd(sin_of + k, _ZGVeN8v_sin(v));
-    _mm512_storeu_pd(cos_of + k, _ZGVeN8v_cos(v));
-  }
-}
+DIFFRACTION_LIBMVEC(libmvec_sin_cos_4, "avx2,fma", 4, __m256d, _mm256_loadu_pd, _mm256_storeu_pd,
+                    _ZGVdN4v_sin, _ZGVdN4v_cos)
+DIFFRACTION_LIBMVEC(libmvec_sin_cos_8, "avx512f", 8, __m512d, _mm512_loadu_pd, _mm512_storeu_pd,
+                    _ZGVeN8v_sin, _ZGVeN8v_cos)
+#undef DIFFRACTION_LIBMVEC
 
 }  // namespace bench
