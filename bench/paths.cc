@@ -161,7 +161,7 @@ void add(const std::string& name, std::function<void(benchmark::State&)> body) {
 
 void register_all() {
   for (const BlockPath& path : model::trig::block_paths()) {
-    if (!path.available || path.name == "eight lanes") continue;
+    if (!path.available || path.name == "avx512 width") continue;
     const BlockPath* p = &path;
     add("floor/" + std::string(path.name), [p](benchmark::State& state) {
       floor_of(state, [p](const double* x, double* s, double* c, std::size_t n) {

@@ -82,6 +82,11 @@ struct PhasesAndSums {
 
   template <int W>
   [[gnu::always_inline]] void beside(std::size_t k) {
+    if constexpr (W > 8) {  // eight at a time: sixteen took five times as long
+      beside<W / 2>(k);
+      beside<W / 2>(k + W / 2);
+      return;
+    }
     if (next == nullptr || first + k >= next->n) return;
     const std::size_t left = next->n - (first + k);
     phase_lanes<W>(*next, first + k, left < W ? left : W);

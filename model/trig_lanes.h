@@ -37,6 +37,11 @@ struct Lanes<8> {
   typedef double Doubles __attribute__((vector_size(64)));
   typedef std::int64_t Integers __attribute__((vector_size(64)));
 };
+template <>
+struct Lanes<16> {
+  typedef double Doubles __attribute__((vector_size(128)));
+  typedef std::int64_t Integers __attribute__((vector_size(128)));
+};
 template <int W>
 using Doubles = typename Lanes<W>::Doubles;
 template <int W>
@@ -98,13 +103,54 @@ template <class V>
   const __m512i bits = reinterpret_cast<__m512i>(mask);
   return _mm512_mask_blend_pd(_mm512_test_epi64_mask(bits, bits), no, yes);
 }
+// Sixteen lanes, two registers: each half by the forms of eight.
+template <class V>
+[[gnu::always_inline]] inline auto low_half(V v) {
+  return __builtin_shufflevector(v, v, 0, 1, 2, 3, 4, 5, 6, 7);
+}
+template <class V>
+[[gnu::always_inline]] inline auto high_half(V v) {
+  return __builtin_shufflevector(v, v, 8, 9, 10, 11, 12, 13, 14, 15);
+}
+template <class V>
+[[gnu::always_inline]] inline auto joined(V low, V high) {
+  return __builtin_shufflevector(low, high, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+}
+[[gnu::target("avx512f")]] inline Doubles<16> fused_error(Doubles<16> a, Doubles<16> b,
+                                                          Doubles<16> p) {
+  return joined(fused_error(low_half(a), low_half(b), low_half(p)),
+                fused_error(high_half(a), high_half(b), high_half(p)));
+}
+[[gnu::target("avx512f,avx512dq")]] inline Integers<16> equal_lanes(Doubles<16> a, Doubles<16> b) {
+  return joined(equal_lanes(low_half(a), low_half(b)), equal_lanes(high_half(a), high_half(b)));
+}
+[[gnu::target("avx512f,avx512dq")]] inline Integers<16> between_lanes(Doubles<16> v, double low,
+                                                                      double high) {
+  return joined(between_lanes(low_half(v), low, high), between_lanes(high_half(v), low, high));
+}
+[[gnu::target("avx512f")]] inline Doubles<16> select_lanes(Integers<16> mask, Doubles<16> yes,
+                                                           Doubles<16> no) {
+  return joined(select_lanes(low_half(mask), low_half(yes), low_half(no)),
+                select_lanes(high_half(mask), high_half(yes), high_half(no)));
+}
 #endif
 #endif
 
-// Whether a path of W lanes with fused multiply-add is the AVX-512 one,
+// The AVX-512 path's lanes. With Clang two registers, whose independent
+// halves keep the processor's units busy where one register's chain of
+// dependent operations leaves them waiting (a scan's sines and cosines
+// measured 1.4 times faster); GCC 12's code for two registers is slower
+// than for one (1.7 times, as slow as AVX2), so one.
+#if defined(__clang__)
+inline constexpr int avx512_lanes = 16;
+#else
+inline constexpr int avx512_lanes = 8;
+#endif
+
+// Whether a path of W lanes with fused multiply-add is an AVX-512 one,
 // whose masks GCC is given explicitly.
 template <int W, bool Fused>
-inline constexpr bool masked = W == 8 && Fused;
+inline constexpr bool masked = (W == 8 || W == 16) && Fused;
 
 // p + e = a b exactly: by a fused multiply-add where the processor has one
 // (Fused true), else by Dekker's method, each factor split into halves of
@@ -203,6 +249,16 @@ template <int W>
     ch = __builtin_shufflevector(h01, h23, 2, 3, 6, 7);
     sl = __builtin_shufflevector(l01, l23, 0, 1, 4, 5);
     cl = __builtin_shufflevector(l01, l23, 2, 3, 6, 7);
+  } else if constexpr (W == 16) {
+    const Integers<8> m0 = __builtin_shufflevector(m, m, 0, 1, 2, 3, 4, 5, 6, 7);
+    const Integers<8> m1 = __builtin_shufflevector(m, m, 8, 9, 10, 11, 12, 13, 14, 15);
+    Doubles<8> h0, h1, h2, h3, l0, l1, l2, l3;
+    entries<8>(t, m0, h0, h1, h2, h3);
+    entries<8>(t, m1, l0, l1, l2, l3);
+    sh = __builtin_shufflevector(h0, l0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    sl = __builtin_shufflevector(h1, l1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    ch = __builtin_shufflevector(h2, l2, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    cl = __builtin_shufflevector(h3, l3, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
   } else {
     using V = Doubles<8>;
     V pair[4];  // the rows of lanes 2i and 2i + 1
