@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "bench/scan_phases.h"
 #include "display/chain_view.h"
 #include "display/scan.h"
 #include "model/phasor_sum.h"
@@ -82,14 +83,8 @@ BENCHMARK(BM_CompleteRun)->Unit(benchmark::kMillisecond);
 // method can avoid, since each phase needs its own. Its counter "accurate"
 // is how many phases a scan leaves to the accurate path.
 void BM_PhaseTrigFloor(benchmark::State& state) {
-  const model::OpticalSetup setup = model::compute_optical_setup();
-  const auto& pattern = setup.samples;
-  std::vector<double> phases(pattern.sample_x.size() * (model::centre_x + 1));
-  for (std::int16_t column = 0; column <= model::centre_x; ++column)
-    model::detail::PhaseFormula(setup, model::column_offset(setup, column))
-        .run(pattern.sample_x.data(), pattern.sample_y.data(), pattern.sample_x.size(),
-             &phases[pattern.sample_x.size() * static_cast<std::size_t>(column)]);
-  constexpr std::size_t block = model::SamplingPattern::block_capacity;
+  const std::vector<double> phases = bench::scan_phases();
+  constexpr std::size_t block = bench::scan_block;
   std::vector<double> sin_of(block), cos_of(block);
   const std::size_t accurate_before = model::trig::accurate_calls();
   for (auto _ : state) {
@@ -102,8 +97,10 @@ void BM_PhaseTrigFloor(benchmark::State& state) {
         sum_cos = cos_of[k] + sum_cos;
       }
     }
-    benchmark::DoNotOptimize(sum_sin);
-    benchmark::DoNotOptimize(sum_cos);
+    // A value, not the sums: g++ keeps a variable whose address the
+    // benchmark library takes in memory, a store and a load between
+    // additions.
+    benchmark::DoNotOptimize(sum_sin + sum_cos);
   }
   state.counters["phases"] = static_cast<double>(phases.size());
   state.counters["accurate"] =

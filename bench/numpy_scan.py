@@ -53,11 +53,17 @@ def scan():
     return amplitudes
 
 
-scan()
-times = []
-for _ in range(50):
-    start = time.perf_counter()
+def median_time(runs):
+    """The median time of a scan over `runs` runs, in ms, and the best."""
     scan()
-    times.append(time.perf_counter() - start)
-print(f"numpy scan: median {statistics.median(times) * 1e3:.2f} ms, "
-      f"best {min(times) * 1e3:.2f} ms over {len(times)} runs")
+    times = []
+    for _ in range(runs):
+        start = time.perf_counter()
+        scan()
+        times.append(time.perf_counter() - start)
+    return statistics.median(times) * 1e3, min(times) * 1e3
+
+
+if __name__ == "__main__":
+    median, best = median_time(50)
+    print(f"numpy scan: median {median:.2f} ms, best {best:.2f} ms over 50 runs")

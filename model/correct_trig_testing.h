@@ -16,9 +16,9 @@ namespace model::trig {
 // The fast evaluation, one form a processor feature set; `run` runs the
 // block with it alone (the rounding test's failures still go to the
 // accurate path), with the phases and sums of model/phase_block.h or,
-// both nullptr, without. Also one of eight lanes in the baseline's
-// instructions, never chosen: the width of the AVX-512 form, tested on
-// processors without it. The baseline is last.
+// both nullptr, without. Also one of the AVX-512 path's lanes in the
+// baseline's instructions, never chosen: the width of the AVX-512 form,
+// tested on processors without it. The baseline is last.
 struct BlockPath {
   std::string_view name;
   bool available;  // on this processor

@@ -19,6 +19,11 @@ using trig::kernel::Doubles;
 struct LaneRoots {
   template <class V>
   [[gnu::always_inline]] V operator()(V v) const {
+#if defined(__wasm_simd128__)
+    // WebAssembly's f64x2.sqrt, IEEE's square root in both lanes: taking
+    // the lanes out and back costs more than the roots themselves.
+    if constexpr (sizeof(V) == 16) return __builtin_wasm_sqrt_f64x2(v);
+#endif
     for (std::size_t lane = 0; lane < sizeof(V) / sizeof(double); ++lane)
       v[lane] = __builtin_sqrt(v[lane]);
     return v;
@@ -77,6 +82,11 @@ struct PhasesAndSums {
 
   template <int W>
   [[gnu::always_inline]] void beside(std::size_t k) {
+    if constexpr (W > 8) {  // eight at a time: sixteen took five times as long
+      beside<W / 2>(k);
+      beside<W / 2>(k + W / 2);
+      return;
+    }
     if (next == nullptr || first + k >= next->n) return;
     const std::size_t left = next->n - (first + k);
     phase_lanes<W>(*next, first + k, left < W ? left : W);

@@ -42,7 +42,7 @@ void test_path(const double* x, double* sin_of, double* cos_of, std::size_t n,
 }  // namespace
 
 std::span<const trig::BlockPath> trig::block_paths() {
-  using kernel::block_baseline, kernel::block_eight_lanes;
+  using kernel::block_baseline, kernel::block_wide_lanes;
   static const std::array<BlockPath, 4> value = {
 #if DIFFRACTION_TRIG_WIDE_PATHS
     BlockPath{"avx512", has(Isa::avx512),
@@ -53,8 +53,8 @@ std::span<const trig::BlockPath> trig::block_paths() {
     BlockPath{"avx512", false, nullptr},
     BlockPath{"avx2", false, nullptr},
 #endif
-    BlockPath{"eight lanes", true,
-              &test_path<&block_eight_lanes<PhasesAndSums>, &block_eight_lanes<NoHooks>>},
+    BlockPath{"avx512 width", true,
+              &test_path<&block_wide_lanes<PhasesAndSums>, &block_wide_lanes<NoHooks>>},
     BlockPath{"baseline", true,
               &test_path<&block_baseline<PhasesAndSums>, &block_baseline<NoHooks>>},
   };

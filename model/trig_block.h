@@ -111,12 +111,12 @@ void block_baseline(const double* x, double* s, double* c, std::size_t n, Hooks 
   run_block<2, false>(x, s, c, n, hooks);
 }
 
-// Eight lanes in the baseline's instructions: the AVX-512 path's width and
+// The AVX-512 path's lanes in the baseline's instructions: its width and
 // bookkeeping on any processor, for the tests where AVX-512 is missing.
 // Never chosen.
 template <class Hooks>
-void block_eight_lanes(const double* x, double* s, double* c, std::size_t n, Hooks hooks) {
-  run_block<8, false>(x, s, c, n, hooks);
+void block_wide_lanes(const double* x, double* s, double* c, std::size_t n, Hooks hooks) {
+  run_block<avx512_lanes, false>(x, s, c, n, hooks);
 }
 
 #if DIFFRACTION_TRIG_WIDE_PATHS
@@ -129,7 +129,7 @@ template <class Hooks>
 [[gnu::target("avx512f,avx512dq,avx512vl,avx512bw")]] void block_avx512(const double* x, double* s,
                                                                         double* c, std::size_t n,
                                                                         Hooks hooks) {
-  run_block<8, true>(x, s, c, n, hooks);
+  run_block<avx512_lanes, true>(x, s, c, n, hooks);
 }
 #endif
 

@@ -15,6 +15,14 @@ bool has(Isa isa);
 // The widest this processor has.
 Isa widest_isa();
 
+// The one whose block path is the fastest on this processor, of those it
+// has (measured at the first call; model/correct_trig.cc, beside the
+// paths): the one the sine and cosine and the phasor blocks take.
+Isa chosen_isa();
+
+// "baseline", "avx2", "avx512".
+const char* isa_name(Isa isa);
+
 }  // namespace model::trig
 
 #endif

@@ -6,117 +6,12 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
-
-#if defined(__x86_64__)
-#include <immintrin.h>
-#endif
 
 #include "model/trig_constants.h"
+#include "model/trig_lanes.h"
 #include "model/trig_table.h"
 
 namespace model::trig::kernel {
-
-// Double-double arithmetic (exact transformations, no FMA needed)
-// On vectors of W doubles (GCC's vector extensions): every lane takes the
-// IEEE operations one double would, so every width gives the same bits.
-template <int W>
-struct Lanes;
-template <>
-struct Lanes<2> {
-  typedef double Doubles __attribute__((vector_size(16)));
-  typedef std::int64_t Integers __attribute__((vector_size(16)));
-};
-template <>
-struct Lanes<4> {
-  typedef double Doubles __attribute__((vector_size(32)));
-  typedef std::int64_t Integers __attribute__((vector_size(32)));
-};
-template <>
-struct Lanes<8> {
-  typedef double Doubles __attribute__((vector_size(64)));
-  typedef std::int64_t Integers __attribute__((vector_size(64)));
-};
-template <int W>
-using Doubles = typename Lanes<W>::Doubles;
-template <int W>
-using Integers = typename Lanes<W>::Integers;
-
-// s + e = a + b exactly.
-template <class V>
-[[gnu::always_inline]] inline void two_sum(V a, V b, V& s, V& e) {
-  s = a + b;
-  const V bb = s - a;
-  e = (a - (s - bb)) + (b - bb);
-}
-
-// s + e = a + b exactly where |a| >= |b| or a = 0.
-template <class V>
-[[gnu::always_inline]] inline void fast_two_sum(V a, V b, V& s, V& e) {
-  s = a + b;
-  e = b - (s - a);
-}
-
-#if defined(__x86_64__) && defined(__GNUC__)
-// The paths of processors with these features (trig_block.h).
-#define DIFFRACTION_TRIG_WIDE_PATHS 1
-#endif
-
-#if DIFFRACTION_TRIG_WIDE_PATHS && !defined(__clang__)
-// a b - p rounded once, for the paths of processors with fused multiply-add
-// (inlined into them, which have the instructions). Not with Clang, which
-// refuses a call that passes these vectors from a function without the
-// instructions (two_product, before it is inlined) and so takes Dekker's
-// method on every path: the same bits.
-#define DIFFRACTION_TRIG_FUSED 1
-[[gnu::target("avx2,fma")]] inline Doubles<4> fused_error(Doubles<4> a, Doubles<4> b,
-                                                          Doubles<4> p) {
-  return _mm256_fmsub_pd(a, b, p);
-}
-[[gnu::target("avx512f")]] inline Doubles<8> fused_error(Doubles<8> a, Doubles<8> b, Doubles<8> p) {
-  return _mm512_fmsub_pd(a, b, p);
-}
-#endif
-
-// p + e = a b exactly: by a fused multiply-add where the processor has one
-// (Fused true), else by Dekker's method, each factor split into halves of
-// 26 bits. Both give the exact e, so the same bits.
-template <bool Fused, class V>
-[[gnu::always_inline]] inline void two_product(V a, V b, V& p, V& e) {
-#if DIFFRACTION_TRIG_FUSED
-  if constexpr (Fused) {
-    p = a * b;
-    e = fused_error(a, b, p);
-    return;
-  }
-#endif
-  const V splitter = V{} + 134217729.0;  // 2^27 + 1
-  p = a * b;
-  const V ta = splitter * a, tb = splitter * b;
-  const V ah = ta - (ta - a), al = a - ah;
-  const V bh = tb - (tb - b), bl = b - bh;
-  e = ((ah * bh - p) + ah * bl + al * bh) + al * bl;
-}
-
-template <class V, class M>
-[[gnu::always_inline]] inline V select(M mask, V yes, V no) {
-  return mask ? yes : no;
-}
-
-// The bits of a vector of doubles as integers.
-template <class I, class V>
-[[gnu::always_inline]] inline I bits_of(const V& v) {
-  I bits;
-  std::memcpy(&bits, &v, sizeof bits);
-  return bits;
-}
-
-// |v|, the sign bit cleared (one instruction; v < 0 ? -v : v is three).
-template <class V>
-[[gnu::always_inline]] inline V magnitude(V v) {
-  using I = Integers<sizeof(V) / sizeof(double)>;
-  return bits_of<V>(bits_of<I>(v) & (I{} + 0x7FFFFFFFFFFFFFFF));
-}
 
 // Step 3 of the fast evaluation below for one result y = Y cos r + Z sin r,
 // from Y = yh + yl, Z = zh + zl, r = rh + rl, u = cos r - 1, v = sin r - rh
@@ -139,7 +34,7 @@ template <int W, bool Fused>
   const V e =
       ((c.yu * magnitude(yu) + c.l4 * magnitude(l4)) + c.w * magnitude(w) + common) * c.growth;
   out = h;  // h + l rounds to h
-  return h + (l - e) == h + (l + e);
+  return same<W, Fused>(h + (l - e), h + (l + e));
 }
 
 // The fast evaluation of W arguments: sin and cos, and a lane mask of those
@@ -178,9 +73,8 @@ template <int W, bool Fused>
   const V one = zero + 1.0;
   const V shifter = zero + constants::shifter;
   const I shifter_bits = I{} + constants::shifter_bits;
-  const V ax = magnitude(x);
-  const I inside = (ax >= constants::fast_low) & (ax <= constants::fast_high);
-  const V xv = select(inside, x, one);
+  const I inside = between<W, Fused>(magnitude(x), constants::fast_low, constants::fast_high);
+  const V xv = select<W, Fused>(inside, x, one);
   // 1. k and r.
   const V shifted = xv * constants::steps_per_radian + shifter;
   const V kd = shifted - shifter;
@@ -194,18 +88,13 @@ template <int W, bool Fused>
   // sin A = cos((256 - j) pi/512)); sin A negative in quadrants 2 and 3,
   // cos A in 1 and 2.
   const I j = k & 255;
-  const I m = ((k >> 8) & 1) != 0 ? 256 - j : j;
+  const I odd = -((k >> 8) & 1);  // all bits set in odd quadrants
+  const I m = ((j ^ odd) - odd) + (odd & 256);
   const I sign = I{} + static_cast<std::int64_t>(0x8000000000000000u);
   const I sin_sign = (k << 54) & sign;
   const I cos_sign = ((k << 54) ^ (k << 55)) & sign;
   V sh, sl, ch, cl;
-  for (int lane = 0; lane < W; ++lane) {
-    const Entry& e = t.entry[static_cast<std::size_t>(m[lane])];
-    sh[lane] = e.sin_high;
-    sl[lane] = e.sin_low;
-    ch[lane] = e.cos_high;
-    cl[lane] = e.cos_low;
-  }
+  entries<W>(t, m, sh, sl, ch, cl);
   sh = bits_of<V>(bits_of<I>(sh) ^ sin_sign);
   sl = bits_of<V>(bits_of<I>(sl) ^ sin_sign);
   ch = bits_of<V>(bits_of<I>(ch) ^ cos_sign);
