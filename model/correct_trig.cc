@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <vector>
 
 #include "model/trig_block.h"
 
@@ -16,8 +17,9 @@ using kernel::NoHooks;
 // scan's phases (thousands of radians): a path's time is its fastest run,
 // which another program's load can only slow down.
 std::array<double, 2> fastest_times(BlockRun<NoHooks> wide, BlockRun<NoHooks> narrow) {
+  // On the heap: the program and its tools run in a 32-KB stack.
   constexpr std::size_t n = 1024;
-  std::array<double, n> x, s, c;
+  std::vector<double> x(n), s(n), c(n);
   for (std::size_t k = 0; k < n; ++k) x[k] = 1.0 + 5.4365636569180902 * static_cast<double>(k);
   std::array<double, 2> best{1e30, 1e30};
   const BlockRun<NoHooks> runs[] = {wide, narrow};
