@@ -1,12 +1,16 @@
-// The slit's chain beside the disc's, a choice of the chain's panel: its
-// button « Fente et disque », then in place of the chain its canvas #slit,
-// the slider of the angle from 0 to 3 λ/a and the text for screen readers.
+// The slit's chain beside the disc's, a choice of the chain's panel: in
+// place of the chain, its canvas #slit (fitted to device pixels as the
+// chain's is), the slider of the angle from 0 to 3 λ/a and the text; under
+// them its button « Fente et disque », so that it never takes the room of
+// the chain's canvas.
 // The program draws the view 'slit' and says what it shows; the program's
 // own chain is untouched until the button is pressed. Its controls are made
 // here, inside #chain-panel, whose keys the program leaves to the page.
+import {watchDevicePixels} from './device-pixels.js';
+import {FittedPicture} from './fitted-picture.js';
 import {words} from './words.js';
 
-const chainParts = ['chain', 'chain-choice', 'chain-text'];
+const chainParts = ['chain-stage', 'chain-choice', 'chain-text'];
 
 // The angle in hundredths of λ/a, as the page writes it.
 const angleText = (hundredths) => words.slitAngle((hundredths / 100).toFixed(2).replace('.', ','));
@@ -17,6 +21,8 @@ export class SlitView {
   constructor(program) {
     this.program = program;
     this.shown = false;
+    this.picture = null;  // the canvas, once the program first drew it
+    this.bytes = null;  // the program's last picture, RGBA
   }
 
   // The controls, made once the page's script runs; `running()` says
@@ -25,19 +31,21 @@ export class SlitView {
     const panel = document.getElementById('chain-panel');
     const part = document.createElement('div');
     part.id = 'slit-part';
-    part.innerHTML = `<button id="slit-toggle" type="button" aria-pressed="false"
-        aria-controls="slit-view"></button>
-      <div id="slit-view" hidden>
-        <canvas id="slit" width="640" height="480" role="img" aria-describedby="slit-text"></canvas>
+    // The slider says the whole sentence (aria-valuetext), once a step;
+    // nothing here is a live region.
+    part.innerHTML = `<div id="slit-view" hidden>
+        <div id="slit-stage">
+          <canvas id="slit" width="640" height="480" role="img" aria-describedby="slit-text"></canvas>
+        </div>
         <div id="slit-choice">
           <label for="slit-angle"></label>
-          <input id="slit-angle" type="range" min="0" max="300" value="100" step="1"
-                 aria-describedby="slit-where">
-          <output id="slit-where" for="slit-angle"></output>
+          <input id="slit-angle" type="range" min="0" max="300" value="100" step="1">
+          <span id="slit-where" aria-hidden="true"></span>
         </div>
-        <p id="slit-text" aria-live="polite"></p>
-      </div>`;
-    panel.querySelector('h2').after(part);
+        <p id="slit-text"></p>
+      </div>
+      <button id="slit-toggle" type="button" aria-pressed="false" aria-controls="slit-view"></button>`;
+    panel.append(part);
     const button = document.getElementById('slit-toggle');
     button.textContent = words.slitButton;
     document.querySelector('label[for="slit-angle"]').textContent = words.slitLabel;
@@ -51,14 +59,27 @@ export class SlitView {
   // The program drew the view; `bytes` is its picture, `width` x `height`
   // RGBA.
   show(bytes, width, height) {
-    const canvas = document.getElementById('slit');
-    canvas.getContext('2d', {alpha: false}).putImageData(new ImageData(bytes, width, height), 0, 0);
+    if (!this.picture) {
+      this.picture = new FittedPicture(document.getElementById('slit'),
+                                       (...size) => this.program.computeFit(...size), width, height);
+      this.picture.open();
+      watchDevicePixels(document.getElementById('slit-stage'), () => this.refit());
+    }
+    this.bytes = bytes;
+    this.picture.refit();
+    this.picture.draw(bytes, 0, height - 1);
     const {value} = this.program.viewState('slit');
     const range = document.getElementById('slit-angle');
     range.value = String(value);
-    range.setAttribute('aria-valuetext', angleText(value));
+    const text = this.program.viewText('slit');
+    range.setAttribute('aria-valuetext', text);
     document.getElementById('slit-where').textContent = angleText(value);
-    document.getElementById('slit-text').textContent = this.program.viewText('slit');
+    document.getElementById('slit-text').textContent = text;
+  }
+
+  // Lays the canvas on device pixels again, and the view on it.
+  refit() {
+    if (this.picture.refit() && this.bytes) this.picture.draw(this.bytes, 0, this.picture.height - 1);
   }
 
   // The button shows the two chains in place of the program's, or the

@@ -135,8 +135,9 @@ test('by keyboard alone: Tab reaches the chain\'s button during the scan, the vi
                    [['status', words.scanning], ['status', `${programWords.closingMessage} ${words.touchToo}`]]);
   // Back to the slider, usable now: each step says one sentence, its
   // value, and no live region speaks over it.
-  assert.deepEqual(await focusAfter(['Shift+Tab', 'Shift+Tab', 'Shift+Tab']),
-                   ['full-screen', '#controls', 'chain-column']);
+  // (The slit's button, last in the panel, comes before it.)
+  assert.deepEqual(await focusAfter(['Shift+Tab', 'Shift+Tab', 'Shift+Tab', 'Shift+Tab']),
+                   ['full-screen', '#controls', 'slit-toggle', 'chain-column']);
   await page.keyboard.press('Home');
   for (let column = 1; column <= 3; ++column) {
     const before = await page.evaluate(() => window.valueTexts);
@@ -146,7 +147,8 @@ test('by keyboard alone: Tab reaches the chain\'s button during the scan, the vi
   }
   assert.equal(await page.evaluate(() => window.liveChanges.length), 2, 'a live region spoke at a step');
   // Closed and opened again from its button, the program still waiting.
-  assert.deepEqual(await focusAfter(['Tab', 'Tab', 'Tab']), ['#controls', 'full-screen', 'chain-toggle']);
+  assert.deepEqual(await focusAfter(['Tab', 'Tab', 'Tab', 'Tab']),
+                   ['slit-toggle', '#controls', 'full-screen', 'chain-toggle']);
   await page.keyboard.press('Enter');
   assert.equal(await page.locator('#chain-panel').isVisible(), false);
   await page.keyboard.press('Space');

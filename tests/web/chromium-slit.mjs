@@ -29,8 +29,10 @@ test('the slit beside the disc: chosen in the chain\'s panel, its angle by the s
   await page.focus('#slit-angle');
   await page.keyboard.press('Home');
   for (let i = 0; i < 100; ++i) await page.keyboard.press('ArrowRight');
-  assert.equal(await page.locator('#slit-angle').getAttribute('aria-valuetext'), `1,00${nbsp}λ/a`);
+  // The slider says the whole sentence once a step; nothing else speaks.
   const atOne = await slitText(page);
+  assert.equal(await page.locator('#slit-angle').getAttribute('aria-valuetext'), atOne);
+  assert.equal(await page.locator('#slit-view [aria-live], #slit-view output').count(), 0);
   assert.match(atOne, new RegExp(`^Angle 1,00 λ/a\\. Fente${nbsp}: la chaîne se referme`));
   assert.match(atOne, new RegExp(`Disque${nbsp}: la chaîne reste ouverte .*18,2${nbsp}%`));
   for (let i = 0; i < 22; ++i) await page.keyboard.press('ArrowRight');

@@ -167,7 +167,9 @@ test('by keyboard: Tab reaches the chain\'s button during the scan, which goes o
     return count;
   }), 0);
   await page.keyboard.down('Shift');
-  for (let i = 0; i < 3; ++i) await page.keyboard.press('Tab');
+  // Past the buttons, the line under the picture and the slit's button,
+  // last in the panel.
+  for (let i = 0; i < 4; ++i) await page.keyboard.press('Tab');
   await page.keyboard.up('Shift');
   assert.equal(await focused(), 'chain-column');
   await page.keyboard.press('Home');
