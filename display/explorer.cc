@@ -11,6 +11,12 @@ namespace display {
 
 using namespace explorer_plot;
 
+ExplorerCanvasSize explorer_canvas_size(int width, int height) {
+  const int scale = std::max(1, std::min(width / 960, height / 600));
+  return {std::max(width / scale, explorer_smallest_width),
+          std::max(height / scale, explorer_smallest_height), scale};
+}
+
 ExplorerLayout explorer_layout(int width, int height) {
   ExplorerLayout layout;
   const int rows_top = 3 * letter_height, gap = letter_width;

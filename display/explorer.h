@@ -17,6 +17,17 @@ namespace display {
 
 inline constexpr int explorer_smallest_width = 640, explorer_smallest_height = 400;
 
+// The canvas a window or a page of `width` x `height` device pixels shows
+// the explorer on: the window's size divided by the largest whole number
+// that leaves at least 960 x 600 (so that each canvas pixel is a square of
+// device pixels, the letters sharp), never below the smallest, which the
+// fit (platform/common/scaling.h) then reduces.
+struct ExplorerCanvasSize {
+  int width = 0, height = 0;
+  int scale = 1;  // device pixels a canvas pixel, across
+};
+ExplorerCanvasSize explorer_canvas_size(int width, int height);
+
 // Where each part of the screen goes on a canvas of `width` x `height`.
 struct ExplorerLayout {
   Rect setup_text;  // the set-up, the Fresnel number, the samples, the notes

@@ -52,7 +52,7 @@ double along(const std::vector<double>& ladder, double value, int steps) {
 }  // namespace
 
 const std::vector<double>& scale_ladder() {
-  static const std::vector<double> ladder = decades({1, 2, 3, 5}, -2, 2);
+  static const std::vector<double> ladder = decades({1, 2, 3, 5}, -2, 3);
   return ladder;
 }
 
@@ -68,6 +68,19 @@ double fitted_scale(const model::ExplorerSetup& setup) {
 
 double next_on_ladder(SetupQuantity quantity, double value, int steps) {
   return along(quantity_ladder(quantity), value, steps);
+}
+
+std::optional<ExplorerAction> action_for_key(std::string_view key, bool shift) {
+  using A = ExplorerAction;
+  if (key == "ArrowUp") return A::previous_control;
+  if (key == "ArrowDown") return A::next_control;
+  if (key == "ArrowLeft") return shift ? A::decrease_much : A::decrease;
+  if (key == "ArrowRight") return shift ? A::increase_much : A::increase;
+  if (key == "Tab") return A::next_display;
+  if (key == "p" || key == "P") return A::next_preset;
+  if (key == "a" || key == "A") return A::fit_scale;
+  if (key == "r" || key == "R") return A::reset;
+  return std::nullopt;
 }
 
 double ExplorerState::exposure() const { return std::exp2(exposure_step); }

@@ -6,7 +6,9 @@
 #ifndef DIFFRACTION_DISPLAY_EXPLORER_STATE_H
 #define DIFFRACTION_DISPLAY_EXPLORER_STATE_H
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/explorer_pattern.h"
@@ -42,7 +44,7 @@ enum class ExplorerAction {
 };
 
 // The scales offered: half-widths of the profile in mm, 1, 2, 3 and 5 times
-// the powers of ten from 0.01 mm to 1000 mm.
+// the powers of ten from 0.01 mm to 10 m.
 const std::vector<double>& scale_ladder();
 // « ajuster »: the smallest scale that shows four Airy radii (as the
 // program's picture does) and the aperture's geometric shadow.
@@ -56,6 +58,15 @@ double fitted_scale(const model::ExplorerSetup& setup);
 double next_on_ladder(model::SetupQuantity quantity, double value, int steps);
 inline constexpr double wavelength_step_nm = 5, wavelength_large_step_nm = 50;
 inline constexpr int exposure_most_step = 12;  // exposure 1 to 4096
+
+// The keys, by the names the page's KeyboardEvent.key gives them
+// ("ArrowUp", "p", "Tab"; a letter in either case), and what each does, as
+// Words::Explorer::keys says: the arrows up and down choose the control,
+// left and right change it (with Shift, by a large step), P the next
+// preset, A « ajuster », R « Réinitialiser », Tab the next display.
+// Nothing for any other key (Escape, which ends the desktop's window, is
+// the platform's).
+std::optional<ExplorerAction> action_for_key(std::string_view key, bool shift);
 
 struct ExplorerState {
   model::ExplorerSetup setup;

@@ -27,8 +27,21 @@ std::string number(double value, int digits, bool comma) {
 
 }  // namespace
 
-model::OpticalSetup sampled_setup(const Sampling& sampling) {
+model::OpticalSetup sampled_setup(const Sampling& sampling, const model::ExplorerSetup& chosen) {
   model::OpticalSetup setup = model::compute_optical_setup();
+  if (chosen != model::ExplorerSetup{}) {
+    // As compute_optical_setup forms them, from the chosen values.
+    setup.screen_distance = model::real(chosen.distance_m * 1000.0);
+    setup.aperture_diameter = chosen.diameter_mm;
+    setup.wavelength = model::divide(chosen.wavelength_nm, 1e6);
+    setup.airy_angle =
+        model::divide(model::airy_factor * setup.wavelength, setup.aperture_diameter);
+    setup.airy_radius = model::real(model::tangent(setup.airy_angle) * setup.screen_distance);
+    setup.half_width = model::real(setup.span_factor * setup.airy_radius);
+    setup.ring_count =
+        model::to_int16(model::divide(setup.aperture_diameter, 2.0 * setup.sample_step));
+    setup.samples = model::sampling_pattern(setup);
+  }
   if (sampling.step == setup.sample_step && !sampling.ring_middles) return setup;
   setup.sample_step = sampling.step;
   const double first = sampling.ring_middles ? sampling.step / 2 : 0.0;
@@ -42,12 +55,12 @@ model::OpticalSetup sampled_setup(const Sampling& sampling) {
 std::vector<ProfileRow> profile_rows(const model::OpticalSetup& setup) {
   std::vector<ProfileRow> rows;
   const double centre = model::complete_sum(setup, 0.0).intensity;
-  const model::OpticalSetup program = model::compute_optical_setup();
   for (std::int16_t column = 0; column <= model::centre_x; ++column) {
     ProfileRow row;
     row.column = column;
-    // The observation points are the program's whatever the sampling.
-    row.distance = model::column_offset(program, column);
+    // The observation points are the set-up's whatever the sampling (the
+    // sampling leaves the half-width as it is).
+    row.distance = model::column_offset(setup, column);
     const model::PhasorSum sum = model::complete_sum(setup, row.distance);
     row.sum_sin = sum.sum_sin;
     row.sum_cos = sum.sum_cos;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "model/explorer_setup.h"
 #include "model/optical_setup.h"
 
 namespace display {
@@ -20,15 +21,19 @@ struct Sampling {
   bool ring_middles = false;  // rings at (j - 1/2) step rather than (j - 1) step
 };
 
-// The set-up of the program, sampled as `sampling` says.
-model::OpticalSetup sampled_setup(const Sampling& sampling);
+// The set-up of the program, sampled as `sampling` says; with `chosen`, the
+// light, the aperture and the distance of that set-up instead of the
+// program's (settled: model/explorer_setup.h), the observation points over
+// four of its Airy radii as the program's are over four of its own.
+model::OpticalSetup sampled_setup(const Sampling& sampling,
+                                  const model::ExplorerSetup& chosen = {});
 
 struct ProfileRow {
   int column = 0;
   double distance = 0;  // mm from the axis on the observation screen
   double sum_sin = 0, sum_cos = 0, amplitude = 0, intensity = 0;
   double normalised = 0;  // intensity / intensity of column 0
-  double airy = 0;        // (2 J1(v) / v)^2 for the 1 mm aperture
+  double airy = 0;        // (2 J1(v) / v)^2 for the aperture (the program's: 1 mm)
 };
 
 // The 321 columns.

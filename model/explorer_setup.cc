@@ -123,7 +123,8 @@ SettledValue settle_text(SetupQuantity quantity, std::string_view text) {
     const QuantityRange range = range_of(quantity);
     return {range.default_value,
             platform::fill(platform::words.explorer.not_a_number, name_of(quantity), quoted(text),
-                           with_unit(quantity, range.default_value))};
+                           with_unit(quantity, range.default_value)),
+            false};
   }
   // Beyond the doubles (1e999) strtod gives an infinity with ERANGE: too
   // large, as the rule says; an underflow gives a value near zero, too

@@ -38,6 +38,7 @@ inline constexpr std::array<double, 4> wavelength_presets = {405, 532, 550, 633}
 struct SettledValue {
   double value = 0;
   std::string note;
+  bool number = true;  // false for text that is no number (settle_text)
 };
 
 // The rule: a value in range is kept as it is; one below the range (zero,

@@ -217,6 +217,11 @@ struct Words {
     Pattern<1> wrong_step;
     // {1} the value of --figure, quoted: empty, or "-".
     Pattern<1> wrong_figure_name;
+    // {1} the value of --longueur-onde, --diametre or --distance, quoted,
+    // {2} the option, {3} its interval (Explorer::interval): not a number.
+    Pattern<3> wrong_setup_value;
+    // --figure with one of those: the figure is the program's set-up's.
+    const char* figure_with_setup;
     // --tableur and --figure together.
     const char* table_or_figure;
     const char* see_help;

@@ -66,6 +66,7 @@ constinit const Words words = {
         {
             .usage =
                 "Utilisation : diffraction [--phaseurs] [--plein-ecran]\n"
+                "              diffraction --explorer [--plein-ecran]\n"
                 "              diffraction --guide | --help | --version\n"
                 "\n"
                 "Simule la diffraction d'une lumière monochromatique (0,00055 mm) par une\n"
@@ -78,6 +79,11 @@ constinit const Words words = {
                 "                    pendant le balayage, celle qui vient d'être calculée, puis\n"
                 "                    celle que l'on montre sur la figure (souris ou toucher) ;\n"
                 "                    au message, un clic sur la somme termine le programme\n"
+                "  --explorer        ouvre l'explorateur à la place du balayage : la longueur\n"
+                "                    d'onde (380 à 780 nm), le diamètre (0,05 à 5 mm) et la\n"
+                "                    distance (0,1 à 100 m) au choix, les profils, les anneaux\n"
+                "                    dans la couleur de la lumière et la chaîne des phaseurs\n"
+                "                    d'un point, redessinés à chaque touche (touches à l'écran)\n"
                 "  -f, --plein-ecran commence en plein écran (pour un projecteur)\n"
                 "  --guide           ouvre le guide de l'enseignant dans le navigateur\n"
                 "\n"
@@ -160,7 +166,8 @@ constinit const Words words = {
         {
             .help =
                 "Utilisation : diffraction-profil [--tableur | --figure SORTIE.png] [--pas MM]\n"
-                "                                 [--milieu]\n"
+                "                                 [--milieu] [--longueur-onde NM]\n"
+                "                                 [--diametre MM] [--distance M]\n"
                 "\n"
                 "Écrit les nombres de la figure de diffraction : pour chacune des 321 colonnes,\n"
                 "de l'axe (0) au bord (320), la distance à l'axe sur l'écran d'observation, les\n"
@@ -179,6 +186,11 @@ constinit const Words words = {
                 "                      0,01 ou 0,005)\n"
                 "  --milieu            chaque anneau au milieu de la couronne qu'il représente :\n"
                 "                      rayons (j − ½) × pas au lieu de (j − 1) × pas\n"
+                "  --longueur-onde NM  la lumière, de 380 à 780 nm (550 par défaut)\n"
+                "  --diametre MM       l'ouverture, de 0,05 à 5 mm (1 par défaut)\n"
+                "  --distance M        l'écran, de 0,1 à 100 m (100 par défaut) ; les colonnes\n"
+                "                      couvrent alors 4 rayons d'Airy de ce montage. Une valeur\n"
+                "                      hors de l'intervalle est ramenée à sa borne, et dite.\n"
                 "\n"
                 "La figure du programme, elle, ne change jamais. Pour un tableur :\n"
                 "  diffraction-profil --tableur > profil.csv\n"
@@ -196,6 +208,10 @@ constinit const Words words = {
             .wrong_figure_name =
                 "nom de figure incorrect {1} : un nom de fichier, ou /dev/stdout pour la sortie "
                 "standard.",
+            .wrong_setup_value = "valeur incorrecte {1} pour {2} : un nombre, {3}.",
+            .figure_with_setup =
+                "--figure trace le montage du programme ; --longueur-onde, --diametre et "
+                "--distance ne s'y appliquent pas.",
             .table_or_figure = "--tableur et --figure s'excluent : le tableau va sur la sortie "
                                "standard, la figure dans un fichier.",
             .see_help = "Pour en savoir plus : diffraction-profil --help",

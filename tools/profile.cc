@@ -12,12 +12,17 @@
 //                                      of the disc the points stand for
 //                                      (tools/profile_plot.h)
 //   --pas MM, --milieu                 another sampling of the aperture
+//   --longueur-onde NM, --diametre MM, --distance M
+//                                      another set-up, each value brought
+//                                      into range (model/explorer_setup.h)
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "display/profile_table.h"
+#include "model/explorer_setup.h"
 #include "platform/common/utf8.h"
 #include "platform/platform.h"
 #include "platform/words.h"
@@ -42,6 +47,29 @@ bool parse_step(const char* text, double& step) {
          step <= coarsest_step;
 }
 
+// The set-up's quantity an option sets, if it is one of theirs.
+bool setup_option(const std::string& option, model::SetupQuantity& quantity) {
+  if (option == "--longueur-onde") {
+    quantity = model::SetupQuantity::wavelength;
+  } else if (option == "--diametre") {
+    quantity = model::SetupQuantity::diameter;
+  } else if (option == "--distance") {
+    quantity = model::SetupQuantity::distance;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+double& field_of(model::ExplorerSetup& setup, model::SetupQuantity quantity) {
+  switch (quantity) {
+    case model::SetupQuantity::wavelength: return setup.wavelength_nm;
+    case model::SetupQuantity::diameter: return setup.diameter_mm;
+    case model::SetupQuantity::distance: break;
+  }
+  return setup.distance_m;
+}
+
 // Says what is wrong with the arguments, and where to learn more.
 int refuse(const std::string& why) {
   tools::complain(why + "\n" + platform::words.profile.see_help);
@@ -53,7 +81,12 @@ int profile_main(int argc, char** argv) {
   bool spreadsheet = false;
   std::string plot;
   display::Sampling sampling;
+  model::ExplorerSetup chosen;
+  bool setup_given = false;
+  // Said once the arguments are all read, and only if they are all right.
+  std::vector<std::string> notes;
   for (int i = 1; i < argc; ++i) {
+    model::SetupQuantity quantity{};
     const std::string option = argv[i];
     if (option == "--help" || option == "-h") {
       errno = 0;
@@ -64,11 +97,23 @@ int profile_main(int argc, char** argv) {
       spreadsheet = true;
     } else if (option == "--milieu") {
       sampling.ring_middles = true;
-    } else if (option != "--figure" && option != "--pas") {
+    } else if (option != "--figure" && option != "--pas" && !setup_option(option, quantity)) {
       return refuse(platform::fill(said.unknown_argument, platform::in_quotes(option)));
     } else if (i + 1 == argc) {
       return refuse(platform::fill(said.missing_value, platform::in_quotes(option)));
-    } else if (const std::string value = argv[++i]; option == "--pas") {
+    } else if (const std::string value = argv[++i]; setup_option(option, quantity)) {
+      const model::SettledValue settled = model::settle_text(quantity, value);
+      if (!settled.number) {
+        const model::QuantityRange range = model::range_of(quantity);
+        return refuse(platform::fill(said.wrong_setup_value, platform::in_quotes(value), option,
+                                     platform::fill(platform::words.explorer.interval,
+                                                    model::with_unit(quantity, range.lowest),
+                                                    model::with_unit(quantity, range.highest))));
+      }
+      if (!settled.note.empty()) notes.push_back(settled.note);
+      field_of(chosen, quantity) = settled.value;
+      setup_given = true;
+    } else if (option == "--pas") {
       if (!parse_step(value.c_str(), sampling.step))
         return refuse(platform::fill(said.wrong_step, platform::in_quotes(value)));
     } else if (value.empty() || value == "-") {
@@ -78,11 +123,13 @@ int profile_main(int argc, char** argv) {
     }
   }
   if (spreadsheet && !plot.empty()) return refuse(said.table_or_figure);
+  if (setup_given && !plot.empty()) return refuse(said.figure_with_setup);
+  for (const std::string& note : notes) tools::complain(note);
   // On the in-memory platform, so that an arithmetic fault is reported as
   // the program reports it.
   int status = 0;
   const auto result = tools::run_held({}, [&] {
-    const model::OpticalSetup setup = display::sampled_setup(sampling);
+    const model::OpticalSetup setup = display::sampled_setup(sampling, chosen);
     const std::vector<display::ProfileRow> rows = display::profile_rows(setup);
     if (!plot.empty()) {
       status = tools::write_plot(plot, sampling, setup, rows);

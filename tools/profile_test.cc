@@ -18,8 +18,10 @@
 
 namespace {
 
-std::vector<std::vector<std::string>> run_profile() {
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(DIFFRACTION_PROFILE, "r"), pclose);
+// The lines of what `command` writes, each cut at its commas.
+std::vector<std::vector<std::string>> run_profile(
+    const std::string& command = DIFFRACTION_PROFILE) {
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
   std::vector<std::vector<std::string>> rows;
   if (!pipe) return rows;
   char line[1024];
@@ -75,6 +77,35 @@ TEST(Profile, HeaderAnd321RowsOfTheModelsDoubles) {
     // The first zero of J1 is at v = 3.8317: the Airy radius is dark.
     EXPECT_NEAR(std::strtod(row[7].c_str(), nullptr), k.airy, 1e-8);
   }
+}
+
+// Another set-up: values out of range brought to their bounds with a
+// sentence, the model summed as the program sums it for that set-up, the
+// columns over four of its Airy radii (its Airy pattern dark at column 80).
+TEST(Profile, TheUsersSetUpBroughtIntoRange) {
+  const std::string options = " --longueur-onde 900 --diametre 0,5 --distance 10";
+  const auto rows = run_profile(DIFFRACTION_PROFILE + options);
+  ASSERT_EQ(rows.size(), 322u);
+  const model::OpticalSetup setup = display::sampled_setup({}, {780, 0.5, 10});
+  // The program's step: 0.25 mm / 0.02 mm rounds, to even, to 12 rings.
+  EXPECT_EQ(setup.sample_step, 0.02);
+  EXPECT_EQ(setup.ring_count, 12);
+  for (const std::size_t column : {0u, 80u, 200u, 320u}) {
+    SCOPED_TRACE(column);
+    const auto& row = rows[column + 1];
+    const double offset = model::column_offset(setup, static_cast<std::int16_t>(column));
+    EXPECT_EQ(std::strtod(row[1].c_str(), nullptr), offset);
+    EXPECT_EQ(std::strtod(row[4].c_str(), nullptr), model::complete_sum(setup, offset).amplitude);
+  }
+  EXPECT_NEAR(std::strtod(rows[81][1].c_str(), nullptr), 1.21967 * 780e-6 * 10e3 / 0.5, 1e-3);
+  EXPECT_NEAR(std::strtod(rows[81][7].c_str(), nullptr), 0, 1e-12);
+  const auto said = run_profile(DIFFRACTION_PROFILE + options + " 2>&1 >/dev/null");
+  ASSERT_EQ(said.size(), 1u);
+  ASSERT_FALSE(said[0].empty());
+  EXPECT_EQ(said[0][0],
+            "diffraction-profil\u00a0: Longueur d'onde\u00a0: 900\u00a0nm est hors de "
+            "l'intervalle de 380\u00a0nm \u00e0 780\u00a0nm\u00a0; valeur retenue\u00a0: "
+            "780\u00a0nm.");
 }
 
 // The spreadsheet's file: semicolons, decimal commas, French names, and the

@@ -1,6 +1,7 @@
 // The desktop program: the whole run, after the command line's conventions.
 // With no argument the program runs; --phaseurs shows the chain of phasors
-// beside the picture; --plein-ecran starts in full screen; --help and
+// beside the picture; --explorer opens the explorer instead of the run
+// (platform/sdl/explorer_window.h); --plein-ecran starts in full screen; --help and
 // --version explain; anything else is refused rather than silently ignored.
 #include <cerrno>
 #include <csignal>
@@ -13,6 +14,7 @@
 #include "platform/common/system_error.h"
 #include "platform/common/utf8.h"
 #include "platform/sdl/desktop.h"
+#include "platform/sdl/explorer_window.h"
 #include "platform/sdl/guide.h"
 #include "platform/sdl/process.h"
 #include "platform/words.h"
@@ -48,7 +50,8 @@ bool write_out() {
 int main(int argc, char** argv) {
   // A write to a closed pipe (diffraction --help | head -1) fails quietly.
   std::signal(SIGPIPE, SIG_IGN);
-  bool help = false, version = false, guide = false, phasors = false, full_screen = false;
+  bool help = false, version = false, guide = false, phasors = false, full_screen = false,
+       explorer = false;
   for (int i = 1; i < argc; ++i) {
     if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h")) {
       help = true;
@@ -58,6 +61,8 @@ int main(int argc, char** argv) {
       guide = true;
     } else if (!std::strcmp(argv[i], "--phaseurs")) {
       phasors = true;
+    } else if (!std::strcmp(argv[i], "--explorer")) {
+      explorer = true;
     } else if (!std::strcmp(argv[i], "--plein-ecran") || !std::strcmp(argv[i], "-f")) {
       full_screen = true;
     } else {
@@ -76,6 +81,8 @@ int main(int argc, char** argv) {
     return write_out() ? 0 : write_failed;
   }
   if (guide) return sdl_platform::open_guide();
+  // The explorer reads no standard input: it has nothing to drive.
+  if (explorer) return sdl_platform::run_explorer(full_screen);
   // Redirected input drives the scan; one that cannot be read would end the
   // run at once, as if it were empty.
   if (sdl_platform::standard_input_write_only()) {

@@ -38,11 +38,13 @@ add_library(diffraction_platform_sdl STATIC
   platform/sdl/presenter.cc
   platform/sdl/sdl_platform.cc
   platform/sdl/sdl_events.cc
+  platform/sdl/explorer_window.cc
   platform/sdl/window_icon.cc
   ${icon_table})
 target_include_directories(diffraction_platform_sdl PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/generated)
-target_link_libraries(diffraction_platform_sdl PUBLIC diffraction_platform_common diffraction_sdl_keys
-                      SDL2::SDL2 PRIVATE diffraction_warnings)
+# The explorer's window shows the core's explorer.
+target_link_libraries(diffraction_platform_sdl PUBLIC diffraction_core diffraction_platform_common
+                      diffraction_sdl_keys SDL2::SDL2 PRIVATE diffraction_warnings)
 target_compile_definitions(diffraction_platform_sdl PRIVATE DIFFRACTION_APP_ID="${DIFFRACTION_APP_ID}"
                            DIFFRACTION_GUIDE_PAGE="${DIFFRACTION_GUIDE_PAGE}"
                            DIFFRACTION_GUIDE_FROM_BINARY="${DIFFRACTION_GUIDE_FROM_BINARY}")

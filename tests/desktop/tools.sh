@@ -46,6 +46,11 @@ case_tool_arguments() {
     "profile --figure ''|nom de figure incorrect «..».*/dev/stdout"
     "profile --figure -|nom de figure incorrect «.-.»"
     "profile --tableur --figure $work/f.png|--tableur et --figure s'excluent"
+    "profile --diametre abc|valeur incorrecte «.abc.» pour --diametre.: un nombre, de 0,05.mm à 5.mm"
+    "profile --longueur-onde nan|valeur incorrecte «.nan.» pour --longueur-onde"
+    "profile --distance 0x10|valeur incorrecte «.0x10.» pour --distance"
+    "profile --distance|l'option «.--distance.» attend une valeur"
+    "profile --longueur-onde 633 --figure $work/f.png|--figure trace le montage du programme"
   )
   for row in "${rows[@]}"; do
     IFS='|' read -r command said <<<"$row"

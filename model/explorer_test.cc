@@ -1,0 +1,161 @@
+// The explorer's model: values brought into range, and the pattern against
+// the results the optics of a circular hole gives exactly: the Airy pattern
+// where the Fresnel number is small, the on-axis amplitude of the near field,
+// and the sampling's own rule (a phase step of at most pi/20).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "model/airy.h"
+#include "model/explorer_pattern.h"
+#include "model/explorer_setup.h"
+#include "model/phasors.h"
+
+namespace model {
+namespace {
+
+constexpr double inf = std::numeric_limits<double>::infinity();
+constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+using Q = SetupQuantity;
+
+TEST(ExplorerSetup, AnyValueIsBroughtIntoRangeWithANote) {
+  struct Row {
+    Q quantity;
+    double given;
+    double kept;
+  };
+  const Row rows[] = {
+      {Q::wavelength, 633, 633},  {Q::wavelength, 380, 380}, {Q::wavelength, 379.9, 380},
+      {Q::wavelength, 900, 780},  {Q::wavelength, nan, 550}, {Q::wavelength, inf, 780},
+      {Q::wavelength, -inf, 380}, {Q::diameter, -1, 0.05},   {Q::diameter, 0, 0.05},
+      {Q::diameter, 1e300, 5},    {Q::diameter, 5, 5},       {Q::distance, 1e-300, 0.1},
+      {Q::distance, 100.5, 100},  {Q::distance, -0.0, 0.1},  {Q::distance, 0.1, 0.1},
+  };
+  for (const Row& row : rows) {
+    const SettledValue settled = settle(row.quantity, row.given);
+    EXPECT_EQ(settled.value, row.kept) << row.given;
+    // A note exactly when the value changed.
+    EXPECT_EQ(settled.note.empty(), settled.value == row.given) << row.given;
+  }
+}
+
+TEST(ExplorerSetup, TextIsReadAsADecimalNumberOrGivesTheDefault) {
+  struct Row {
+    Q quantity;
+    const char* text;
+    double kept;
+    bool noted;
+  };
+  const Row rows[] = {
+      {Q::diameter, "0,5", 0.5, false},      {Q::diameter, " 0.5 ", 0.5, false},
+      {Q::wavelength, "6.33e2", 633, false}, {Q::wavelength, "abc", 550, true},
+      {Q::wavelength, "", 550, true},        {Q::wavelength, "nan", 550, true},
+      {Q::wavelength, "inf", 550, true},     {Q::distance, "0x10", 100, true},
+      {Q::distance, "1e999", 100, true},     {Q::distance, "-5", 0.1, true},
+      {Q::diameter, "2 mm", 1, true},        {Q::diameter, "1,2,3", 1, true},
+  };
+  for (const Row& row : rows) {
+    const SettledValue settled = settle_text(row.quantity, row.text);
+    EXPECT_EQ(settled.value, row.kept) << row.text;
+    EXPECT_EQ(!settled.note.empty(), row.noted) << row.text;
+  }
+}
+
+TEST(ExplorerSetup, TheNotesSayWhatWasChanged) {
+  EXPECT_EQ(settle(Q::diameter, 7).note,
+            "Diam\u00e8tre\u00a0: 7\u00a0mm est hors de l'intervalle de 0,05\u00a0mm \u00e0 "
+            "5\u00a0mm\u00a0; valeur retenue\u00a0: 5\u00a0mm.");
+  EXPECT_EQ(settle(Q::distance, inf).note,
+            "Distance\u00a0: l'infini est hors de l'intervalle de 0,1\u00a0m \u00e0 100\u00a0m"
+            "\u00a0; valeur retenue\u00a0: 100\u00a0m.");
+  // Control characters from an address are not passed on.
+  EXPECT_EQ(settle_text(Q::wavelength, "\x1b[2J").note,
+            "Longueur d'onde\u00a0: \u00ab\u202f?[2J\u202f\u00bb n'est pas un nombre\u00a0; "
+            "valeur retenue\u00a0: 550\u00a0nm.");
+  const SettledSetup all = settle_setup({nan, 0.5, 1e9});
+  EXPECT_EQ(all.setup, (ExplorerSetup{550, 0.5, 100}));
+  EXPECT_EQ(all.notes.size(), 2u);
+}
+
+// Set-ups of small Fresnel number (below 0.01): the profile is the Airy
+// pattern of the aperture, within 1e-3 of the centre's intensity, its first
+// zero at 1.21967 wavelength distance / diameter within half a point.
+TEST(ExplorerPattern, FarFieldIsTheAiryPattern) {
+  const ExplorerSetup setups[] = {{550, 1, 100}, {633, 0.2, 10}, {405, 0.5, 50}, {780, 1.5, 100}};
+  for (const ExplorerSetup& setup : setups) {
+    const double half_width =
+        4 * airy_factor * setup.wavelength_nm * 1e-6 * setup.distance_m * 1e3 / setup.diameter_mm;
+    const ExplorerPattern pattern = compute_pattern({setup, half_width, default_points});
+    ASSERT_TRUE(pattern.computed);
+    ASSERT_LT(pattern.fresnel_number, 0.01);
+    const OpticalSetup optics = sampled_setup(setup, fewest_rings);
+    double worst = 0;
+    for (std::size_t i = 0; i < pattern.intensity.size(); ++i)
+      worst = std::max(
+          worst, std::fabs(pattern.intensity[i] / pattern.intensity[0] -
+                           airy_intensity(optics, setup.diameter_mm / 2, pattern.position_mm[i])));
+    EXPECT_LT(worst, 1e-3) << setup.wavelength_nm << " nm, " << setup.diameter_mm << " mm";
+    const double column = half_width / (default_points - 1);
+    EXPECT_NEAR(pattern.first_dark_mm, pattern.airy_radius_mm, column / 2);
+    EXPECT_NEAR(pattern.airy_radius_mm,
+                1.21967 * setup.wavelength_nm * 1e-6 * setup.distance_m * 1e3 / setup.diameter_mm,
+                1e-12 * pattern.airy_radius_mm);
+  }
+}
+
+// On the axis of a hole of radius a lit by a plane wave, the field is
+// 1 - exp(i pi F), F = a^2 / (wavelength distance): in the sum's units
+// |S| / N = |sin(pi F / 2)| / (pi F / 2), dark at F = 2 and 4.
+TEST(ExplorerPattern, OnAxisAmplitudeOfTheNearField) {
+  const double pi = 3.141592653589793;
+  for (const double f : {0.1, 0.5, 1.0, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0}) {
+    const double wavelength_mm = 550e-6, radius = 1;
+    const ExplorerSetup setup{550, 2 * radius, radius * radius / (wavelength_mm * f) / 1e3};
+    const ExplorerPattern pattern = compute_pattern({setup, 1e-3, 2});
+    ASSERT_TRUE(pattern.computed);
+    EXPECT_NEAR(pattern.fresnel_number, f, 1e-9 * f);
+    const double exact = std::fabs(std::sin(pi * f / 2)) / (pi * f / 2);
+    EXPECT_NEAR(pattern.amplitude[0], exact, 1e-3) << "F = " << f;
+  }
+}
+
+// The rule the sampling is chosen by: between neighbouring samples, along
+// a ring and from ring to ring, the phase moves by at most pi/20 at the
+// farthest point of the profile.
+TEST(ExplorerPattern, NeighbouringSamplesDifferByAtMostAPiOverTwentyStep) {
+  const ExplorerSetup setups[] = {{550, 1, 100}, {405, 0.5, 0.5}, {633, 2, 1}, {780, 0.05, 0.1}};
+  for (const ExplorerSetup& setup : setups) {
+    const double farthest = setup.diameter_mm;
+    const OpticalSetup optics = sampled_setup(setup, rings_needed(setup, farthest));
+    const std::vector<Phasor> phasors = phasors_of(optics, farthest);
+    const std::vector<std::size_t>& ends = optics.samples.ring_ends;
+    double worst = 0;
+    for (std::size_t k = 1; k < phasors.size(); ++k)
+      if (std::find(ends.begin(), ends.end(), k) == ends.end())
+        worst = std::max(worst, std::fabs(phasors[k].phase - phasors[k - 1].phase));
+    // From ring to ring, across the step h: the gradient's bound times h.
+    for (std::size_t ring = 1; ring < ends.size(); ++ring) {
+      const Phasor& inner = phasors[ends[ring - 1] - 1];
+      const Phasor& outer = phasors[ends[ring] - 1];
+      const double rise = std::fabs(outer.phase - inner.phase);
+      const double apart =
+          std::hypot(outer.sample_x - inner.sample_x, outer.sample_y - inner.sample_y);
+      worst = std::max(worst, rise * optics.sample_step / apart);
+    }
+    EXPECT_LE(worst, 3.141592653589793 / 20) << setup.diameter_mm << " mm";
+  }
+}
+
+// A set-up beyond the budget is computed not at all, and says so.
+TEST(ExplorerPattern, TooManyPhasorsGiveNoProfile) {
+  const ExplorerPattern pattern = compute_pattern({{380, 5, 0.1}, 100, default_points});
+  EXPECT_FALSE(pattern.computed);
+  EXPECT_GT(pattern.phasors, phasor_budget);
+  EXPECT_TRUE(pattern.intensity.empty());
+  EXPECT_EQ(intensity_between(pattern, 0), 0);
+}
+
+}  // namespace
+}  // namespace model
