@@ -42,6 +42,6 @@ target_link_options(diffraction_explorer_core PRIVATE -msimd128
   -sMODULARIZE -sEXPORT_ES6 -sENVIRONMENT=worker -sEXPORT_NAME=createExplorerCore
   -sALLOW_MEMORY_GROWTH=1 -sFILESYSTEM=0
   "SHELL:-sEXPORTED_RUNTIME_METHODS=UTF8ToString"
-  "SHELL:-sEXPORTED_FUNCTIONS=_explorer_start,_explorer_table_size,_explorer_table_value,_explorer_table_text,_explorer_settings,_explorer_step,_explorer_setting_text,_explorer_set,_explorer_set_text,_explorer_act,_explorer_note_count,_explorer_note,_explorer_point,_explorer_render,_explorer_text,_malloc,_free")
+  "SHELL:-sEXPORTED_FUNCTIONS=_explorer_start,_explorer_table_size,_explorer_table_value,_explorer_table_text,_explorer_settings,_explorer_step,_explorer_setting_text,_explorer_set,_explorer_set_text,_explorer_act,_explorer_note_count,_explorer_note,_explorer_point,_explorer_render,_explorer_text,_explorer_data,_malloc,_free")
 # What the service worker keeps of it.
 set(explorer_built explorer-core.js explorer-core.wasm)

@@ -257,4 +257,13 @@ EMSCRIPTEN_KEEPALIVE const char* explorer_text(int which) {
   return "";
 }
 
+// The data tool's files for the set-up shown, as diffraction-profil writes
+// them with --longueur-onde, --diametre and --distance: 0 plain CSV, 1 for
+// a spreadsheet (without the byte-order mark, which the page adds).
+EMSCRIPTEN_KEEPALIVE const char* explorer_data(int which) {
+  const model::OpticalSetup setup = display::sampled_setup({}, session().state.setup);
+  const std::vector<display::ProfileRow> rows = display::profile_rows(setup);
+  return kept(which == 0 ? display::plain_csv(rows) : display::spreadsheet_csv(rows));
+}
+
 }  // extern "C"
