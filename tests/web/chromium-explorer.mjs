@@ -105,8 +105,9 @@ test('the read-out follows the pointer, a finger and the keyboard\'s cursor', as
 });
 
 test('the model runs in the worker: a slider dragged over slow set-ups never blocks the page', async () => {
-  // A near field with many samples: its fine profile takes the worker long.
-  const {page, errors, context} = await openExplorer('?longueur-onde=380&diametre=2&distance=0,5');
+  // The near field at a Fresnel number of 3, with many samples: its fine
+  // profile takes the worker long.
+  const {page, errors, context} = await openExplorer('?longueur-onde=550&diametre=1&distance=0,15');
   await settled(page);
   await page.evaluate(() => {
     window.longTasks = [];
@@ -114,20 +115,29 @@ test('the model runs in the worker: a slider dragged over slow set-ups never blo
         .observe({type: 'longtask'});
     window.explorer.workerTimes.length = 0;
   });
-  const box = await page.locator('#diameter').boundingBox();
-  await page.mouse.move(box.x + box.width * 0.55, box.y + box.height / 2);
+  // From the thumb up, through longer waves: near fields all along.
+  const box = await page.locator('#wavelength').boundingBox();
+  const thumb = await page.evaluate(() => {
+    const input = document.getElementById('wavelength');
+    return Number(input.value) / Number(input.max);
+  });
+  const x = (at) => box.x + 8 + (box.width - 16) * at;
+  await page.mouse.move(x(thumb), box.y + box.height / 2);
   await page.mouse.down();
   for (let i = 1; i <= 20; ++i) {
-    await page.mouse.move(box.x + box.width * (0.55 + i * 0.02), box.y + box.height / 2);
+    await page.mouse.move(x(thumb + i * 0.01), box.y + box.height / 2);
     await page.waitForTimeout(30);
   }
   await page.mouse.up();
   await settled(page);
   const [longTasks, workerTimes] = await page.evaluate(() => [window.longTasks, window.explorer.workerTimes]);
   const slowest = Math.max(...workerTimes);
-  // The drag was over work that would have blocked the page for longer.
-  assert.ok(slowest > 150, `the worker's slowest frame took ${slowest} ms: no test of blocking`);
-  assert.ok(longTasks.every((ms) => ms < 100), `tasks of ${longTasks.join(', ')} ms on the page's thread`);
+  // The drag was over sums that, on the page's thread, would have blocked
+  // it as long as they took; the page's longest task is far shorter (the
+  // speed itself is the benchmark's: explorer-bench.mjs).
+  assert.ok(slowest > 300, `the worker's slowest frame took ${slowest} ms: no test of blocking`);
+  const longest = Math.max(0, ...longTasks);
+  assert.ok(longest < slowest / 3, `a task of ${longest} ms on the page's thread, the sums ${slowest} ms`);
   assert.deepEqual(errors, []);
   await context.close();
 });
@@ -177,8 +187,9 @@ test('on a phone, a laptop and projectors the page fits, is sharp and keeps axe-
         boxes[id] = {top: box.top, bottom: box.bottom, right: box.right,
                      sharp: Math.abs(canvas.width - Math.round(box.width * devicePixelRatio)) <= 1};
       }
+      // A radio button is chosen by its whole label.
       const small = [...document.querySelectorAll('#set-up button, #set-up input, #set-up select')]
-          .filter((e) => e.getBoundingClientRect().height < 24).map((e) => e.id || e.value);
+          .filter((e) => (e.closest('label') || e).getBoundingClientRect().height < 24).map((e) => e.id || e.value);
       return {boxes, small, scroll: document.documentElement.scrollWidth,
               width: document.documentElement.clientWidth, height: window.innerHeight};
     });

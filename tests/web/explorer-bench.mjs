@@ -16,7 +16,7 @@ const presses = 60;
 // The set-ups measured: the program's, and a near field with many samples.
 const setUps = [
   {name: 'the program\'s set-up', query: ''},
-  {name: 'a near field, F = 5', query: '?longueur-onde=500&diametre=1&distance=0,1'},
+  {name: 'a near field, F = 2', query: '?longueur-onde=500&diametre=1&distance=0,25'},
 ];
 
 const median = (list) => list.slice().sort((a, b) => a - b)[list.length >> 1];
@@ -43,6 +43,7 @@ async function drag(page) {
     new PerformanceObserver((list) => window.longTasks.push(...list.getEntries().map((e) => e.duration)))
         .observe({type: 'longtask'});
     window.explorer.latencies.length = 0;
+    window.explorer.paintTimes.length = 0;
   });
   const box = await page.locator('#diameter').boundingBox();
   const y = box.y + box.height / 2;
@@ -54,7 +55,8 @@ async function drag(page) {
   }
   await page.mouse.up();
   await settled(page);
-  return page.evaluate(() => ({longTasks: window.longTasks, latencies: window.explorer.latencies.slice()}));
+  return page.evaluate(() => ({longTasks: window.longTasks, latencies: window.explorer.latencies.slice(),
+                               paints: window.explorer.paintTimes.slice()}));
 }
 
 await start();
@@ -75,6 +77,8 @@ try {
                   `largest ${round(largest(keys))} ms (${keys.length} presses); ` +
                   `drag: median ${round(median(dragged.latencies))} ms, ` +
                   `${dragged.longTasks.length} long tasks, longest ${round(largest(dragged.longTasks))} ms; ` +
+                  `painting: median ${round(median(dragged.paints))} ms, ` +
+                  `largest ${round(largest(dragged.paints))} ms; ` +
                   `worker's frame median ${round(median(workerTimes))} ms`);
       await context.close();
     }

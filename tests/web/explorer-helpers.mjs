@@ -21,9 +21,15 @@ export async function settled(page) {
 // each canvas's pixels.
 export function shown(page) {
   return page.evaluate(() => {
+    // The canvases hold bitmaps: read through a copy.
     const digest = (id) => {
       const canvas = document.getElementById(id);
-      const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+      const copy = document.createElement('canvas');
+      copy.width = canvas.width;
+      copy.height = canvas.height;
+      const context = copy.getContext('2d');
+      context.drawImage(canvas, 0, 0);
+      const data = context.getImageData(0, 0, canvas.width, canvas.height).data;
       let hash = 2166136261;
       for (let i = 0; i < data.length; i += 4) {
         hash = Math.imul(hash ^ (data[i] | data[i + 1] << 8 | data[i + 2] << 16), 16777619) >>> 0;
