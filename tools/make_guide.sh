@@ -16,7 +16,7 @@ out=$3
 back=
 icon=
 if [[ ${4:-} == web ]]; then
-  back='<nav class="back"><a href="../">Retour à la simulation</a> · <a href="../explorer.html">L’explorateur</a></nav>'
+  back='<nav class="back"><a href="../">Retour à la simulation</a> · <a href="../explorer.html">L&rsquo;explorateur</a></nav>'
   icon='<link rel="icon" href="../icon-192.png" type="image/png">'
 fi
 guide=$source_dir/docs/guide

@@ -81,7 +81,8 @@ const model::ExplorerPattern& shown_pattern() {
     display::ExplorerState coarse = s.state;
     coarse.points = coarse_points;
     coarse.point_at(s.state.cursor_mm());
-    if (!same_request(coarse.request(), s.coarse_pattern.request) || s.coarse_pattern.position_mm.empty())
+    if (!same_request(coarse.request(), s.coarse_pattern.request) ||
+        s.coarse_pattern.position_mm.empty())
       s.coarse_pattern = model::compute_pattern(coarse.request(), s.cache);
     s.coarse_state = coarse;
     return s.coarse_pattern;
@@ -185,8 +186,7 @@ EMSCRIPTEN_KEEPALIVE void explorer_point(int view, int x, int y, int width, int 
       over = display::profile_position(upper_half(width, height), state, x, y, mm) ||
              display::profile_position(lower_half(width, height), state, x, y, mm);
       break;
-    case ViewNumber::chain:
-      break;
+    case ViewNumber::chain: break;
   }
   if (over) state.point_at(mm);
 }
@@ -234,10 +234,8 @@ EMSCRIPTEN_KEEPALIVE const char* explorer_text(int which) {
   const model::ExplorerPattern& pattern = shown_pattern();
   const display::ExplorerState& state = shown_state();
   switch (static_cast<TextNumber>(which)) {
-    case TextNumber::readout:
-      return kept(display::readout_text(pattern, state));
-    case TextNumber::chain:
-      return said.chain_title;
+    case TextNumber::readout: return kept(display::readout_text(pattern, state));
+    case TextNumber::chain: return said.chain_title;
     case TextNumber::fresnel:
       return kept(platform::fill(said.fresnel, model::setup_number(pattern.fresnel_number)));
     case TextNumber::samples:

@@ -34,11 +34,8 @@ ExplorerState lowest(Setting setting) {
     case Setting::scale:
       state.set_scale(0);  // held to the smallest
       break;
-    case Setting::exposure:
-      state.exposure_step = 0;
-      break;
-    case Setting::display:
-      break;
+    case Setting::exposure: state.exposure_step = 0; break;
+    case Setting::display: break;
   }
   return state;
 }
@@ -82,18 +79,12 @@ const std::vector<Step>& steps_of(Setting setting) {
 
 double value_of(const ExplorerState& state, Setting setting) {
   switch (setting) {
-    case Setting::wavelength:
-      return state.setup.wavelength_nm;
-    case Setting::diameter:
-      return state.setup.diameter_mm;
-    case Setting::distance:
-      return state.setup.distance_m;
-    case Setting::scale:
-      return state.half_width_mm;
-    case Setting::display:
-      return static_cast<double>(state.display);
-    case Setting::exposure:
-      return state.exposure_step;
+    case Setting::wavelength: return state.setup.wavelength_nm;
+    case Setting::diameter: return state.setup.diameter_mm;
+    case Setting::distance: return state.setup.distance_m;
+    case Setting::scale: return state.half_width_mm;
+    case Setting::display: return static_cast<double>(state.display);
+    case Setting::exposure: return state.exposure_step;
   }
   return 0;
 }
@@ -108,8 +99,8 @@ int nearest_step(const ExplorerState& state, Setting setting) {
   int best = 0;
   // Nearest by ratio for the ladders, which go by ratios; the others by
   // difference.
-  const bool ladder = setting == Setting::diameter || setting == Setting::distance ||
-                      setting == Setting::scale;
+  const bool ladder =
+      setting == Setting::diameter || setting == Setting::distance || setting == Setting::scale;
   const auto gap = [&](double step) {
     return ladder ? std::fabs(std::log(step / value)) : std::fabs(step - value);
   };
@@ -123,12 +114,8 @@ void set_value(ExplorerState& state, Setting setting, double value) {
   switch (setting) {
     case Setting::wavelength:
     case Setting::diameter:
-    case Setting::distance:
-      state.set(static_cast<SetupQuantity>(setting), value);
-      break;
-    case Setting::scale:
-      state.set_scale(value);
-      break;
+    case Setting::distance: state.set(static_cast<SetupQuantity>(setting), value); break;
+    case Setting::scale: state.set_scale(value); break;
     case Setting::display:
       if (value >= 0 && value < display::display_count)
         state.display = static_cast<display::DisplayMode>(static_cast<int>(value));
