@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "display/explorer_plot.h"
 #include "display/explorer_views.h"
@@ -42,14 +43,16 @@ ExplorerLayout explorer_layout(int width, int height) {
   return layout;
 }
 
-Explorer::Explorer() { pattern_ = model::compute_pattern(state_.request(), cache_); }
+Explorer::Explorer(model::ParallelFor parallel) : parallel_(std::move(parallel)) {
+  pattern_ = model::compute_pattern(state_.request(), cache_, parallel_);
+}
 
 void Explorer::refresh() {
   const model::PatternRequest request = state_.request();
   const model::PatternRequest& had = pattern_.request;
   if (request.setup != had.setup || request.half_width_mm != had.half_width_mm ||
       request.points != had.points)
-    pattern_ = model::compute_pattern(request, cache_);
+    pattern_ = model::compute_pattern(request, cache_, parallel_);
 }
 
 bool Explorer::act(ExplorerAction action) {

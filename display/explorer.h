@@ -40,7 +40,9 @@ ExplorerLayout explorer_layout(int width, int height);
 
 class Explorer {
  public:
-  Explorer();
+  // `parallel`: how the platform spreads the pattern's sums (none: in
+  // turn).
+  explicit Explorer(model::ParallelFor parallel = {});
 
   const ExplorerState& state() const { return state_; }
   const model::ExplorerPattern& pattern() const { return pattern_; }
@@ -70,6 +72,7 @@ class Explorer {
   // Computes the pattern again if the request changed.
   void refresh();
 
+  model::ParallelFor parallel_;
   ExplorerState state_;
   model::SamplingCache cache_;
   model::ExplorerPattern pattern_;

@@ -1,5 +1,6 @@
 #include "display/explorer_canvas.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <iterator>
 
@@ -56,8 +57,14 @@ void set_pixel(Canvas& canvas, int x, int y, std::uint32_t colour) {
 }
 
 void fill_rect(Canvas& canvas, const Rect& rect, std::uint32_t colour) {
-  for (int y = rect.y; y < rect.y + rect.height; ++y)
-    for (int x = rect.x; x < rect.x + rect.width; ++x) set_pixel(canvas, x, y, colour);
+  const int width = canvas.shape.width;
+  const int left = std::max(rect.x, 0), right = std::min(rect.x + rect.width, width);
+  const int top = std::max(rect.y, 0), bottom = std::min(rect.y + rect.height, canvas.shape.height);
+  if (left >= right) return;
+  for (int y = top; y < bottom; ++y) {
+    const auto row = canvas.rgb.begin() + static_cast<std::ptrdiff_t>(y) * width;
+    std::fill(row + left, row + right, colour);
+  }
 }
 
 void draw_line(Canvas& canvas, int x0, int y0, int x1, int y1, std::uint32_t colour) {

@@ -63,12 +63,16 @@ void draw_rings(Canvas& canvas, const Rect& area, const model::ExplorerPattern& 
             ? outside
             : ring_colour(model::intensity_between(pattern, mm), pattern.peak_intensity, state);
   }
-  for (int y = 0; y < square.width; ++y)
+  // Each pixel's distance from the centre in quarters of a pixel, rounded
+  // (never negative: a truncation of r + 1/2 rounds it).
+  for (int y = 0; y < square.width; ++y) {
+    const double dy = (y - centre) * per_pixel;
     for (int x = 0; x < square.width; ++x) {
-      const double r = std::hypot(x - centre, y - centre) * per_pixel;
-      set_pixel(canvas, square.x + x, square.y + y,
-                by_radius[static_cast<std::size_t>(std::lround(r))]);
+      const double dx = (x - centre) * per_pixel;
+      const double r = std::sqrt(dx * dx + dy * dy);
+      set_pixel(canvas, square.x + x, square.y + y, by_radius[static_cast<std::size_t>(r + 0.5)]);
     }
+  }
   // The cursor: its circle, dotted, and its point on the axis.
   const double radius = std::fabs(state.cursor_mm()) / mm_per_pixel;
   const int cx = square.x + static_cast<int>(std::lround(centre));

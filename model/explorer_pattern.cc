@@ -19,6 +19,15 @@ double samples_of(int rings) {
   return 3.141592653589793 * r * r / 2;
 }
 
+// body(i) for i below count, as `parallel` spreads it, or in turn.
+void run(const ParallelFor& parallel, int count, const std::function<void(int)>& body) {
+  if (parallel) {
+    parallel(count, body);
+  } else {
+    for (int i = 0; i < count; ++i) body(i);
+  }
+}
+
 }  // namespace
 
 int rings_needed(const ExplorerSetup& setup, double position_mm) {
@@ -71,7 +80,23 @@ const OpticalSetup& SamplingCache::setup_for(const ExplorerSetup& setup, int rin
   return s;
 }
 
-ExplorerPattern compute_pattern(const PatternRequest& request, SamplingCache& cache) {
+void SamplingCache::prepare(const ExplorerSetup& setup, std::vector<int> rings,
+                            const ParallelFor& parallel) {
+  std::sort(rings.begin(), rings.end());
+  rings.erase(std::unique(rings.begin(), rings.end()), rings.end());
+  std::erase_if(rings, [&](int r) { return made_.count({setup.diameter_mm, r}) != 0; });
+  if (made_.size() + rings.size() > 48) made_.clear();
+  std::vector<std::unique_ptr<OpticalSetup>> made(rings.size());
+  run(parallel, static_cast<int>(rings.size()), [&](int i) {
+    made[static_cast<std::size_t>(i)] =
+        std::make_unique<OpticalSetup>(sampled_setup(setup, rings[static_cast<std::size_t>(i)]));
+  });
+  for (std::size_t i = 0; i < rings.size(); ++i)
+    made_[{setup.diameter_mm, rings[i]}] = std::move(made[i]);
+}
+
+ExplorerPattern compute_pattern(const PatternRequest& request, SamplingCache& cache,
+                                const ParallelFor& parallel) {
   ExplorerPattern pattern;
   pattern.request = request;
   const ExplorerSetup& setup = request.setup;
@@ -93,13 +118,20 @@ ExplorerPattern compute_pattern(const PatternRequest& request, SamplingCache& ca
     return pattern;
   }
   pattern.computed = true;
-  for (int i = 0; i < points; ++i) {
-    const OpticalSetup& s = cache.setup_for(setup, pattern.rings[static_cast<std::size_t>(i)]);
-    const PhasorSum sum = complete_sum(s, pattern.position_mm[static_cast<std::size_t>(i)]);
-    const double samples = static_cast<double>(s.samples.sample_x.size());
-    if (i == points - 1) pattern.most_samples = static_cast<int>(samples);
-    pattern.amplitude.push_back(sum.amplitude / samples);
-    pattern.intensity.push_back(pattern.amplitude.back() * pattern.amplitude.back());
+  cache.prepare(setup, pattern.rings, parallel);
+  std::vector<const OpticalSetup*> sampled;
+  for (const int rings : pattern.rings) sampled.push_back(&cache.setup_for(setup, rings));
+  const std::size_t count = static_cast<std::size_t>(points);
+  pattern.amplitude.resize(count);
+  run(parallel, points, [&](int i) {
+    const std::size_t at = static_cast<std::size_t>(i);
+    const PhasorSum sum = complete_sum(*sampled[at], pattern.position_mm[at]);
+    pattern.amplitude[at] =
+        sum.amplitude / static_cast<double>(sampled[at]->samples.sample_x.size());
+  });
+  pattern.most_samples = static_cast<int>(sampled.back()->samples.sample_x.size());
+  for (const double amplitude : pattern.amplitude) {
+    pattern.intensity.push_back(amplitude * amplitude);
     pattern.peak_intensity = std::max(pattern.peak_intensity, pattern.intensity.back());
   }
   const double minimum = first_minimum(pattern.intensity);

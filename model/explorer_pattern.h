@@ -15,6 +15,7 @@
 #define DIFFRACTION_MODEL_EXPLORER_PATTERN_H
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <memory>
 #include <utility>
@@ -30,8 +31,9 @@ namespace model {
 inline constexpr double phase_step_of_pi = 1.0 / 20;
 // At least this many rings, so that the rounding of the rings' sample
 // counts (a ring of radius r has round(pi r / h) samples, not pi r / h)
-// weighs less than 1e-3 in the sums.
-inline constexpr int fewest_rings = 64;
+// weighs less than 1e-3 in the sums: measured against the Airy pattern,
+// 16 rings leave 1.2e-3 of the centre's intensity, 32 leave 3e-4.
+inline constexpr int fewest_rings = 32;
 // The most phasors one profile may sum (points times samples): about a
 // tenth of a second on one core of a desktop processor.
 inline constexpr double phasor_budget = 24e6;
@@ -47,12 +49,19 @@ int rings_needed(const ExplorerSetup& setup, double position_mm);
 // values, its aperture sampled on `rings` midpoint rings.
 OpticalSetup sampled_setup(const ExplorerSetup& setup, int rings);
 
+// How a platform runs body(i) for every i below count: one after the other
+// (an empty one), or spread over threads. The bodies touch nothing in
+// common.
+using ParallelFor = std::function<void(int count, const std::function<void(int)>& body)>;
+
 // The samplings made so far, by diameter and rings, for a set-up change to
 // reuse (the samples' positions depend on nothing else). Not shared between
 // threads.
 class SamplingCache {
  public:
   const OpticalSetup& setup_for(const ExplorerSetup& setup, int rings);
+  // Makes those of `rings` not yet made, in parallel.
+  void prepare(const ExplorerSetup& setup, std::vector<int> rings, const ParallelFor& parallel);
 
  private:
   std::map<std::pair<double, int>, std::unique_ptr<OpticalSetup>> made_;
@@ -85,7 +94,10 @@ struct ExplorerPattern {
 };
 
 // The profile for `request`; `cache` keeps the samplings for the next call.
-ExplorerPattern compute_pattern(const PatternRequest& request, SamplingCache& cache);
+// With `parallel`, the samplings and the points' sums are spread as it
+// does; the result is the same to the bit.
+ExplorerPattern compute_pattern(const PatternRequest& request, SamplingCache& cache,
+                                const ParallelFor& parallel = {});
 ExplorerPattern compute_pattern(const PatternRequest& request);
 
 // The angle in mrad at which a screen position (mm) is seen from the

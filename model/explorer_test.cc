@@ -12,6 +12,7 @@
 #include "model/explorer_pattern.h"
 #include "model/explorer_setup.h"
 #include "model/phasors.h"
+#include "platform/common/parallel_for.h"
 
 namespace model {
 namespace {
@@ -155,6 +156,21 @@ TEST(ExplorerPattern, TooManyPhasorsGiveNoProfile) {
   EXPECT_GT(pattern.phasors, phasor_budget);
   EXPECT_TRUE(pattern.intensity.empty());
   EXPECT_EQ(intensity_between(pattern, 0), 0);
+}
+
+// Spread over threads as the desktop spreads it, the profile is the same to
+// the bit.
+TEST(ExplorerPattern, OnThreadsTheSameToTheBit) {
+  const PatternRequest request{{633, 2, 5}, 5, 60};
+  const ExplorerPattern in_turn = compute_pattern(request);
+  SamplingCache cache;
+  const ExplorerPattern spread =
+      compute_pattern(request, cache, [](int count, const std::function<void(int)>& body) {
+        platform::parallel_for(count, body, 4);
+      });
+  ASSERT_TRUE(in_turn.computed);
+  EXPECT_EQ(spread.amplitude, in_turn.amplitude);
+  EXPECT_EQ(spread.first_dark_mm, in_turn.first_dark_mm);
 }
 
 }  // namespace

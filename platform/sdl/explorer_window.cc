@@ -7,6 +7,7 @@
 #include <string>
 
 #include "display/explorer.h"
+#include "platform/common/parallel_for.h"
 #include "platform/common/scaling.h"
 #include "platform/sdl/presenter.h"
 #include "platform/sdl/process.h"
@@ -66,7 +67,9 @@ class ExplorerWindow {
 
   SDL_Window* window_ = nullptr;
   Presenter presenter_;
-  display::Explorer explorer_;
+  // The sums spread over the cores: a set-up change within a frame.
+  display::Explorer explorer_{
+      [](int count, const std::function<void(int)>& body) { platform::parallel_for(count, body); }};
   display::Canvas canvas_;
   bool direct_ = false;
 };

@@ -42,9 +42,10 @@ add_library(diffraction_platform_sdl STATIC
   platform/sdl/window_icon.cc
   ${icon_table})
 target_include_directories(diffraction_platform_sdl PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/generated)
-# The explorer's window shows the core's explorer.
+# The explorer's window shows the core's explorer, its sums on threads.
+find_package(Threads REQUIRED)
 target_link_libraries(diffraction_platform_sdl PUBLIC diffraction_core diffraction_platform_common
-                      diffraction_sdl_keys SDL2::SDL2 PRIVATE diffraction_warnings)
+                      diffraction_sdl_keys SDL2::SDL2 Threads::Threads PRIVATE diffraction_warnings)
 target_compile_definitions(diffraction_platform_sdl PRIVATE DIFFRACTION_APP_ID="${DIFFRACTION_APP_ID}"
                            DIFFRACTION_GUIDE_PAGE="${DIFFRACTION_GUIDE_PAGE}"
                            DIFFRACTION_GUIDE_FROM_BINARY="${DIFFRACTION_GUIDE_FROM_BINARY}")

@@ -1,0 +1,69 @@
+// Benchmarks of the explorer: what a set-up change costs, from the key to
+// the canvas the window shows, at the program's own set-up.
+//
+//   BM_ExplorerKeyToCanvas/T one step of the wavelength (550 <-> 555 nm, so
+//                            every pass is a change) and the whole screen
+//                            drawn at 1280 x 800: the profile's sums, the
+//                            rings' image, the chain at the cursor; the
+//                            sums on T threads (1: in turn), as the desktop
+//                            spreads them
+//   BM_ExplorerNewDiameter/T the same for a step of the diameter, its
+//                            samplings made anew each pass (nothing reused)
+//   BM_ExplorerDraw          the screen drawn, nothing computed
+#include <benchmark/benchmark.h>
+
+#include "display/explorer.h"
+#include "platform/common/parallel_for.h"
+
+namespace {
+
+// The sums on `threads` threads, or in turn for 1.
+model::ParallelFor on_threads(int threads) {
+  if (threads <= 1) return {};
+  return [threads](int count, const std::function<void(int)>& body) {
+    platform::parallel_for(count, body, threads);
+  };
+}
+
+void BM_ExplorerKeyToCanvas(benchmark::State& state) {
+  display::Explorer explorer(on_threads(static_cast<int>(state.range(0))));
+  display::Canvas canvas = display::canvas_for({display::PixelFormat::rgb, 1280, 800});
+  bool up = true;
+  for (auto _ : state) {
+    explorer.act(up ? display::ExplorerAction::increase : display::ExplorerAction::decrease);
+    up = !up;
+    explorer.draw(canvas);
+    benchmark::DoNotOptimize(canvas.rgb.data());
+  }
+  state.counters["phasors"] = explorer.pattern().phasors;
+}
+BENCHMARK(BM_ExplorerKeyToCanvas)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
+
+void BM_ExplorerNewDiameter(benchmark::State& state) {
+  display::Canvas canvas = display::canvas_for({display::PixelFormat::rgb, 1280, 800});
+  bool up = true;
+  for (auto _ : state) {
+    state.PauseTiming();
+    display::Explorer explorer(on_threads(static_cast<int>(state.range(0))));
+    explorer.act(display::ExplorerAction::next_control);  // the diameter
+    if (!up) explorer.act(display::ExplorerAction::increase);
+    state.ResumeTiming();
+    explorer.act(up ? display::ExplorerAction::increase : display::ExplorerAction::decrease);
+    up = !up;
+    explorer.draw(canvas);
+    benchmark::DoNotOptimize(canvas.rgb.data());
+  }
+}
+BENCHMARK(BM_ExplorerNewDiameter)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+
+void BM_ExplorerDraw(benchmark::State& state) {
+  display::Explorer explorer;
+  display::Canvas canvas = display::canvas_for({display::PixelFormat::rgb, 1280, 800});
+  for (auto _ : state) {
+    explorer.draw(canvas);
+    benchmark::DoNotOptimize(canvas.rgb.data());
+  }
+}
+BENCHMARK(BM_ExplorerDraw)->Unit(benchmark::kMillisecond);
+
+}  // namespace

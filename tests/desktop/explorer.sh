@@ -1,0 +1,53 @@
+#!/bin/bash
+# diffraction --explorer in a real window: each key the window is given
+# changes it as the explorer drawn in memory after the same keys
+# (tests/explorer_check.cc), at every window size, pixel for pixel.
+source "$(dirname "$0")/lib.sh"
+
+explorer_title='Explorateur de la diffraction'
+
+# wait_explorer KEY...: until the window shows the explorer after KEY...
+wait_explorer() {
+  for _ in $(seq 150); do
+    xwd -silent -id "$wid" >"$work/w.xwd" 2>/dev/null &&
+      "$build/tests/explorer_check" "$work/w.xwd" "$@" >"$work/check" 2>&1 && return 0
+    kill -0 "$pid" 2>/dev/null || fail "the explorer ended"
+    sleep 0.2
+  done
+  xwd -silent -id "$wid" | convert xwd:- "$work/shot.png" 2>/dev/null
+  fail "the window never showed the explorer after '$*': $(cat "$work/check")"
+}
+
+case_explorer_keys() {
+  # Each row: the screen, then the keys pressed in turn, as xdotool names
+  # them and as the explorer's key table does; click:X,Y is a click at
+  # that point of the window (on a profile: the cursor goes there).
+  local rows=(
+    "1280x800|Right Right shift+Right click:300,200|ArrowRight ArrowRight shift+ArrowRight click:300,200"
+    "1920x1080|Down shift+Left p Tab a|ArrowDown shift+ArrowLeft p Tab a"
+    "800x500|Down Down Down Right r Up Left|ArrowDown ArrowDown ArrowDown ArrowRight r ArrowUp ArrowLeft"
+  )
+  for row in "${rows[@]}"; do
+    IFS='|' read -r screen keys names <<<"$row"
+    start_sized_server "$screen"
+    start_program /dev/null --explorer
+    find_window_named "$explorer_title"
+    wait_explorer
+    local pressed=()
+    for key in $keys; do
+      if [[ $key == click:* ]]; then
+        IFS=, read -r x y <<<"${key#click:}"
+        xdotool mousemove --window "$wid" "$x" "$y" click 1
+      else
+        xdotool key "$key"
+      fi
+      pressed+=("$(cut -d' ' -f$((${#pressed[@]} + 1)) <<<"$names")")
+      wait_explorer "${pressed[@]}"
+    done
+    xdotool key Escape
+    wait_exit 0
+    stop_servers
+  done
+}
+
+run_case "$@"
