@@ -16,7 +16,8 @@ const element = (id) => document.getElementById(id);
 // its picture, the frames painted, the state shown.
 const explorer = {
   state: 'starting', frames: 0, coarseFrames: 0, settings: null, held: null, texts: null, notes: [],
-  workerTimes: [],  // ms each frame took the worker
+  workerTimes: [],  // ms each fine frame painted took its worker
+  coarseTimes: [],  // and each coarse one
   paintTimes: [],  // ms each frame took the page's thread to paint
   // The latest wish, and whether one is still on its way.
   get asked() { return engine.sequence; },
@@ -80,7 +81,7 @@ function frame(message) {
     if (message.coarse) explorer.coarseFrames += 1;
     explorer.settings = message.settings;
     explorer.held = message.held;
-    explorer.workerTimes.push(message.took);
+    (message.coarse ? explorer.coarseTimes : explorer.workerTimes).push(message.took);
     explorer.paintTimes.push(performance.now() - started);
     explorer.texts = message.texts;
     explorer.lastFrame = {sequence: message.sequence, coarse: message.coarse};

@@ -72,14 +72,16 @@ try {
       await cdp.send('Emulation.setCPUThrottlingRate', {rate});
       const keys = await keyLatencies(page);
       const dragged = await drag(page);
-      const workerTimes = await page.evaluate(() => window.explorer.workerTimes);
+      const [workerTimes, coarseTimes] = await page.evaluate(() => [window.explorer.workerTimes,
+                                                                    window.explorer.coarseTimes]);
       console.log(`${name}, CPU slowed ${rate}x: key to picture median ${round(median(keys))} ms, ` +
                   `largest ${round(largest(keys))} ms (${keys.length} presses); ` +
                   `drag: median ${round(median(dragged.latencies))} ms, ` +
                   `${dragged.longTasks.length} long tasks, longest ${round(largest(dragged.longTasks))} ms; ` +
                   `painting: median ${round(median(dragged.paints))} ms, ` +
                   `largest ${round(largest(dragged.paints))} ms; ` +
-                  `worker's frame median ${round(median(workerTimes))} ms`);
+                  `the workers' frames: median ${round(median(workerTimes))} ms fine, ` +
+                  `${round(median(coarseTimes))} ms coarse`);
       await context.close();
     }
   }
