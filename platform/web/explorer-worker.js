@@ -20,14 +20,15 @@ const text = (at) => core.UTF8ToString(at);
 
 function readTables() {
   const read = {};
-  tableNames.forEach((name, table) => {
+  for (const name of tableNames) {
+    const table = settingNumbers[name];
     const size = core._explorer_table_size(table);
     read[name] = {values: [], texts: []};
     for (let i = 0; i < size; ++i) {
       read[name].values.push(core._explorer_table_value(table, i));
       read[name].texts.push(text(core._explorer_table_text(table, i)));
     }
-  });
+  }
   return read;
 }
 

@@ -52,34 +52,54 @@ test('the address\'s values are brought into range by the core, with a French no
   }
 });
 
+// Each slider one step by the keyboard from the program's set-up: the
+// step the core's table gives next, said as the table says it, and the
+// pictures that change with it.
+const sliderSteps = [
+  {slider: 'wavelength', key: 'ArrowRight', said: /^555\u00a0nm, vert$/, changes: ['rings', 'profile']},
+  {slider: 'diameter', key: 'ArrowLeft', said: /^0,8\u00a0mm$/, changes: ['rings', 'profile']},
+  {slider: 'distance', key: 'ArrowLeft', said: /^80\u00a0m$/, changes: ['rings', 'profile']},
+  {slider: 'exposure', key: 'ArrowRight', said: /^×\s2$/, changes: ['rings']},
+];
+
 test('a slider moved by the keyboard changes the pictures and what it says', async () => {
   const {page, errors, context} = await openExplorer();
   const before = await settled(page);
   assert.equal(before.said.wavelength, '550\u00a0nm, vert');
   const tables = await page.evaluate(() => window.explorer.tables);
-  await page.focus('#wavelength');
-  await page.keyboard.press('ArrowRight');
-  const after = await settled(page);
-  const step = tables.wavelength.values.indexOf(550) + 1;
-  assert.equal(after.values.wavelength, tables.wavelength.values[step]);
-  assert.equal(after.said.wavelength, tables.wavelength.texts[step]);
-  assert.equal(after.held.wavelength, tables.wavelength.values[step]);
-  assert.notEqual(after.rings, before.rings, 'the rings did not change colour');
-  // The diameter down: the rings and the profiles grow at the same scale.
-  await page.focus('#diameter');
-  await page.keyboard.press('ArrowLeft');
+  for (const {slider, key, said, changes} of sliderSteps) {
+    await page.focus(`#${slider}`);
+    await page.keyboard.press(key);
+    const after = await settled(page);
+    const from = tables[slider].values.indexOf(before.values[slider]);
+    const step = from + (key === 'ArrowRight' ? 1 : -1);
+    assert.equal(after.values[slider], tables[slider].values[step], slider);
+    assert.equal(after.said[slider], tables[slider].texts[step], slider);
+    assert.match(after.said[slider], said);
+    for (const picture of changes) assert.notEqual(after[picture], before[picture], `${slider}: the ${picture}`);
+    // « Réinitialiser » brings the program's set-up and its pictures back.
+    await page.click('#reset');
+    const reset = await settled(page);
+    assert.deepEqual(reset.held, {wavelength: 550, diameter: 1, distance: 100}, slider);
+    assert.equal(reset.said[slider], before.said[slider]);
+    assert.equal(reset.rings, before.rings, slider);
+  }
+  // The display changes the rings alone; another scale both pictures, and
+  // « Ajuster » brings back the scale that fits.
+  await page.check('input[value="logarithmique"]');
+  const logarithmic = await settled(page);
+  assert.notEqual(logarithmic.rings, before.rings);
+  assert.equal(logarithmic.profile, before.profile);
+  const scale = await page.evaluate(() => Number(document.getElementById('scale').value));
+  await page.selectOption('#scale', String(scale - 1));
   const smaller = await settled(page);
-  assert.ok(smaller.held.diameter < 1, `diameter ${smaller.held.diameter}`);
-  assert.notEqual(smaller.profile, after.profile);
-  assert.match(smaller.said.diameter, /^0,\d+\u00a0mm$/);
+  assert.notEqual(smaller.profile, logarithmic.profile);
+  assert.notEqual(smaller.rings, logarithmic.rings);
+  await page.click('#fit-scale');
+  assert.equal((await settled(page)).profile, before.profile);
   // A preset, as the issue's example says it.
   await page.click('button[data-wavelength="633"]');
   assert.equal((await settled(page)).said.wavelength, '633\u00a0nm, rouge');
-  // « Réinitialiser » brings the program's set-up back.
-  await page.click('#reset');
-  const reset = await settled(page);
-  assert.deepEqual(reset.held, {wavelength: 550, diameter: 1, distance: 100});
-  assert.equal(reset.rings, before.rings);
   assert.deepEqual(errors, []);
   await context.close();
 });
