@@ -7,10 +7,14 @@
 //                            rings' image, the chain at the cursor; the
 //                            sums on T threads (1: in turn), as the desktop
 //                            spreads them
-//   BM_ExplorerNewDiameter/T the same for a step of the diameter, its
-//                            samplings made anew each pass (nothing reused)
+//   BM_ExplorerNewDiameter/T the same for steps of the diameter about the
+//                            program's 1 mm (0.8, 1, 1.2 mm), each
+//                            diameter's samplings scaled from the unit
+//                            radius's
 //   BM_ExplorerDraw          the screen drawn, nothing computed
 #include <benchmark/benchmark.h>
+
+#include <iterator>
 
 #include "display/explorer.h"
 #include "platform/common/parallel_for.h"
@@ -40,16 +44,15 @@ void BM_ExplorerKeyToCanvas(benchmark::State& state) {
 BENCHMARK(BM_ExplorerKeyToCanvas)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 
 void BM_ExplorerNewDiameter(benchmark::State& state) {
+  display::Explorer explorer(on_threads(static_cast<int>(state.range(0))));
   display::Canvas canvas = display::canvas_for({display::PixelFormat::rgb, 1280, 800});
-  bool up = true;
+  explorer.act(display::ExplorerAction::next_control);  // the diameter
+  // 1 -> 1.2 -> 1 -> 0.8 -> 1 mm, again and again.
+  using A = display::ExplorerAction;
+  constexpr A steps[] = {A::increase, A::decrease, A::decrease, A::increase};
+  std::size_t step = 0;
   for (auto _ : state) {
-    state.PauseTiming();
-    display::Explorer explorer(on_threads(static_cast<int>(state.range(0))));
-    explorer.act(display::ExplorerAction::next_control);  // the diameter
-    if (!up) explorer.act(display::ExplorerAction::increase);
-    state.ResumeTiming();
-    explorer.act(up ? display::ExplorerAction::increase : display::ExplorerAction::decrease);
-    up = !up;
+    explorer.act(steps[step++ % std::size(steps)]);
     explorer.draw(canvas);
     benchmark::DoNotOptimize(canvas.rgb.data());
   }

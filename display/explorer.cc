@@ -33,13 +33,14 @@ ExplorerLayout explorer_layout(int width, int height) {
                   bottom - (layout.rings.y + layout.rings.height + 4)};
   // On the left the two profiles, over the controls and the keys.
   const int left = width - 3 * gap - right;
-  const int legend = (control_count + 1) * letter_height;
-  const int profile = std::max(0, (middle - legend - 4) / 2);
+  const int legend = static_cast<int>(std::size(platform::words.explorer.keys)) * letter_height;
+  const int profile = std::max(0, (middle - legend - 12) / 2);
   layout.amplitude = {gap, top, left, profile};
-  layout.intensity = {gap, top + profile, left, profile};
-  const int legend_top = top + 2 * profile + 4;
-  layout.controls = {gap, legend_top, left / 2, legend};
-  layout.keys = {gap + left / 2, legend_top, left - left / 2, legend};
+  layout.intensity = {gap, top + profile + 4, left, profile};
+  const int legend_top = top + 2 * profile + 12;
+  const int controls = left * 11 / 20;
+  layout.controls = {gap, legend_top, controls, legend};
+  layout.keys = {gap + controls, legend_top, left - controls, legend};
   return layout;
 }
 
@@ -85,7 +86,8 @@ void draw_header(Canvas& canvas, const Rect& area, const model::ExplorerPattern&
       state.value_text(ExplorerControl::diameter), state.value_text(ExplorerControl::distance));
   draw_text(canvas, area.x, area.y, setup, text);
   const std::string fresnel = platform::fill(said.fresnel, short_number(pattern.fresnel_number));
-  draw_text(canvas, area.x + area.width - text_width(fresnel), area.y, fresnel, text);
+  draw_text(canvas, area.x + area.width - text_width(fresnel), area.y + letter_height, fresnel,
+            text);
   const std::string count = pattern.computed
                                 ? platform::fill(said.samples, short_number(pattern.most_samples),
                                                  std::to_string(pattern.request.points))
@@ -105,9 +107,13 @@ void draw_controls(Canvas& canvas, const Rect& area, const ExplorerState& state)
     const bool chosen = control == state.selected;
     if (chosen) fill_rect(canvas, {area.x, y, area.width - letter_width, letter_height}, selected);
     draw_text(canvas, area.x, y, chosen ? ">" : " ", cursor);
+    // The wavelength's colour is in the set-up's line above.
+    const std::string value =
+        control == ExplorerControl::wavelength
+            ? model::with_unit(model::SetupQuantity::wavelength, state.setup.wavelength_nm)
+            : state.value_text(control);
     draw_text(canvas, area.x + 2 * letter_width, y,
-              platform::fill(said.control_value, said.controls[i], state.value_text(control)),
-              chosen ? cursor : text);
+              platform::fill(said.control_value, said.controls[i], value), chosen ? cursor : text);
   }
   draw_text(canvas, area.x + 2 * letter_width, area.y + control_count * letter_height, said.reset,
             axis);

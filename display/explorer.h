@@ -1,6 +1,6 @@
 // The explorer as a whole: its state, its pattern kept up to date, and the
 // screen the desktop shows, every view laid out on a canvas of any size
-// (from 640 x 400) with the set-up, the list of controls, the keys and the
+// (from 800 x 450) with the set-up, the list of controls, the keys and the
 // read-out. The page may show the whole screen or the views one by one
 // (explorer_views.h) beside its own controls.
 #ifndef DIFFRACTION_DISPLAY_EXPLORER_H
@@ -15,7 +15,7 @@
 
 namespace display {
 
-inline constexpr int explorer_smallest_width = 640, explorer_smallest_height = 400;
+inline constexpr int explorer_smallest_width = 800, explorer_smallest_height = 450;
 
 // The canvas a window or a page of `width` x `height` device pixels shows
 // the explorer on: the window's size divided by the largest whole number

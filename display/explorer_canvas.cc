@@ -1,10 +1,10 @@
 #include "display/explorer_canvas.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <iterator>
 
 #include "platform/common/font.h"
+#include "platform/common/line_pixels.h"
 #include "platform/common/utf8.h"
 
 namespace display {
@@ -68,24 +68,7 @@ void fill_rect(Canvas& canvas, const Rect& rect, std::uint32_t colour) {
 }
 
 void draw_line(Canvas& canvas, int x0, int y0, int x1, int y1, std::uint32_t colour) {
-  // Bresenham's, every pixel once; a line far off the canvas is drawn no
-  // further than its length.
-  const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
-  const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
-  int error = dx + dy;
-  for (;;) {
-    set_pixel(canvas, x0, y0, colour);
-    if (x0 == x1 && y0 == y1) return;
-    const int twice = 2 * error;
-    if (twice >= dy) {
-      error += dy;
-      x0 += sx;
-    }
-    if (twice <= dx) {
-      error += dx;
-      y0 += sy;
-    }
-  }
+  platform::line_pixels(x0, y0, x1, y1, [&](int x, int y) { set_pixel(canvas, x, y, colour); });
 }
 
 int draw_text(Canvas& canvas, int x, int y, std::string_view utf8, std::uint32_t colour) {

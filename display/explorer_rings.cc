@@ -51,26 +51,26 @@ void draw_rings(Canvas& canvas, const Rect& area, const model::ExplorerPattern& 
   if (square.width < 2) return;
   const double centre = (square.width - 1) / 2.0;
   const double mm_per_pixel = 2 * state.half_width_mm / (square.width - 1);
-  // One colour every quarter of a pixel of radius, then each pixel from the
-  // nearest: the profile is round.
+  // One colour for each quarter of a pixel of radius, taken at its middle,
+  // then each pixel from the quarter its centre lies in: the profile is
+  // round.
   constexpr int per_pixel = 4;
   const int most = static_cast<int>(std::ceil(centre * std::sqrt(2.0) * per_pixel)) + 1;
   std::vector<std::uint32_t> by_radius(static_cast<std::size_t>(most) + 1);
   for (int k = 0; k <= most; ++k) {
-    const double mm = k * mm_per_pixel / per_pixel;
+    const double mm = (k + 0.5) * mm_per_pixel / per_pixel;
     by_radius[static_cast<std::size_t>(k)] =
         mm > state.half_width_mm * (1 + 1e-9) || !pattern.computed
             ? outside
             : ring_colour(model::intensity_between(pattern, mm), pattern.peak_intensity, state);
   }
-  // Each pixel's distance from the centre in quarters of a pixel, rounded
-  // (never negative: a truncation of r + 1/2 rounds it).
+  // Each pixel's distance from the centre in quarters of a pixel.
   for (int y = 0; y < square.width; ++y) {
     const double dy = (y - centre) * per_pixel;
     for (int x = 0; x < square.width; ++x) {
       const double dx = (x - centre) * per_pixel;
       const double r = std::sqrt(dx * dx + dy * dy);
-      set_pixel(canvas, square.x + x, square.y + y, by_radius[static_cast<std::size_t>(r + 0.5)]);
+      set_pixel(canvas, square.x + x, square.y + y, by_radius[static_cast<std::size_t>(r)]);
     }
   }
   // The cursor: its circle, dotted, and its point on the axis.

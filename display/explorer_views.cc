@@ -53,6 +53,8 @@ void label_beside(Canvas& canvas, const Rect& box, int x, int y, const std::stri
                   std::uint32_t colour) {
   const int width = text_width(words);
   const int left = x + 4 + width <= box.x + box.width ? x + 4 : std::max(box.x, x - 4 - width);
+  // On black, over the curve where they cross: the words stay readable.
+  fill_rect(canvas, {left - 1, y, width + 2, letter_height}, background);
   draw_text(canvas, left, y, words, colour);
 }
 
@@ -129,7 +131,7 @@ void draw_profile(Canvas& canvas, const Rect& area, const model::ExplorerPattern
     previous = row;
   }
   // The first dark ring found on the profile, and the theory's radius.
-  const int text_row = box.y + letter_height + 4;
+  const int text_row = box.y + 2;
   if (pattern.first_dark_mm > 0 && pattern.first_dark_mm <= half) {
     for (const double side : {-1.0, 1.0})
       dashed(canvas, box, column_of(box, half, side * pattern.first_dark_mm), dark_mark);

@@ -47,7 +47,7 @@ OpticalSetup sampled_setup(const ExplorerSetup& setup, int rings) {
   s.pi = real(arc_tangent(1.0) * 4.0);
   s.screen_distance = real(setup.distance_m * 1000.0);
   s.aperture_diameter = setup.diameter_mm;
-  s.wavelength = real(setup.wavelength_nm * 1e-6);
+  s.wavelength = divide(setup.wavelength_nm, 1e6);
   s.airy_angle = divide(airy_factor * s.wavelength, s.aperture_diameter);
   s.airy_radius = real(tangent(s.airy_angle) * s.screen_distance);
   s.span_factor = 4.0;
@@ -58,22 +58,37 @@ OpticalSetup sampled_setup(const ExplorerSetup& setup, int rings) {
   return s;
 }
 
+const OpticalSetup& SamplingCache::unit_for(const ExplorerSetup& setup, int rings) {
+  std::unique_ptr<OpticalSetup>& unit = units_[rings];
+  if (!unit)
+    unit = std::make_unique<OpticalSetup>(
+        sampled_setup({setup.wavelength_nm, 2.0, setup.distance_m}, rings));
+  return *unit;
+}
+
+OpticalSetup SamplingCache::scaled(const OpticalSetup& unit, double diameter) {
+  OpticalSetup s = unit;
+  const double radius = diameter / 2;
+  s.aperture_diameter = diameter;
+  s.sample_step = unit.sample_step * radius;
+  for (double& x : s.samples.sample_x) x *= radius;
+  for (double& y : s.samples.sample_y) y *= radius;
+  return s;
+}
+
 const OpticalSetup& SamplingCache::setup_for(const ExplorerSetup& setup, int rings) {
-  std::unique_ptr<OpticalSetup>& made = made_[{setup.diameter_mm, rings}];
-  if (!made) {
-    // A few dozen samplings at most in a session's use; past that, start
-    // again rather than grow.
-    if (made_.size() > 48) {
-      made_.clear();
-      return setup_for(setup, rings);
-    }
-    made = std::make_unique<OpticalSetup>(sampled_setup(setup, rings));
+  const std::pair<double, int> key{setup.diameter_mm, rings};
+  if (made_.count(key) == 0) {
+    // A few dozen samplings at most for a session's diameters; past that,
+    // they are scaled again rather than kept.
+    if (made_.size() >= most_kept) made_.clear();
+    made_[key] = std::make_unique<OpticalSetup>(scaled(unit_for(setup, rings), setup.diameter_mm));
   }
-  OpticalSetup& s = *made;
+  OpticalSetup& s = *made_[key];
   // The samples depend on the diameter and the rings alone; the rest is the
   // set-up's.
   s.screen_distance = real(setup.distance_m * 1000.0);
-  s.wavelength = real(setup.wavelength_nm * 1e-6);
+  s.wavelength = divide(setup.wavelength_nm, 1e6);
   s.airy_angle = divide(airy_factor * s.wavelength, s.aperture_diameter);
   s.airy_radius = real(tangent(s.airy_angle) * s.screen_distance);
   s.half_width = real(s.span_factor * s.airy_radius);
@@ -84,15 +99,14 @@ void SamplingCache::prepare(const ExplorerSetup& setup, std::vector<int> rings,
                             const ParallelFor& parallel) {
   std::sort(rings.begin(), rings.end());
   rings.erase(std::unique(rings.begin(), rings.end()), rings.end());
-  std::erase_if(rings, [&](int r) { return made_.count({setup.diameter_mm, r}) != 0; });
-  if (made_.size() + rings.size() > 48) made_.clear();
+  std::erase_if(rings, [&](int r) { return units_.count(r) != 0; });
   std::vector<std::unique_ptr<OpticalSetup>> made(rings.size());
   run(parallel, static_cast<int>(rings.size()), [&](int i) {
-    made[static_cast<std::size_t>(i)] =
-        std::make_unique<OpticalSetup>(sampled_setup(setup, rings[static_cast<std::size_t>(i)]));
+    const std::size_t at = static_cast<std::size_t>(i);
+    made[at] = std::make_unique<OpticalSetup>(
+        sampled_setup({setup.wavelength_nm, 2.0, setup.distance_m}, rings[at]));
   });
-  for (std::size_t i = 0; i < rings.size(); ++i)
-    made_[{setup.diameter_mm, rings[i]}] = std::move(made[i]);
+  for (std::size_t i = 0; i < rings.size(); ++i) units_[rings[i]] = std::move(made[i]);
 }
 
 ExplorerPattern compute_pattern(const PatternRequest& request, SamplingCache& cache,

@@ -54,16 +54,23 @@ OpticalSetup sampled_setup(const ExplorerSetup& setup, int rings);
 // common.
 using ParallelFor = std::function<void(int count, const std::function<void(int)>& body)>;
 
-// The samplings made so far, by diameter and rings, for a set-up change to
-// reuse (the samples' positions depend on nothing else). Not shared between
-// threads.
+// The samplings made so far, for a set-up change to reuse: the samples'
+// positions depend on the rings and the diameter alone, and those for a
+// diameter are those of the unit radius times the radius (one rounding
+// from sampled_setup's), so a diameter's step costs no sines. Not shared
+// between threads.
 class SamplingCache {
  public:
   const OpticalSetup& setup_for(const ExplorerSetup& setup, int rings);
-  // Makes those of `rings` not yet made, in parallel.
+  // Makes the unit samplings of `rings` not yet made, in parallel.
   void prepare(const ExplorerSetup& setup, std::vector<int> rings, const ParallelFor& parallel);
 
  private:
+  static constexpr std::size_t most_kept = 48;
+  const OpticalSetup& unit_for(const ExplorerSetup& setup, int rings);
+  static OpticalSetup scaled(const OpticalSetup& unit, double diameter);
+
+  std::map<int, std::unique_ptr<OpticalSetup>> units_;
   std::map<std::pair<double, int>, std::unique_ptr<OpticalSetup>> made_;
 };
 

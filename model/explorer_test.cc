@@ -42,25 +42,28 @@ TEST(ExplorerSetup, AnyValueIsBroughtIntoRangeWithANote) {
   }
 }
 
+// A number out of range is settled as a number; text that is no number
+// (which the profile tool refuses) gives the default.
 TEST(ExplorerSetup, TextIsReadAsADecimalNumberOrGivesTheDefault) {
   struct Row {
     Q quantity;
     const char* text;
     double kept;
-    bool noted;
+    bool noted, number;
   };
   const Row rows[] = {
-      {Q::diameter, "0,5", 0.5, false},      {Q::diameter, " 0.5 ", 0.5, false},
-      {Q::wavelength, "6.33e2", 633, false}, {Q::wavelength, "abc", 550, true},
-      {Q::wavelength, "", 550, true},        {Q::wavelength, "nan", 550, true},
-      {Q::wavelength, "inf", 550, true},     {Q::distance, "0x10", 100, true},
-      {Q::distance, "1e999", 100, true},     {Q::distance, "-5", 0.1, true},
-      {Q::diameter, "2 mm", 1, true},        {Q::diameter, "1,2,3", 1, true},
+      {Q::diameter, "0,5", 0.5, false, true},      {Q::diameter, " 0.5 ", 0.5, false, true},
+      {Q::wavelength, "6.33e2", 633, false, true}, {Q::wavelength, "abc", 550, true, false},
+      {Q::wavelength, "", 550, true, false},       {Q::wavelength, "nan", 550, true, false},
+      {Q::wavelength, "inf", 550, true, false},    {Q::distance, "0x10", 100, true, false},
+      {Q::distance, "1e999", 100, true, true},     {Q::distance, "-5", 0.1, true, true},
+      {Q::diameter, "2 mm", 1, true, false},       {Q::diameter, "1,2,3", 1, true, false},
   };
   for (const Row& row : rows) {
     const SettledValue settled = settle_text(row.quantity, row.text);
     EXPECT_EQ(settled.value, row.kept) << row.text;
     EXPECT_EQ(!settled.note.empty(), row.noted) << row.text;
+    EXPECT_EQ(settled.number, row.number) << row.text;
   }
 }
 

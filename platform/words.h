@@ -344,7 +344,7 @@ struct Words {
     const char* fit;
     const char* reset;
     // The keys' legend, one line a key (display/explorer_state.cc).
-    const char* keys[8];
+    const char* keys[9];
   } explorer;
 };
 

@@ -264,7 +264,7 @@ constinit const Words words = {
             .intensity_title = "Intensité relative (|S|/N)²",
             .position_axis = "position sur l'écran (mm)",
             .angle_axis = "angle (mrad)",
-            .rings_title = "Anneaux sur l'écran, affichage {1}, exposition × {2}",
+            .rings_title = "Anneaux, {1}, × {2}",
             .airy_mark = "1,22 λL/D = {1} mm",
             .first_dark = "1er anneau sombre : {1} mm",
             .no_dark = "pas d'anneau sombre dans le champ",
@@ -282,10 +282,9 @@ constinit const Words words = {
             .scale = "± {1} mm",
             .fit = "ajuster",
             .reset = "Réinitialiser",
-            .keys = {"↑ ↓ : choisir le réglage", "← → : le changer (Maj : par grands pas)",
-                     "P : couleur suivante (405, 532, 550, 633 nm)", "A : ajuster l'échelle",
-                     "R : réinitialiser", "Clic : placer le curseur",
-                     "Tab : affichage suivant", "Échap : quitter"},
+            .keys = {"↑ ↓ : choisir le réglage", "← → : le changer", "Maj + ← → : à grands pas",
+                     "P : couleur suivante", "A : ajuster l'échelle", "R : réinitialiser",
+                     "Tab : affichage suivant", "Clic : placer le curseur", "Échap : quitter"},
         },
 };
 

@@ -1,8 +1,8 @@
 #include "platform/common/framebuffer.h"
 
-#include <cstdlib>
 
 #include "platform/common/font.h"
+#include "platform/common/line_pixels.h"
 #include "platform/common/utf8.h"
 
 namespace platform {
@@ -33,26 +33,7 @@ void Framebuffer::clear(int colour) {
 }
 
 void Framebuffer::draw_line(int x1, int y1, int x2, int y2, int colour) {
-  // Bresenham, every pixel of the line visited so that a clipped line keeps
-  // exactly the pixels it would have on a larger screen.
-  const int dx = std::abs(x2 - x1);
-  const int dy = -std::abs(y2 - y1);
-  const int step_x = x1 < x2 ? 1 : -1;
-  const int step_y = y1 < y2 ? 1 : -1;
-  int error = dx + dy;
-  for (;;) {
-    set_clipped(x1, y1, colour);
-    if (x1 == x2 && y1 == y2) return;
-    const int doubled = 2 * error;
-    if (doubled >= dy) {
-      error += dy;
-      x1 += step_x;
-    }
-    if (doubled <= dx) {
-      error += dx;
-      y1 += step_y;
-    }
-  }
+  line_pixels(x1, y1, x2, y2, [&](int x, int y) { set_clipped(x, y, colour); });
 }
 
 void Framebuffer::move_text_cursor(int row, int column) {

@@ -19,13 +19,12 @@ namespace sdl_platform {
 
 namespace {
 
-// The window's first size: 1280 x 800 where the screen has room, else the
-// screen's usable area; never below the explorer's smallest canvas.
+// The window's first size: the screen's usable area less room for a frame
+// and a title bar; a smaller window shows the smallest canvas reduced.
 SDL_Rect first_size() {
   SDL_Rect usable{0, 0, 1280, 800};
   SDL_GetDisplayUsableBounds(0, &usable);
-  return {0, 0, std::max(std::min(usable.w, 1280), display::explorer_smallest_width),
-          std::max(std::min(usable.h - 48, 800), display::explorer_smallest_height)};
+  return {0, 0, std::max(usable.w - 32, 320), std::max(usable.h - 64, 200)};
 }
 
 // The name action_for_key knows a key by, or empty.

@@ -1,7 +1,8 @@
 #!/bin/bash
 # diffraction --explorer in a real window: each key the window is given
 # changes it as the explorer drawn in memory after the same keys
-# (tests/explorer_check.cc), at every window size, pixel for pixel.
+# (tests/explorer_check.cc), pixel for pixel, at window sizes from the
+# smallest canvas up (below it the canvas is reduced, no longer exact).
 source "$(dirname "$0")/lib.sh"
 
 explorer_title='Explorateur de la diffraction'
@@ -25,7 +26,8 @@ case_explorer_keys() {
   local rows=(
     "1280x800|Right Right shift+Right click:300,200|ArrowRight ArrowRight shift+ArrowRight click:300,200"
     "1920x1080|Down shift+Left p Tab a|ArrowDown shift+ArrowLeft p Tab a"
-    "800x500|Down Down Down Right r Up Left|ArrowDown ArrowDown ArrowDown ArrowRight r ArrowUp ArrowLeft"
+    "2560x1440|Tab shift+Right|Tab shift+ArrowRight"
+    "1024x600|Down Down Down Right r Up Left|ArrowDown ArrowDown ArrowDown ArrowRight r ArrowUp ArrowLeft"
   )
   for row in "${rows[@]}"; do
     IFS='|' read -r screen keys names <<<"$row"
