@@ -5,7 +5,8 @@
 // phone to a projector. The core's rules themselves are tested in C++.
 import assert from 'node:assert/strict';
 import {Buffer} from 'node:buffer';
-import {axeViolations, caseList, open} from './chromium.mjs';
+import {axeViolations, caseList, desktop, open, session} from './chromium.mjs';
+import {collectErrors, serve, waitEveryFileCached, workerFiles} from './common.mjs';
 import {settled, toolFile} from './explorer-helpers.mjs';
 import {words} from '../../platform/web/words-fr.js';
 
@@ -223,6 +224,30 @@ test('on a phone, a laptop and projectors the page fits, is sharp and keeps axe-
     assert.deepEqual(await axeViolations(page), [], name);
     assert.deepEqual(errors, [], name);
     await context.close();
+  }
+});
+
+// On a host of its own, taken down after the visit: whatever the reload
+// fetches must come from the service worker's cache.
+test('after one visit the explorer runs with its host unreachable, its workers and core included', async () => {
+  const host = await serve();
+  const context = await session.browser.newContext(desktop);
+  try {
+    const page = await context.newPage();
+    const errors = collectErrors(page);
+    await page.goto(`${host.origin}/explorer.html?longueur-onde=633`);
+    await settled(page);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await waitEveryFileCached(page, workerFiles().length);
+    host.down = true;
+    await page.reload();
+    const seen = await settled(page);
+    assert.equal(seen.state, 'ready');
+    assert.equal(seen.held.wavelength, 633);
+    assert.deepEqual(errors, []);
+  } finally {
+    await context.close();
+    host.close();
   }
 });
 
