@@ -10,11 +10,13 @@ export const sliders = ['wavelength', 'diameter', 'distance', 'exposure'];
 
 export class Controls {
   // `tables`: by setting, {texts, values} of its steps, from the core;
-  // `scales`: the texts of the scales to choose from; `changed(settings,
+  // `scales`: the texts of the scales to choose from; `defaults`: the
+  // settings of a fresh explorer, by setting; `changed(settings,
   // what)` is told each change the user makes (`what`: the setting, or
   // 'reset' or 'fit').
-  constructor({tables, scales}, changed) {
+  constructor({tables, scales, defaults}, changed) {
     this.tables = tables;
+    this.defaults = defaults;
     this.changed = changed;
     this.settings = {};
     this.shown = {};  // each slider's step and words as last shown
@@ -83,6 +85,11 @@ export class Controls {
       button.addEventListener('click', () => this.change('wavelength', this.presetStep(button)));
     }
     element('fit-scale').addEventListener('click', () => this.changed(this.settings, 'fit'));
-    element('reset').addEventListener('click', () => this.changed(this.settings, 'reset'));
+    // The core's defaults at once, as a wish like any other: a later one
+    // made before the worker answers keeps them.
+    element('reset').addEventListener('click', () => {
+      this.show(this.defaults);
+      this.changed(this.defaults, 'reset');
+    });
   }
 }

@@ -8,8 +8,9 @@
 //
 // A request is {settings, action, sizes, cursor}: the explorer's settings
 // as steps of the core's tables, the user's action, the canvases' sizes in
-// device pixels and the pointed position. Both workers keep the same state,
-// from the same requests.
+// device pixels and the pointed position. Every request carries all the
+// settings, so that both workers keep the same state even when one was not
+// asked for a while.
 
 // A fine picture slower than this (ms) is preceded by coarse ones.
 const coarseAbove = 30;
@@ -34,8 +35,11 @@ class Channel {
 
   post(message) { this.worker.postMessage(message); }
 
+  // A reset or « ajuster » that a newer wish replaces before it is sent is
+  // done with that wish.
   ask(request) {
-    this.wish = request;
+    this.wish = {...request, reset: request.reset || Boolean(this.wish?.reset),
+                 fit: request.fit || Boolean(this.wish?.fit)};
     this.sendWish();
   }
 
@@ -73,7 +77,8 @@ export class Engine {
   ask(request, when = performance.now()) {
     this.sequence += 1;
     this.asked.push([this.sequence, when]);
-    const message = {type: 'render', sequence: this.sequence, ...request};
+    const message = {type: 'render', sequence: this.sequence, ...request, reset: request.action === 'reset',
+                     fit: request.action === 'fit'};
     this.fine.ask({...message, coarse: false});
     if (this.fineTime > coarseAbove) this.quick.ask({...message, coarse: true});
   }

@@ -73,24 +73,28 @@ async function start(query) {
   core = await createExplorerCore();
   core._explorer_start();
   tables = readTables();
+  const defaults = settingsHeld();
   setTexts(query);
   // A link's set-up is shown at the scale that fits it.
   if (Object.keys(query).length > 0) core._explorer_act(actions.fit);
   shown = settingsHeld();
-  self.postMessage({type: 'ready', tables, scales: tables.scale.texts, settings: shown, said: settingTexts(),
-               notes: notes()});
+  self.postMessage({type: 'ready', tables, scales: tables.scale.texts, settings: shown, defaults,
+                    said: settingTexts(), notes: notes()});
 }
 
-// Brings the core to the request's settings and does its action.
+// Brings the core to the request's settings: a reset first, then the
+// settings (a worker that was not asked for a while catches up here), then
+// « ajuster », which fits the set-up now held; then the cursor.
 function apply(request) {
-  if (request.action === 'reset' || request.action === 'fit') {
-    core._explorer_act(actions[request.action]);
-  } else {
-    for (const [name, step] of Object.entries(request.settings)) {
-      if (step === shown[name]) continue;
-      core._explorer_set(settingNumbers[name], name === 'display' ? step : tables[name].values[step]);
-    }
+  if (request.reset) {
+    core._explorer_act(actions.reset);
+    shown = settingsHeld();
   }
+  for (const [name, step] of Object.entries(request.settings)) {
+    if (step === shown[name]) continue;
+    core._explorer_set(settingNumbers[name], name === 'display' ? step : tables[name].values[step]);
+  }
+  if (request.fit) core._explorer_act(actions.fit);
   if (request.cursor) {
     const {view, x, y, width, height} = request.cursor;
     core._explorer_point(viewNumbers[view], x, y, width, height);

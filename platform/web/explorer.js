@@ -52,7 +52,11 @@ function ask(what, settings = controls?.settings) {
 }
 
 function ready(description) {
-  controls = new Controls(description, (settings, what) => ask(what, settings));
+  controls = new Controls(description, (settings, what) => {
+    // « Réinitialiser » puts the cursor back on the axis too.
+    if (what === 'reset') cursor.at = null;
+    ask(what, settings);
+  });
   controls.show(description.settings, description.said);
   controls.listen();
   cursor.listen();
