@@ -40,7 +40,7 @@ ExplorerLayout explorer_layout(int width, int height) {
   const int legend_top = top + 2 * profile + 12;
   const int controls = left * 11 / 20;
   layout.controls = {gap, legend_top, controls, legend};
-  layout.keys = {gap + controls, legend_top, left - controls, legend};
+  layout.keys = {gap + controls + 2 * gap, legend_top, left - controls - 2 * gap, legend};
   return layout;
 }
 
@@ -65,7 +65,26 @@ bool Explorer::act(ExplorerAction action) {
          state_.notes != before.notes;
 }
 
-bool Explorer::point_at_pixel(const ExplorerLayout& layout, int x, int y) {
+std::optional<ControlClick> control_click(const Rect& controls, int x, int y) {
+  if (!controls.contains(x, y)) return std::nullopt;
+  const int row = (y - controls.y) / letter_height;
+  if (row == control_count) return ControlClick{state_of_reset, ExplorerAction::reset};
+  if (row > control_count) return std::nullopt;
+  const int buttons = controls.x + controls.width - control_buttons_width;
+  const std::optional<ExplorerAction> step =
+      x >= buttons + control_buttons_width / 2 ? std::optional(ExplorerAction::increase)
+      : x >= buttons                           ? std::optional(ExplorerAction::decrease)
+                                               : std::nullopt;
+  return ControlClick{static_cast<ExplorerControl>(row), step};
+}
+
+bool Explorer::point_at_pixel(const ExplorerLayout& layout, int x, int y, bool drag) {
+  if (const std::optional<ControlClick> click = control_click(layout.controls, x, y)) {
+    if (drag) return false;
+    if (click->action != ExplorerAction::reset) state_.selected = click->control;
+    if (click->action) act(*click->action);
+    return true;
+  }
   double mm = 0;
   if (!profile_position(layout.amplitude, state_, x, y, mm) &&
       !profile_position(layout.intensity, state_, x, y, mm) &&
@@ -105,7 +124,7 @@ void draw_controls(Canvas& canvas, const Rect& area, const ExplorerState& state)
     const auto control = static_cast<ExplorerControl>(i);
     const int y = area.y + i * letter_height;
     const bool chosen = control == state.selected;
-    if (chosen) fill_rect(canvas, {area.x, y, area.width - letter_width, letter_height}, selected);
+    if (chosen) fill_rect(canvas, {area.x, y, area.width, letter_height}, selected);
     draw_text(canvas, area.x, y, chosen ? ">" : " ", cursor);
     // The wavelength's colour is in the set-up's line above.
     const std::string value =
@@ -114,6 +133,13 @@ void draw_controls(Canvas& canvas, const Rect& area, const ExplorerState& state)
             : state.value_text(control);
     draw_text(canvas, area.x + 2 * letter_width, y,
               platform::fill(said.control_value, said.controls[i], value), chosen ? cursor : text);
+    // Its buttons, « - » and « + », over the end of the row.
+    const Rect buttons{area.x + area.width - control_buttons_width, y, control_buttons_width,
+                       letter_height};
+    fill_rect(canvas, buttons, chosen ? selected : background);
+    draw_text(canvas, buttons.x + letter_width / 2, y, "-", chosen ? cursor : axis);
+    draw_text(canvas, buttons.x + buttons.width / 2 + letter_width / 2, y, "+",
+              chosen ? cursor : axis);
   }
   draw_text(canvas, area.x + 2 * letter_width, area.y + control_count * letter_height, said.reset,
             axis);

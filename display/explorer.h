@@ -6,6 +6,7 @@
 #ifndef DIFFRACTION_DISPLAY_EXPLORER_H
 #define DIFFRACTION_DISPLAY_EXPLORER_H
 
+#include <optional>
 #include <string>
 
 #include "display/explorer_canvas.h"
@@ -38,6 +39,18 @@ struct ExplorerLayout {
 };
 ExplorerLayout explorer_layout(int width, int height);
 
+// What a click on the list of controls does: a row chooses its control,
+// and its two buttons at the row's end, « - » and « + » (each half of
+// control_buttons_width), step it down or up, as the arrow keys do; the
+// row under the list, « Réinitialiser », resets. Nothing off the list.
+inline constexpr int control_buttons_width = 4 * letter_width;
+inline constexpr ExplorerControl state_of_reset = ExplorerControl::wavelength;
+struct ControlClick {
+  ExplorerControl control;               // chosen (for reset: the one it returns to)
+  std::optional<ExplorerAction> action;  // a step, the reset, or none
+};
+std::optional<ControlClick> control_click(const Rect& controls, int x, int y);
+
 class Explorer {
  public:
   // `parallel`: how the platform spreads the pattern's sums (none: in
@@ -59,9 +72,11 @@ class Explorer {
     change(state_);
     refresh();
   }
-  // The cursor to the position under canvas pixel (x, y) of the screen laid
-  // out as `layout`; false when it is over no profile or image.
-  bool point_at_pixel(const ExplorerLayout& layout, int x, int y);
+  // A click or a touch at canvas pixel (x, y) of the screen laid out as
+  // `layout`: on a profile or the rings, the cursor to the position under
+  // it; on the list of controls, as control_click says (not while
+  // dragging, which only moves the cursor). False when nothing changed.
+  bool point_at_pixel(const ExplorerLayout& layout, int x, int y, bool drag = false);
 
   // The whole screen on `canvas` (rgb, any size from the smallest).
   void draw(Canvas& canvas);

@@ -164,6 +164,20 @@ TEST(Explorer, PointingMovesTheCursorAndTheReadout) {
   EXPECT_FALSE(explorer.point_at_pixel(layout, 0, 0));
   EXPECT_EQ(readout_text(explorer.pattern(), explorer.state()),
             "0\u00a0mm, 0\u00a0mrad\u00a0: intensit\u00e9 1, amplitude 1");
+  // On the list of controls: a row's « + » chooses it and steps it up, the
+  // row under the list resets.
+  const Rect& list = layout.controls;
+  const int diameter_row = list.y + letter_height + letter_height / 2;
+  ASSERT_TRUE(explorer.point_at_pixel(layout, list.x + list.width - 2, diameter_row));
+  EXPECT_EQ(explorer.state().selected, ExplorerControl::diameter);
+  EXPECT_EQ(explorer.pattern().request.setup.diameter_mm, 1.2);
+  EXPECT_FALSE(explorer.point_at_pixel(layout, list.x + list.width - 2, diameter_row, true));
+  ASSERT_TRUE(
+      explorer.point_at_pixel(layout, list.x + list.width - control_buttons_width, diameter_row));
+  EXPECT_EQ(explorer.state().setup.diameter_mm, 1);
+  ASSERT_TRUE(
+      explorer.point_at_pixel(layout, list.x + 40, list.y + control_count * letter_height + 2));
+  EXPECT_EQ(explorer.state().setup, model::ExplorerSetup{});
   // A set-up change computes the pattern again.
   explorer.act(ExplorerAction::next_preset);
   EXPECT_EQ(explorer.pattern().request.setup.wavelength_nm, 633);

@@ -53,7 +53,7 @@ void label_beside(Canvas& canvas, const Rect& box, int x, int y, const std::stri
                   std::uint32_t colour) {
   const int width = text_width(words);
   const int left = x + 4 + width <= box.x + box.width ? x + 4 : std::max(box.x, x - 4 - width);
-  // On black, over the curve where they cross: the words stay readable.
+  // On black, under the curve drawn after them: both stay readable.
   fill_rect(canvas, {left - 1, y, width + 2, letter_height}, background);
   draw_text(canvas, left, y, words, colour);
 }
@@ -122,14 +122,6 @@ void draw_profile(Canvas& canvas, const Rect& area, const model::ExplorerPattern
     return bottom - static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * (box.height - 2)));
   };
   draw_text(canvas, box.x + 2, box.y + 2, "1", text);
-  const std::uint32_t colour = amplitude ? amplitude_curve : intensity_curve;
-  int previous = row_of(value_at(-half));
-  for (int x = box.x; x < box.x + box.width; ++x) {
-    const double position = -half + 2 * half * (x - box.x) / std::max(box.width - 1, 1);
-    const int row = row_of(value_at(position));
-    draw_line(canvas, x - 1 < box.x ? x : x - 1, previous, x, row, colour);
-    previous = row;
-  }
   // The first dark ring found on the profile, and the theory's radius.
   const int text_row = box.y + 2;
   if (pattern.first_dark_mm > 0 && pattern.first_dark_mm <= half) {
@@ -146,6 +138,15 @@ void draw_profile(Canvas& canvas, const Rect& area, const model::ExplorerPattern
     for (int y = box.y; y < box.y + box.height; y += 3) set_pixel(canvas, x, y, airy_mark);
     label_beside(canvas, box, x, text_row + letter_height,
                  platform::fill(said.airy_mark, short_number(pattern.airy_radius_mm)), airy_mark);
+  }
+  // The curve last, over the marks' words where they cross.
+  const std::uint32_t colour = amplitude ? amplitude_curve : intensity_curve;
+  int previous = row_of(value_at(-half));
+  for (int x = box.x; x < box.x + box.width; ++x) {
+    const double position = -half + 2 * half * (x - box.x) / std::max(box.width - 1, 1);
+    const int row = row_of(value_at(position));
+    draw_line(canvas, x - 1 < box.x ? x : x - 1, previous, x, row, colour);
+    previous = row;
   }
   const int cursor_x = column_of(box, half, state.cursor_mm());
   draw_line(canvas, cursor_x, box.y + 1, cursor_x, bottom, cursor);

@@ -282,9 +282,9 @@ constinit const Words words = {
             .scale = "± {1} mm",
             .fit = "ajuster",
             .reset = "Réinitialiser",
-            .keys = {"↑ ↓ : choisir le réglage", "← → : le changer", "Maj + ← → : à grands pas",
+            .keys = {"↑ ↓ : choisir le réglage", "← → : le changer", "Maj+← → : grands pas",
                      "P : couleur suivante", "A : ajuster l'échelle", "R : réinitialiser",
-                     "Tab : affichage suivant", "Clic : placer le curseur", "Échap : quitter"},
+                     "Tab : affichage suivant", "Clic : curseur, - ou +", "Échap : quitter"},
         },
 };
 

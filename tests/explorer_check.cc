@@ -4,12 +4,11 @@
 //   explorer_check DUMP.xwd [KEY...]
 //
 // Each KEY is a name display::action_for_key knows ("ArrowRight", "p",
-// "Tab"), "shift+" before it for Shift, or click:X,Y for a click at window
-// pixel (X, Y). The canvas is the one the window
-// takes for the dump's size (display::explorer_canvas_size), fitted as the
-// presenter fits it; each canvas pixel is read at its centre there. Prints
-// the number of differing pixels and the canvas's size, and exits 0 when
-// none differs, 1 otherwise, 2 on a bad dump or key.
+// "Tab"), "shift+" before it for Shift, click:X,Y for a click at window
+// pixel (X, Y), or "-" for a key that is the window's own (Alt+Enter). The canvas is the one the
+// window takes for the dump's size (display::explorer_canvas_size), fitted as the presenter fits
+// it; each canvas pixel is read at its centre there. Prints the number of differing pixels and the
+// canvas's size, and exits 0 when none differs, 1 otherwise, 2 on a bad dump or key.
 #include <cstdio>
 #include <string>
 
@@ -31,6 +30,7 @@ int main(int argc, char** argv) {
   display::Explorer explorer;
   for (int i = 2; i < argc; ++i) {
     std::string key = argv[i];
+    if (key == "-") continue;
     int x = 0, y = 0;
     if (std::sscanf(argv[i], "click:%d,%d", &x, &y) == 2) {
       // As the window turns a click into a canvas pixel.

@@ -1,6 +1,5 @@
 #include "platform/common/framebuffer.h"
 
-
 #include "platform/common/font.h"
 #include "platform/common/line_pixels.h"
 #include "platform/common/utf8.h"

@@ -12,6 +12,7 @@
 #include "platform/sdl/presenter.h"
 #include "platform/sdl/process.h"
 #include "platform/sdl/video_driver.h"
+#include "platform/sdl/window.h"
 #include "platform/sdl/x11_support.h"
 #include "platform/words.h"
 
@@ -61,8 +62,9 @@ class ExplorerWindow {
   // it changed.
   void fit_canvas();
   void show();
-  // The canvas pixel under window point (x, y) to the explorer.
-  bool point_at(int x, int y);
+  // The canvas pixel under window point (x, y) to the explorer, clicked or
+  // dragged over.
+  bool point_at(int x, int y, bool drag);
 
   SDL_Window* window_ = nullptr;
   Presenter presenter_;
@@ -71,6 +73,7 @@ class ExplorerWindow {
       [](int count, const std::function<void(int)>& body) { platform::parallel_for(count, body); }};
   display::Canvas canvas_;
   bool direct_ = false;
+  UnmanagedFullScreen unmanaged_;
 };
 
 bool ExplorerWindow::open(bool full_screen) {
@@ -129,7 +132,7 @@ void ExplorerWindow::show() {
   presenter_.show(platform::Framebuffer{}, platform::ViewPlace::instead, {canvas_});
 }
 
-bool ExplorerWindow::point_at(int x, int y) {
+bool ExplorerWindow::point_at(int x, int y, bool drag) {
   int width = 0, height = 0, points_wide = 0, points_high = 0;
   presenter_.output_size(width, height);
   SDL_GetWindowSize(window_, &points_wide, &points_high);
@@ -144,7 +147,8 @@ bool ExplorerWindow::point_at(int x, int y) {
   const int canvas_x = static_cast<int>((output_x - fit.x) * canvas_.shape.width / fit.width);
   const int canvas_y = static_cast<int>((output_y - fit.y) * canvas_.shape.height / fit.height);
   return explorer_.point_at_pixel(
-      display::explorer_layout(canvas_.shape.width, canvas_.shape.height), canvas_x, canvas_y);
+      display::explorer_layout(canvas_.shape.width, canvas_.shape.height), canvas_x, canvas_y,
+      drag);
 }
 
 void ExplorerWindow::run() {
@@ -158,6 +162,15 @@ void ExplorerWindow::run() {
         case SDL_QUIT: return;
         case SDL_KEYDOWN: {
           if (event.key.keysym.sym == SDLK_ESCAPE) return;
+          // Alt+Enter, as in the program's window: full screen, or back.
+          if (event.key.keysym.sym == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT) != 0) {
+            // With no window manager to ask, the window laid over the screen.
+            if (!toggle_unmanaged_full_screen(window_, x11_window_of(window_), unmanaged_)) {
+              const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+              SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+            }
+            break;
+          }
           const auto action = display::action_for_key(key_name(event.key.keysym.sym),
                                                       (event.key.keysym.mod & KMOD_SHIFT) != 0);
           if (action) changed |= explorer_.act(*action);
@@ -165,11 +178,11 @@ void ExplorerWindow::run() {
         }
         case SDL_MOUSEBUTTONDOWN:
           if (event.button.button == SDL_BUTTON_LEFT)
-            changed |= point_at(event.button.x, event.button.y);
+            changed |= point_at(event.button.x, event.button.y, false);
           break;
         case SDL_MOUSEMOTION:
           if (event.motion.state & SDL_BUTTON_LMASK)
-            changed |= point_at(event.motion.x, event.motion.y);
+            changed |= point_at(event.motion.x, event.motion.y, true);
           break;
         case SDL_WINDOWEVENT:
           if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
@@ -195,7 +208,8 @@ void ExplorerWindow::run() {
 
 int run_explorer(bool full_screen) {
   ExplorerWindow window;
-  if (!window.open(full_screen)) return 1;
+  // As the program's run says it: no display, status 5.
+  if (!window.open(full_screen)) return 5;
   window.run();
   return 0;
 }

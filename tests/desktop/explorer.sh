@@ -1,9 +1,10 @@
-#!/bin/bash
+#!/usr/bin/env bash
 # diffraction --explorer in a real window: each key the window is given
 # changes it as the explorer drawn in memory after the same keys
 # (tests/explorer_check.cc), pixel for pixel, at window sizes from the
 # smallest canvas up (below it the canvas is reduced, no longer exact).
-source "$(dirname "$0")/lib.sh"
+# shellcheck source-path=SCRIPTDIR source=lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 explorer_title='Explorateur de la diffraction'
 
@@ -22,10 +23,13 @@ wait_explorer() {
 case_explorer_keys() {
   # Each row: the screen, then the keys pressed in turn, as xdotool names
   # them and as the explorer's key table does; click:X,Y is a click at
-  # that point of the window (on a profile: the cursor goes there).
+  # that point of the window (on a profile: the cursor goes there; at
+  # 405,595 of the first row's window, the diameter's « + »); "-" names
+  # a key of the window's own (Alt+Enter: full screen, the canvas then the
+  # screen's).
   local rows=(
-    "1280x800|Right Right shift+Right click:300,200|ArrowRight ArrowRight shift+ArrowRight click:300,200"
-    "1920x1080|Down shift+Left p Tab a|ArrowDown shift+ArrowLeft p Tab a"
+    "1280x800|Right Right shift+Right click:300,200 click:405,595|ArrowRight ArrowRight shift+ArrowRight click:300,200 click:405,595"
+    "1920x1080|Down shift+Left p Tab a alt+Return|ArrowDown shift+ArrowLeft p Tab a -"
     "2560x1440|Tab shift+Right|Tab shift+ArrowRight"
     "1024x600|Down Down Down Right r Up Left|ArrowDown ArrowDown ArrowDown ArrowRight r ArrowUp ArrowLeft"
   )
@@ -46,10 +50,24 @@ case_explorer_keys() {
       pressed+=("$(cut -d' ' -f$((${#pressed[@]} + 1)) <<<"$names")")
       wait_explorer "${pressed[@]}"
     done
+    if [[ $keys == *alt+Return* ]]; then
+      size_becomes is "$screen" || fail "Alt+Enter: the window is $(window_size), not the screen"
+      wait_explorer "${pressed[@]}"
+    fi
     xdotool key Escape
     wait_exit 0
     stop_servers
   done
+}
+
+case_explorer_no_display() {
+  # No display: status 5, as for the program's run, and the French sentence
+  # that says why.
+  skip_with_kms
+  env -u DISPLAY -u WAYLAND_DISPLAY "$program" --explorer </dev/null >"$work/out" 2>"$work/err"
+  status=$?
+  [[ $status -eq 5 ]] || fail "exit status $status, expected 5"
+  grep -q "^diffraction.: Aucun affichage graphique" "$work/err" || fail "said: $(cat "$work/err")"
 }
 
 run_case "$@"
