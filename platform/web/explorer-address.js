@@ -1,15 +1,12 @@
 // The set-up in the page's address, so that a link opens the same one:
-// ?longueur-onde=633&diametre=0.5&distance=10 and the display's settings.
-// The address's texts go to the core as they are, which reads them and
-// brings them into range (explorer-worker.js); this only writes the set-up
-// shown back, without a new entry in the browser's history at every step of
-// a drag.
+// ?longueur-onde=633&diametre=0.5&distance=10 (the scale is then the one
+// that fits it). The address's texts go to the core as they are, which
+// reads them and brings them into range (explorer-worker.js); this only
+// writes the set-up shown back, without a new entry in the browser's
+// history at every step of a drag.
 
 // The address's names, by setting.
-export const addressNames = {
-  wavelength: 'longueur-onde', diameter: 'diametre', distance: 'distance',
-  scale: 'echelle', display: 'affichage', exposure: 'exposition',
-};
+export const addressNames = {wavelength: 'longueur-onde', diameter: 'diametre', distance: 'distance'};
 
 // The address's texts, by setting, for those it has.
 export function readAddress(search = location.search) {
