@@ -107,11 +107,12 @@ void draw_header(Canvas& canvas, const Rect& area, const model::ExplorerPattern&
   const std::string fresnel = platform::fill(said.fresnel, short_number(pattern.fresnel_number));
   draw_text(canvas, area.x + area.width - text_width(fresnel), area.y + letter_height, fresnel,
             text);
-  const std::string count = pattern.computed
-                                ? platform::fill(said.samples, short_number(pattern.most_samples),
-                                                 std::to_string(pattern.request.points))
-                                : platform::fill(said.too_much, short_number(pattern.phasors),
-                                                 short_number(model::phasor_budget));
+  const std::string count =
+      pattern.computed
+          ? platform::fill(said.samples, short_number(static_cast<double>(pattern.most_samples)),
+                           std::to_string(pattern.request.points))
+          : platform::fill(said.too_much, short_number(pattern.phasors),
+                           short_number(model::phasor_budget));
   draw_text(canvas, area.x, area.y + letter_height, count, pattern.computed ? text : note);
   if (!state.notes.empty())
     draw_text(canvas, area.x, area.y + 2 * letter_height, state.notes.front(), note);
@@ -174,10 +175,17 @@ std::string Explorer::description() const {
   std::string out = platform::fill(said.setup_line, state_.value_text(ExplorerControl::wavelength),
                                    state_.value_text(ExplorerControl::diameter),
                                    state_.value_text(ExplorerControl::distance));
-  out += ". " + readout_text(pattern_, state_) + ".";
+  // Appended piece by piece: g++ 12 warns falsely (-Wrestrict) of a
+  // literal added to a temporary string.
+  for (const std::string& piece :
+       {std::string(". "), readout_text(pattern_, state_), std::string(".")})
+    out.append(piece);
   if (pattern_.first_dark_mm > 0)
-    out += " " + platform::fill(said.first_dark, short_number(pattern_.first_dark_mm)) + ", " +
-           platform::fill(said.airy_mark, short_number(pattern_.airy_radius_mm)) + ".";
+    for (const std::string& piece :
+         {std::string(" "), platform::fill(said.first_dark, short_number(pattern_.first_dark_mm)),
+          std::string(", "), platform::fill(said.airy_mark, short_number(pattern_.airy_radius_mm)),
+          std::string(".")})
+      out.append(piece);
   return out;
 }
 

@@ -125,7 +125,7 @@ ExplorerPattern compute_pattern(const PatternRequest& request, SamplingCache& ca
     pattern.rings.push_back(rings_needed(setup, position));
     pattern.phasors += samples_of(pattern.rings.back());
   }
-  pattern.most_samples = static_cast<int>(samples_of(pattern.rings.back()));
+  pattern.most_samples = std::llround(samples_of(pattern.rings.back()));
   if (pattern.phasors > phasor_budget) {
     pattern.position_mm.clear();
     pattern.rings.clear();
@@ -143,7 +143,7 @@ ExplorerPattern compute_pattern(const PatternRequest& request, SamplingCache& ca
     pattern.amplitude[at] =
         sum.amplitude / static_cast<double>(sampled[at]->samples.sample_x.size());
   });
-  pattern.most_samples = static_cast<int>(sampled.back()->samples.sample_x.size());
+  pattern.most_samples = static_cast<long long>(sampled.back()->samples.sample_x.size());
   for (const double amplitude : pattern.amplitude) {
     pattern.intensity.push_back(amplitude * amplitude);
     pattern.peak_intensity = std::max(pattern.peak_intensity, pattern.intensity.back());

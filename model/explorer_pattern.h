@@ -86,8 +86,8 @@ struct ExplorerPattern {
   // phasor_budget, and then only the counts and the theory's numbers
   // below are filled.
   bool computed = false;
-  double phasors = 0;    // the phasors the profile takes, done or not
-  int most_samples = 0;  // the aperture's samples for the farthest point
+  double phasors = 0;          // the phasors the profile takes, done or not
+  long long most_samples = 0;  // the aperture's samples for the farthest point
 
   std::vector<double> position_mm;  // the points, 0 to the half-width
   std::vector<double> amplitude;    // |S| / N, N the point's samples
