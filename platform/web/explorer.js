@@ -30,10 +30,13 @@ let sizes = null;
 
 // The worker could not start the core, or the core stopped: said over the
 // figures. A host's policy that forbids WebAssembly is said as such.
+// What the browser or the core said is shown below, for whoever reports it.
 function fail(what) {
   const problem = element('problem');
   const message = /Content Security Policy|unsafe-eval/i.test(what) ? words.wasmForbidden : words.explorerFailed;
-  problem.textContent = message;
+  const detail = document.createElement('pre');
+  detail.textContent = what;
+  problem.replaceChildren(message, detail);
   problem.hidden = false;
   element('status').textContent = message;
   explorer.state = 'failed';

@@ -26,7 +26,8 @@ export const words = {
       `persiste, le site qui l’héberge doit servir ${file} avec le type application/wasm.`,
   scriptMissing: 'Le programme n’a pas pu être chargé (index.js manque ou le réseau est ' +
       'coupé). Rechargez la page.',
-  // The explorer's page (explorer.html), when its worker cannot run the model.
-  explorerFailed: 'L’explorateur n’a pas pu calculer la figure (son fichier explorer-core.wasm ' +
-      'manque, ou ce navigateur ne peut pas le lire). Rechargez la page.',
+  // The explorer's page (explorer.html), when its worker cannot run the
+  // model or the model stops on an error (said below it).
+  explorerFailed: 'L’explorateur s’est arrêté : son calcul (explorer-core.wasm) n’a pas pu ' +
+      'se faire dans ce navigateur. Rechargez la page.',
 };

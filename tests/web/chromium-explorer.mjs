@@ -254,7 +254,8 @@ test('after one visit the explorer runs with its host unreachable, its workers a
 test('the explorer says in French when WebAssembly is forbidden, and shows no error page', async () => {
   const {page, context} = await openExplorer('?policy=strict');
   await page.waitForFunction(() => window.explorer?.state === 'failed', undefined, {timeout: 30000});
-  assert.equal(await page.locator('#problem').textContent(), words.wasmForbidden);
+  assert.equal(await page.locator('#problem').evaluate((problem) => problem.firstChild.textContent),
+               words.wasmForbidden);
   assert.equal(await page.locator('#problem').isVisible(), true);
   await context.close();
 });
