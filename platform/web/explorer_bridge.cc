@@ -53,7 +53,11 @@ bool same_request(const model::PatternRequest& a, const model::PatternRequest& b
 struct Session {
   display::ExplorerState state;
   std::vector<std::string> notes;  // of the last change
+  // One cache a diameter: the cache empties its samplings once it holds 48,
+  // even in the middle of a pattern that holds references to them, and one
+  // diameter's samplings stay far fewer (about 30 rings' counts at most).
   model::SamplingCache cache;
+  double cache_diameter_mm = 0;
   model::ExplorerPattern fine;
   bool fine_made = false;
   bool coarse = false;  // whether the pictures and texts are the coarse ones
@@ -77,6 +81,10 @@ const display::ExplorerState& shown_state() {
 
 const model::ExplorerPattern& shown_pattern() {
   Session& s = session();
+  if (s.cache_diameter_mm != s.state.setup.diameter_mm) {
+    s.cache = model::SamplingCache();
+    s.cache_diameter_mm = s.state.setup.diameter_mm;
+  }
   if (s.coarse) {
     display::ExplorerState coarse = s.state;
     coarse.points = coarse_points;

@@ -163,6 +163,26 @@ test('the model runs in the worker: a slider dragged over slow set-ups never blo
   await context.close();
 });
 
+test('a drag across every diameter ends on the fine pictures of the last, the sums never stopped', async () => {
+  const {page, errors, context} = await openExplorer();
+  await settled(page);
+  const box = await page.locator('#diameter').boundingBox();
+  const y = box.y + box.height / 2;
+  await page.mouse.move(box.x + 2, y);
+  await page.mouse.down();
+  for (let i = 0; i <= 40; ++i) {
+    await page.mouse.move(box.x + 2 + (box.width - 4) * i / 40, y);
+    await page.waitForTimeout(16);
+  }
+  await page.mouse.up();
+  const seen = await settled(page);
+  assert.equal(seen.state, 'ready');
+  assert.equal(seen.held.diameter, 5);
+  assert.equal(seen.said.diameter, '5\u00a0mm');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
 test('the data files are the data tool\'s for the set-up shown', async () => {
   const setup = {wavelength: 633, diameter: 0.5, distance: 10};
   const {page, errors, context} = await openExplorer('?longueur-onde=633&diametre=0.5&distance=10');
