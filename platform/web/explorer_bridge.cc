@@ -11,7 +11,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "display/explorer_views.h"
@@ -53,11 +55,11 @@ bool same_request(const model::PatternRequest& a, const model::PatternRequest& b
 struct Session {
   display::ExplorerState state;
   std::vector<std::string> notes;  // of the last change
-  // One cache a diameter: the cache empties its samplings once it holds 48,
-  // even in the middle of a pattern that holds references to them, and one
+  // One cache a diameter, for the last few diameters shown (the most
+  // recent last): a cache empties its samplings once it holds 48, even in
+  // the middle of a pattern that holds references to them, and one
   // diameter's samplings stay far fewer (about 30 rings' counts at most).
-  model::SamplingCache cache;
-  double cache_diameter_mm = 0;
+  std::vector<std::pair<double, std::unique_ptr<model::SamplingCache>>> caches;
   model::ExplorerPattern fine;
   bool fine_made = false;
   bool coarse = false;  // whether the pictures and texts are the coarse ones
@@ -72,6 +74,21 @@ Session& session() {
   return the_session;
 }
 
+// The samplings' cache of `diameter_mm`, made the most recent.
+model::SamplingCache& cache_for(double diameter_mm) {
+  constexpr std::size_t kept_diameters = 4;
+  auto& caches = session().caches;
+  auto found = std::find_if(caches.begin(), caches.end(),
+                            [&](const auto& entry) { return entry.first == diameter_mm; });
+  std::pair<double, std::unique_ptr<model::SamplingCache>> entry =
+      found == caches.end() ? std::make_pair(diameter_mm, std::make_unique<model::SamplingCache>())
+                            : std::move(*found);
+  if (found != caches.end()) caches.erase(found);
+  if (caches.size() >= kept_diameters) caches.erase(caches.begin());
+  caches.push_back(std::move(entry));
+  return *caches.back().second;
+}
+
 // The state and the pattern the pictures show: the fine ones, or the
 // coarse ones (the same state on fewer points, the cursor where it was).
 const display::ExplorerState& shown_state() {
@@ -81,22 +98,19 @@ const display::ExplorerState& shown_state() {
 
 const model::ExplorerPattern& shown_pattern() {
   Session& s = session();
-  if (s.cache_diameter_mm != s.state.setup.diameter_mm) {
-    s.cache = model::SamplingCache();
-    s.cache_diameter_mm = s.state.setup.diameter_mm;
-  }
   if (s.coarse) {
     display::ExplorerState coarse = s.state;
     coarse.points = coarse_points;
     coarse.point_at(s.state.cursor_mm());
     if (!same_request(coarse.request(), s.coarse_pattern.request) ||
         s.coarse_pattern.position_mm.empty())
-      s.coarse_pattern = model::compute_pattern(coarse.request(), s.cache);
+      s.coarse_pattern =
+          model::compute_pattern(coarse.request(), cache_for(coarse.setup.diameter_mm));
     s.coarse_state = coarse;
     return s.coarse_pattern;
   }
   if (!s.fine_made || !same_request(s.state.request(), s.fine.request)) {
-    s.fine = model::compute_pattern(s.state.request(), s.cache);
+    s.fine = model::compute_pattern(s.state.request(), cache_for(s.state.setup.diameter_mm));
     s.fine_made = true;
   }
   return s.fine;
@@ -220,7 +234,8 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* explorer_render(int view, int width, in
                             display::ProfileKind::intensity);
       break;
     case ViewNumber::chain:
-      display::draw_cursor_chain(canvas, whole(width, height), pattern, state, s.cache);
+      display::draw_cursor_chain(canvas, whole(width, height), pattern, state,
+                                 cache_for(state.setup.diameter_mm));
       break;
   }
   s.pixels.resize(canvas.rgb.size() * 4);
