@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import {Buffer} from 'node:buffer';
 import {axeViolations, caseList, desktop, open, session} from './chromium.mjs';
 import {collectErrors, serve, waitEveryFileCached, workerFiles} from './common.mjs';
-import {settled, toolFile} from './explorer-helpers.mjs';
+import {drag, settled, toolFile} from './explorer-helpers.mjs';
 import {words} from '../../platform/web/words-fr.js';
 
 const {cases, test} = caseList();
@@ -137,19 +137,11 @@ test('the model runs in the worker: a slider dragged over slow set-ups never blo
     window.explorer.workerTimes.length = 0;
   });
   // From the thumb up, through longer waves: near fields all along.
-  const box = await page.locator('#wavelength').boundingBox();
   const thumb = await page.evaluate(() => {
     const input = document.getElementById('wavelength');
     return Number(input.value) / Number(input.max);
   });
-  const x = (at) => box.x + 8 + (box.width - 16) * at;
-  await page.mouse.move(x(thumb), box.y + box.height / 2);
-  await page.mouse.down();
-  for (let i = 1; i <= 20; ++i) {
-    await page.mouse.move(x(thumb + i * 0.01), box.y + box.height / 2);
-    await page.waitForTimeout(30);
-  }
-  await page.mouse.up();
+  await drag(page, '#wavelength', {from: thumb, to: thumb + 0.2, moves: 20, pause: 30});
   await settled(page);
   const [longTasks, workerTimes] = await page.evaluate(() => [window.longTasks, window.explorer.workerTimes]);
   const slowest = Math.max(...workerTimes);
@@ -166,15 +158,7 @@ test('the model runs in the worker: a slider dragged over slow set-ups never blo
 test('a drag across every diameter ends on the fine pictures of the last, the sums never stopped', async () => {
   const {page, errors, context} = await openExplorer();
   await settled(page);
-  const box = await page.locator('#diameter').boundingBox();
-  const y = box.y + box.height / 2;
-  await page.mouse.move(box.x + 2, y);
-  await page.mouse.down();
-  for (let i = 0; i <= 40; ++i) {
-    await page.mouse.move(box.x + 2 + (box.width - 4) * i / 40, y);
-    await page.waitForTimeout(16);
-  }
-  await page.mouse.up();
+  await drag(page, '#diameter');
   const seen = await settled(page);
   assert.equal(seen.state, 'ready');
   assert.equal(seen.held.diameter, 5);

@@ -10,7 +10,7 @@
 // Not run by node --test: its figures depend on the machine.
 import os from 'node:os';
 import {launchChromium, open, start, stop} from './chromium.mjs';
-import {settled} from './explorer-helpers.mjs';
+import {drag, settled} from './explorer-helpers.mjs';
 
 const presses = 60;
 // The set-ups measured: the program's, and a near field with many samples.
@@ -37,7 +37,7 @@ async function keyLatencies(page) {
 
 // A drag across the diameter's slider, a move every 16 ms: the page's long
 // tasks meanwhile, and the latencies.
-async function drag(page) {
+async function dragged(page) {
   await page.evaluate(() => {
     window.longTasks = [];
     new PerformanceObserver((list) => window.longTasks.push(...list.getEntries().map((e) => e.duration)))
@@ -45,15 +45,7 @@ async function drag(page) {
     window.explorer.latencies.length = 0;
     window.explorer.paintTimes.length = 0;
   });
-  const box = await page.locator('#diameter').boundingBox();
-  const y = box.y + box.height / 2;
-  await page.mouse.move(box.x + 4, y);
-  await page.mouse.down();
-  for (let i = 0; i <= 60; ++i) {
-    await page.mouse.move(box.x + 4 + (box.width - 8) * i / 60, y);
-    await page.waitForTimeout(16);
-  }
-  await page.mouse.up();
+  await drag(page, '#diameter', {moves: 60});
   await settled(page);
   return page.evaluate(() => ({longTasks: window.longTasks, latencies: window.explorer.latencies.slice(),
                                paints: window.explorer.paintTimes.slice()}));
@@ -71,15 +63,15 @@ try {
       const cdp = await context.newCDPSession(page);
       await cdp.send('Emulation.setCPUThrottlingRate', {rate});
       const keys = await keyLatencies(page);
-      const dragged = await drag(page);
+      const across = await dragged(page);
       const [workerTimes, coarseTimes] = await page.evaluate(() => [window.explorer.workerTimes,
                                                                     window.explorer.coarseTimes]);
       console.log(`${name}, CPU slowed ${rate}x: key to picture median ${round(median(keys))} ms, ` +
                   `largest ${round(largest(keys))} ms (${keys.length} presses); ` +
-                  `drag: median ${round(median(dragged.latencies))} ms, ` +
-                  `${dragged.longTasks.length} long tasks, longest ${round(largest(dragged.longTasks))} ms; ` +
-                  `painting: median ${round(median(dragged.paints))} ms, ` +
-                  `largest ${round(largest(dragged.paints))} ms; ` +
+                  `drag: median ${round(median(across.latencies))} ms, ` +
+                  `${across.longTasks.length} long tasks, longest ${round(largest(across.longTasks))} ms; ` +
+                  `painting: median ${round(median(across.paints))} ms, ` +
+                  `largest ${round(largest(across.paints))} ms; ` +
                   `the workers' frames: median ${round(median(workerTimes))} ms fine, ` +
                   `${round(median(coarseTimes))} ms coarse`);
       await context.close();

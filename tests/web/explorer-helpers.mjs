@@ -53,6 +53,21 @@ export function shown(page) {
   });
 }
 
+// Drags slider `selector` with the mouse from `from` to `to` of its track
+// (0 to 1), in `moves` moves `pause` ms apart (Playwright's page).
+export async function drag(page, selector, {from = 0, to = 1, moves = 40, pause = 16} = {}) {
+  const box = await page.locator(selector).boundingBox();
+  const y = box.y + box.height / 2;
+  const x = (at) => box.x + 2 + (box.width - 4) * at;
+  await page.mouse.move(x(from), y);
+  await page.mouse.down();
+  for (let i = 1; i <= moves; ++i) {
+    await page.mouse.move(x(from + (to - from) * i / moves), y);
+    await page.waitForTimeout(pause);
+  }
+  await page.mouse.up();
+}
+
 // The data tool's file for a set-up ({wavelength, diameter, distance} in
 // nm, mm and m), plain or for a spreadsheet.
 export function toolFile(setup, spreadsheet = false) {
