@@ -27,7 +27,7 @@ teacher=yes
 for choice in "${@:4}"; do
   case $choice in
     web)
-      back='<nav class="back"><a href="../">Retour à la simulation</a></nav>'
+      back='<nav class="back"><a href="../">Retour à la simulation</a> · <a href="../explorer.html">L&rsquo;explorateur</a></nav>'
       icon='<link rel="icon" href="../icon-192.png" type="image/png">'
       ;;
     eleves) teacher= ;;

@@ -133,9 +133,10 @@ foreach(size 192 512)
     DEPENDS ${DIFFRACTION_HOST_BUILD}/diffraction-snapshot)
   list(APPEND web_files ${DIFFRACTION_WEB_OUTPUT}/icon-${size}.png)
 endforeach()
+include(${web_dir}/explorer.cmake)
 # The service worker keeps every file above, the program's and the guide's,
 # each once (a folder's address is its index.html).
-set(cached index.html index.js index.wasm index-scalar.wasm)
+set(cached index.html index.js index.wasm index-scalar.wasm ${explorer_built})
 foreach(file ${web_files})
   get_filename_component(name ${file} NAME)
   list(APPEND cached ${name})
@@ -158,4 +159,4 @@ add_custom_target(diffraction_web_worker ALL
   COMMENT "Writing the service worker"
   VERBATIM)
 add_dependencies(diffraction_web_worker diffraction_web diffraction_web_scalar diffraction_web_files
-                 diffraction_guide)
+                 diffraction_explorer_core diffraction_guide)

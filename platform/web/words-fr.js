@@ -58,4 +58,8 @@ export const words = {
       'ou ouvrez la page dans un navigateur récent.',
   scriptMissing: 'Le programme n’a pas pu être chargé (index.js manque ou le réseau est ' +
       'coupé). Rechargez la page.',
+  // The explorer's page (explorer.html), when its worker cannot run the
+  // model or the model stops on an error (said below it).
+  explorerFailed: 'L’explorateur s’est arrêté : son calcul (explorer-core.wasm) n’a pas pu ' +
+      'se faire dans ce navigateur. Rechargez la page.',
 };

@@ -7,6 +7,8 @@ const browser = Object.fromEntries([
   'window', 'document', 'navigator', 'location', 'console', 'performance', 'matchMedia',
   'ResizeObserver', 'ImageData', 'Blob', 'URL', 'Element', 'WebAssembly', 'requestAnimationFrame',
   'caches', 'fetch', 'Request', 'self',
+  // The explorer's page and its worker.
+  'Worker', 'Option', 'URLSearchParams', 'TextEncoder', 'history', 'setTimeout', 'createImageBitmap',
 ].map((name) => [name, 'readonly']));
 
 const style = {

@@ -9,6 +9,7 @@ import {words} from '../../platform/web/words-fr.js';
 import {canvasColours, canvasLayout, collectErrors, differing, expectedColours, findBrowser, noteTapTimes,
         serve, tapAgainAtOnce, waitEveryFileCached, waitState, workerFiles} from './common.mjs';
 import {amplitudes, checkHeard, listenToSweep} from './sound-analysis.mjs';
+import {settled} from './explorer-helpers.mjs';
 
 let host;
 // Every browser started, closed at the end even when a test fails.
@@ -26,8 +27,9 @@ after(async () => {
 // A fresh page on the program, with its errors, in a browser of its own:
 // Firefox stops animation frames in a window's tabs but the one in front,
 // and the scan goes at their pace. From `from`, the shared host unless a
-// case needs one of its own; `prefs`, Firefox's settings for the case.
-async function open(viewport = {width: 1280, height: 800}, from = host, prefs = {}) {
+// case needs one of its own; `prefs`, Firefox's settings for the case;
+// the program's page unless `file` says.
+async function open(viewport = {width: 1280, height: 800}, from = host, prefs = {}, file = '/index.html') {
   const browser = await puppeteer.launch({
     browser: 'firefox', protocol: 'webDriverBiDi', headless: true,
     executablePath: findBrowser('FIREFOX', ['firefox-esr', 'firefox']),
@@ -39,7 +41,7 @@ async function open(viewport = {width: 1280, height: 800}, from = host, prefs = 
   const page = await browser.newPage();
   const errors = collectErrors(page);
   await page.setViewport(viewport);
-  await page.goto(`${from.origin}/index.html`);
+  await page.goto(`${from.origin}${file}`);
   const close = async () => {
     browsers.delete(browser);
     await browser.close();
@@ -236,6 +238,33 @@ test('the sound: heard offline with the profile\'s pitches, sides and clicks; th
   assert.equal(differing(await canvasColours(page), expectedColours()), 0);
   assert.deepEqual(errors, []);
   await close();
+});
+
+// The explorer's page runs its model in a module worker, which Firefox
+// ESR must start as Chromium does.
+test('the explorer: bad address values brought into range with a note, a slider by keyboard, ' +
+     'on a phone and a projector', async () => {
+  const query = '/explorer.html?longueur-onde=NaN&diametre=50&distance=1e999';
+  for (const viewport of [{width: 360, height: 640, deviceScaleFactor: 3, hasTouch: true, isMobile: true},
+                          {width: 1024, height: 768}]) {
+    const name = JSON.stringify(viewport);
+    const {page, errors, close} = await open(viewport, host, {}, query);
+    const seen = await settled(page);
+    assert.deepEqual(seen.held, {wavelength: 550, diameter: 5, distance: 100}, name);
+    assert.equal(seen.notes.length, 3, `${name}: ${seen.note}`);
+    const tables = await page.evaluate(() => window.explorer.tables);
+    await page.focus('#wavelength');
+    await page.keyboard.press('ArrowRight');
+    const moved = await settled(page);
+    const step = tables.wavelength.values.indexOf(550) + 1;
+    assert.equal(moved.said.wavelength, tables.wavelength.texts[step], name);
+    assert.notEqual(moved.rings, seen.rings, `${name}: the rings did not change`);
+    const [scroll, width] = await page.evaluate(() => [document.documentElement.scrollWidth,
+                                                       document.documentElement.clientWidth]);
+    assert.ok(scroll <= width, `${name}: a horizontal scrollbar`);
+    assert.deepEqual(errors, [], name);
+    await close();
+  }
 });
 
 describe('the web page in Firefox', {concurrency: 3}, () => {

@@ -14,7 +14,7 @@ function faults(text) {
   for (const bad of [' :', ' ;', ' ?', ' !', ' »', '« ']) {
     if (text.includes(bad)) found.push(`"${bad}"`);
   }
-  for (const match of text.matchAll(/\d (%|mm|nm|rad|s)\b/g)) found.push(`"${match[0]}"`);
+  for (const match of text.matchAll(/\d (%|mm|nm|m|mrad|rad|s)\b/g)) found.push(`"${match[0]}"`);
   // The typographic apostrophe in the text, as in « l’image ».
   for (const match of text.matchAll(/\p{L}'\p{L}/gu)) found.push(`"${match[0]}"`);
   return found;
@@ -28,14 +28,17 @@ test('the page scripts\' sentences follow French typography', async () => {
   }
 });
 
-test('the page\'s own text follows French typography', () => {
-  const html = fs.readFileSync(path.join(source, 'shell.html'), 'utf8');
-  // The text a reader sees or hears: between tags, and in the attributes
-  // that are read out or shown.
-  const texts = [...html.matchAll(/>([^<]+)</g)].map((m) => m[1]);
-  for (const m of html.matchAll(/(?:content|aria-label|title|alt)="([^"]*)"/g)) texts.push(m[1]);
-  for (const text of texts) {
-    if (text.includes('{{{')) continue;  // the build's placeholders
-    assert.deepEqual(faults(text), [], text);
-  }
-});
+// The program's page and the explorer's.
+for (const file of ['shell.html', 'explorer.html']) {
+  test(`${file}'s own text follows French typography`, () => {
+    const html = fs.readFileSync(path.join(source, file), 'utf8');
+    // The text a reader sees or hears: between tags, and in the attributes
+    // that are read out or shown.
+    const texts = [...html.matchAll(/>([^<]+)</g)].map((m) => m[1]);
+    for (const m of html.matchAll(/(?:content|aria-label|title|alt)="([^"]*)"/g)) texts.push(m[1]);
+    for (const text of texts) {
+      if (text.includes('{{{')) continue;  // the build's placeholders
+      assert.deepEqual(faults(text), [], text);
+    }
+  });
+}

@@ -12,6 +12,7 @@
 // the paced scan.
 import {after, before, describe, it} from 'node:test';
 import {cases as chain} from './chromium-chain.mjs';
+import {cases as explorer} from './chromium-explorer.mjs';
 import {cases as hosting} from './chromium-hosting.mjs';
 import {cases as layout} from './chromium-layout.mjs';
 import {cases as runs} from './chromium-run.mjs';
@@ -25,5 +26,5 @@ after(stop);
 // Four at a time: enough to overlap the scans' waits, few enough that two
 // cores keep the page's pace.
 describe('the web page', {concurrency: 4}, () => {
-  for (const [name, body] of [...runs, ...layout, ...chain, ...slit, ...hosting, ...sound]) it(name, body);
+  for (const [name, body] of [...runs, ...layout, ...chain, ...slit, ...hosting, ...sound, ...explorer]) it(name, body);
 });

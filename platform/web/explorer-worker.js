@@ -1,0 +1,149 @@
+// The explorer's worker: the model and the views, compiled to WebAssembly
+// (explorer-core.js, from platform/web/explorer_bridge.cc), away from the
+// page's thread, so that a slider dragged over a long computation never
+// freezes the page. It keeps the explorer's state, does what the page asks
+// (explorer-engine.js says how), and sends back the pictures and the words.
+import createExplorerCore from './explorer-core.js';
+
+// The core's numbers for settings and tables (explorer_bridge.cc).
+const settingNumbers = {wavelength: 0, diameter: 1, distance: 2, scale: 3, display: 4, exposure: 5};
+const tableNames = ['wavelength', 'diameter', 'distance', 'scale', 'exposure'];
+const textNumbers = {readout: 0, chain: 1, fresnel: 2, samples: 3, rings: 4, status: 5};
+const viewNumbers = {rings: 0, profile: 1, chain: 2};
+const actions = {fit: 0, reset: 1};
+
+let core = null;
+let tables = null;
+let shown = null;  // the settings the core holds, by name, as steps of the tables
+
+const text = (at) => core.UTF8ToString(at);
+
+function readTables() {
+  const read = {};
+  for (const name of tableNames) {
+    const table = settingNumbers[name];
+    const size = core._explorer_table_size(table);
+    read[name] = {values: [], texts: []};
+    for (let i = 0; i < size; ++i) {
+      read[name].values.push(core._explorer_table_value(table, i));
+      read[name].texts.push(text(core._explorer_table_text(table, i)));
+    }
+  }
+  return read;
+}
+
+// The settings the core holds: each as the step of its table nearest its
+// value, for the controls (the display as its number), and the values
+// themselves in the core's words.
+function settingsHeld() {
+  const held = {};
+  for (const [name, number] of Object.entries(settingNumbers)) {
+    held[name] = name === 'display' ? core._explorer_settings(number) : core._explorer_step(number);
+  }
+  return held;
+}
+
+function settingTexts() {
+  const said = {};
+  for (const name of ['wavelength', 'diameter', 'distance', 'exposure']) {
+    said[name] = text(core._explorer_setting_text(settingNumbers[name]));
+  }
+  return said;
+}
+
+function notes() {
+  const list = [];
+  for (let i = 0, count = core._explorer_note_count(); i < count; ++i) list.push(text(core._explorer_note(i)));
+  return list;
+}
+
+// Writes `texts` (by setting) into the core through its rule for text, as
+// the address gives them.
+function setTexts(texts) {
+  Object.entries(texts).forEach(([name, value], index) => {
+    const bytes = new TextEncoder().encode(value + '\0');
+    const at = core._malloc(bytes.length);
+    core.HEAPU8.set(bytes, at);
+    core._explorer_set_text(settingNumbers[name], at, index);
+    core._free(at);
+  });
+}
+
+async function start(query) {
+  core = await createExplorerCore();
+  core._explorer_start();
+  tables = readTables();
+  const defaults = settingsHeld();
+  setTexts(query);
+  // A link's set-up is shown at the scale that fits it.
+  if (Object.keys(query).length > 0) core._explorer_act(actions.fit);
+  shown = settingsHeld();
+  self.postMessage({type: 'ready', tables, scales: tables.scale.texts, settings: shown, defaults,
+                    said: settingTexts(), notes: notes()});
+}
+
+// Brings the core to the request's settings: a reset first, then the
+// settings (a worker that was not asked for a while catches up here), then
+// « ajuster », which fits the set-up now held; then the cursor.
+function apply(request) {
+  if (request.reset) {
+    core._explorer_act(actions.reset);
+    shown = settingsHeld();
+  }
+  for (const [name, step] of Object.entries(request.settings)) {
+    if (step === shown[name]) continue;
+    core._explorer_set(settingNumbers[name], name === 'display' ? step : tables[name].values[step]);
+  }
+  if (request.fit) core._explorer_act(actions.fit);
+  if (request.cursor) {
+    const {view, x, y, width, height} = request.cursor;
+    core._explorer_point(viewNumbers[view], x, y, width, height);
+  }
+  shown = settingsHeld();
+}
+
+// The views at the request's sizes, as a frame: fine, or coarse at half
+// the pixels (the page enlarges them). Each picture is made a bitmap here,
+// so that the page's thread only hands it to its canvas.
+async function render(request, coarse) {
+  const started = performance.now();
+  const pictures = {};
+  for (const [name, size] of Object.entries(request.sizes)) {
+    const [width, height] = coarse ? size.map((pixels) => Math.ceil(pixels / 2)) : size;
+    const at = core._explorer_render(viewNumbers[name], width, height, coarse ? 1 : 0);
+    pictures[name] = new ImageData(new Uint8ClampedArray(core.HEAPU8.subarray(at, at + width * height * 4)),
+                                   width, height);
+  }
+  const texts = {};
+  for (const [name, number] of Object.entries(textNumbers)) texts[name] = text(core._explorer_text(number));
+  // The set-up's values as the core holds them, which the address keeps.
+  const held = {};
+  for (const name of ['wavelength', 'diameter', 'distance']) held[name] = core._explorer_settings(settingNumbers[name]);
+  const said = settingTexts();
+  const bitmaps = {};
+  for (const [name, image] of Object.entries(pictures)) bitmaps[name] = await createImageBitmap(image);
+  const took = performance.now() - started;
+  self.postMessage({type: 'frame', sequence: request.sequence, action: request.action, coarse, took,
+                    settings: shown, said, held, pictures: bitmaps, texts}, Object.values(bitmaps));
+}
+
+function handle(message) {
+  switch (message.type) {
+    case 'start':
+      return start(message.query);
+    case 'render':
+      apply(message);
+      return render(message, message.coarse);
+    case 'data':
+      self.postMessage({type: 'data', plain: text(core._explorer_data(0)), spreadsheet: text(core._explorer_data(1))});
+      return;
+  }
+}
+
+self.addEventListener('message', async (event) => {
+  try {
+    await handle(event.data);
+  } catch (error) {
+    self.postMessage({type: 'failed', what: String(error?.message || error)});
+  }
+});

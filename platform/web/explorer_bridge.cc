@@ -1,0 +1,290 @@
+// The explorer's core as the page's worker calls it (explorer-core.js, run
+// by platform/web/explorer-worker.js): the explorer's state, its pattern and
+// its views (display/explorer_views.h), the same code as the desktop's
+// explorer. The page only names settings and views by number, asks for
+// pictures at its canvases' sizes, and shows what comes back.
+//
+// A picture may be coarse: the same views of a profile of fewer points, for
+// a set-up whose fine profile takes long; the fine one follows.
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "display/explorer_views.h"
+#include "display/profile_table.h"
+#include "platform/common/fatal_report.h"
+#include "platform/platform.h"
+#include "platform/web/explorer_tables.h"
+#include "platform/words.h"
+
+using web_explorer::Setting;
+
+// Ends the call the worker made with an exception carrying `report`.
+EM_JS(void, explorer_throw, (const char* report), { throw new Error(UTF8ToString(report)); });
+
+namespace platform {
+
+// An arithmetic fault of the model: its report, as the program words it,
+// thrown to the worker, which tells the page.
+void report_fatal_error(int error_number, std::uint32_t location) {
+  const std::string line = fatal_report_line(error_number, location);
+  explorer_throw(line.c_str());
+  std::abort();  // not reached: the throw unwinds to the worker
+}
+
+}  // namespace platform
+
+namespace {
+
+// The coarse picture's points across the half-width.
+constexpr int coarse_points = 21;
+
+enum class ViewNumber { rings, profile, chain };
+enum class TextNumber { readout, chain, fresnel, samples, rings, status };
+
+bool same_request(const model::PatternRequest& a, const model::PatternRequest& b) {
+  return a.setup == b.setup && a.half_width_mm == b.half_width_mm && a.points == b.points;
+}
+
+struct Session {
+  display::ExplorerState state;
+  std::vector<std::string> notes;  // of the last change
+  // One cache a diameter, for the last few diameters shown (the most
+  // recent last): a cache empties its samplings once it holds 48, even in
+  // the middle of a pattern that holds references to them, and one
+  // diameter's samplings stay far fewer (about 30 rings' counts at most).
+  std::vector<std::pair<double, std::unique_ptr<model::SamplingCache>>> caches;
+  model::ExplorerPattern fine;
+  bool fine_made = false;
+  bool coarse = false;  // whether the pictures and texts are the coarse ones
+  display::ExplorerState coarse_state;
+  model::ExplorerPattern coarse_pattern;
+  std::vector<std::uint8_t> pixels;  // RGBA of the last picture
+  std::string text;                  // the last text asked for
+};
+
+Session& session() {
+  static Session the_session;
+  return the_session;
+}
+
+// The samplings' cache of `diameter_mm`, made the most recent.
+model::SamplingCache& cache_for(double diameter_mm) {
+  constexpr std::size_t kept_diameters = 4;
+  auto& caches = session().caches;
+  auto found = std::find_if(caches.begin(), caches.end(),
+                            [&](const auto& entry) { return entry.first == diameter_mm; });
+  std::pair<double, std::unique_ptr<model::SamplingCache>> entry =
+      found == caches.end() ? std::make_pair(diameter_mm, std::make_unique<model::SamplingCache>())
+                            : std::move(*found);
+  if (found != caches.end()) caches.erase(found);
+  if (caches.size() >= kept_diameters) caches.erase(caches.begin());
+  caches.push_back(std::move(entry));
+  return *caches.back().second;
+}
+
+// The state and the pattern the pictures show: the fine ones, or the
+// coarse ones (the same state on fewer points, the cursor where it was).
+const display::ExplorerState& shown_state() {
+  Session& s = session();
+  return s.coarse ? s.coarse_state : s.state;
+}
+
+const model::ExplorerPattern& shown_pattern() {
+  Session& s = session();
+  if (s.coarse) {
+    display::ExplorerState coarse = s.state;
+    coarse.points = coarse_points;
+    coarse.point_at(s.state.cursor_mm());
+    if (!same_request(coarse.request(), s.coarse_pattern.request) ||
+        s.coarse_pattern.position_mm.empty())
+      s.coarse_pattern =
+          model::compute_pattern(coarse.request(), cache_for(coarse.setup.diameter_mm));
+    s.coarse_state = coarse;
+    return s.coarse_pattern;
+  }
+  if (!s.fine_made || !same_request(s.state.request(), s.fine.request)) {
+    s.fine = model::compute_pattern(s.state.request(), cache_for(s.state.setup.diameter_mm));
+    s.fine_made = true;
+  }
+  return s.fine;
+}
+
+void keep_notes() {
+  Session& s = session();
+  s.notes.insert(s.notes.end(), s.state.notes.begin(), s.state.notes.end());
+  s.state.notes.clear();
+}
+
+// The areas of a view's canvas: the profile's canvas holds the amplitude
+// above the intensity.
+display::Rect whole(int width, int height) { return {0, 0, width, height}; }
+display::Rect upper_half(int width, int height) { return {0, 0, width, height / 2}; }
+display::Rect lower_half(int width, int height) {
+  return {0, height / 2, width, height - height / 2};
+}
+
+const char* kept(std::string text) {
+  session().text = std::move(text);
+  return session().text.c_str();
+}
+
+}  // namespace
+
+extern "C" {
+
+// A fresh explorer: the program's set-up, nothing noted.
+EMSCRIPTEN_KEEPALIVE void explorer_start() { session() = Session(); }
+
+// The slider tables (explorer_tables.h), by the number of their setting.
+EMSCRIPTEN_KEEPALIVE int explorer_table_size(int table) {
+  return static_cast<int>(web_explorer::steps_of(static_cast<Setting>(table)).size());
+}
+EMSCRIPTEN_KEEPALIVE double explorer_table_value(int table, int step) {
+  return web_explorer::steps_of(static_cast<Setting>(table))[static_cast<std::size_t>(step)].value;
+}
+EMSCRIPTEN_KEEPALIVE const char* explorer_table_text(int table, int step) {
+  return web_explorer::steps_of(static_cast<Setting>(table))[static_cast<std::size_t>(step)]
+      .text.c_str();
+}
+
+// A setting's value, in its table's unit; its step, the nearest; its words.
+EMSCRIPTEN_KEEPALIVE double explorer_settings(int setting) {
+  return web_explorer::value_of(session().state, static_cast<Setting>(setting));
+}
+EMSCRIPTEN_KEEPALIVE int explorer_step(int setting) {
+  return web_explorer::nearest_step(session().state, static_cast<Setting>(setting));
+}
+EMSCRIPTEN_KEEPALIVE const char* explorer_setting_text(int setting) {
+  return kept(web_explorer::text_of(session().state, static_cast<Setting>(setting)));
+}
+
+// The user's change: a setting to a value (a slider's step), or one of the
+// set-up's quantities (0 to 2) to a text (the address's), by the core's
+// rules; the notes say what was brought into range. Each change starts the
+// notes anew, but the address's texts are set together: `more` adds them.
+EMSCRIPTEN_KEEPALIVE void explorer_set(int setting, double value) {
+  session().notes.clear();
+  web_explorer::set_value(session().state, static_cast<Setting>(setting), value);
+  keep_notes();
+}
+EMSCRIPTEN_KEEPALIVE void explorer_set_text(int quantity, const char* text, int more) {
+  if (more == 0) session().notes.clear();
+  if (quantity < 0 || quantity > 2) return;
+  session().state.set_text(static_cast<model::SetupQuantity>(quantity), text);
+  keep_notes();
+}
+
+// « ajuster » (0) or « Réinitialiser » (1); the notes stay those of the
+// values last set.
+EMSCRIPTEN_KEEPALIVE void explorer_act(int action) {
+  session().state.apply(action == 0 ? display::ExplorerAction::fit_scale
+                                    : display::ExplorerAction::reset);
+  keep_notes();
+}
+
+EMSCRIPTEN_KEEPALIVE int explorer_note_count() { return static_cast<int>(session().notes.size()); }
+EMSCRIPTEN_KEEPALIVE const char* explorer_note(int index) {
+  return session().notes[static_cast<std::size_t>(index)].c_str();
+}
+
+// The cursor to the screen position under pixel (x, y) of a view's canvas
+// of `width` x `height`; nothing off the profiles and the rings.
+EMSCRIPTEN_KEEPALIVE void explorer_point(int view, int x, int y, int width, int height) {
+  display::ExplorerState& state = session().state;
+  double mm = 0;
+  bool over = false;
+  switch (static_cast<ViewNumber>(view)) {
+    case ViewNumber::rings:
+      over = display::rings_position(whole(width, height), state, x, y, mm);
+      break;
+    case ViewNumber::profile:
+      over = display::profile_position(upper_half(width, height), state, x, y, mm) ||
+             display::profile_position(lower_half(width, height), state, x, y, mm);
+      break;
+    case ViewNumber::chain: break;
+  }
+  if (over) state.point_at(mm);
+}
+
+// View `view` on a canvas of `width` x `height`, coarse or fine: RGBA, row
+// by row from the top left. The texts below then describe the same
+// pictures.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* explorer_render(int view, int width, int height,
+                                                         int coarse) {
+  Session& s = session();
+  s.coarse = coarse != 0;
+  const model::ExplorerPattern& pattern = shown_pattern();
+  const display::ExplorerState& state = shown_state();
+  display::Canvas canvas = display::canvas_for({display::PixelFormat::rgb, width, height});
+  switch (static_cast<ViewNumber>(view)) {
+    case ViewNumber::rings:
+      display::draw_rings(canvas, whole(width, height), pattern, state);
+      break;
+    case ViewNumber::profile:
+      display::draw_profile(canvas, upper_half(width, height), pattern, state,
+                            display::ProfileKind::amplitude);
+      display::draw_profile(canvas, lower_half(width, height), pattern, state,
+                            display::ProfileKind::intensity);
+      break;
+    case ViewNumber::chain:
+      display::draw_cursor_chain(canvas, whole(width, height), pattern, state,
+                                 cache_for(state.setup.diameter_mm));
+      break;
+  }
+  s.pixels.resize(canvas.rgb.size() * 4);
+  for (std::size_t i = 0; i < canvas.rgb.size(); ++i) {
+    const std::uint32_t rgb = canvas.rgb[i];
+    s.pixels[4 * i] = static_cast<std::uint8_t>(rgb >> 16);
+    s.pixels[4 * i + 1] = static_cast<std::uint8_t>(rgb >> 8);
+    s.pixels[4 * i + 2] = static_cast<std::uint8_t>(rgb);
+    s.pixels[4 * i + 3] = 255;
+  }
+  return s.pixels.data();
+}
+
+// The pictures in words (UTF-8): the read-out, the chain's title, the
+// Fresnel number, the samples, the rings' label, and what could not be
+// computed.
+EMSCRIPTEN_KEEPALIVE const char* explorer_text(int which) {
+  const platform::Words::Explorer& said = platform::words.explorer;
+  const model::ExplorerPattern& pattern = shown_pattern();
+  const display::ExplorerState& state = shown_state();
+  switch (static_cast<TextNumber>(which)) {
+    case TextNumber::readout: return kept(display::readout_text(pattern, state));
+    case TextNumber::chain: return said.chain_title;
+    case TextNumber::fresnel:
+      return kept(platform::fill(said.fresnel, model::setup_number(pattern.fresnel_number)));
+    case TextNumber::samples:
+      if (!pattern.computed) return "";
+      return kept(platform::fill(said.samples, std::to_string(pattern.most_samples),
+                                 std::to_string(pattern.request.points)));
+    case TextNumber::rings:
+      return kept(platform::fill(said.rings_title,
+                                 said.display_modes[static_cast<int>(state.display)],
+                                 model::setup_number(state.exposure())));
+    case TextNumber::status:
+      if (pattern.computed) return "";
+      return kept(platform::fill(said.too_much, model::setup_number(pattern.phasors, 0),
+                                 model::setup_number(model::phasor_budget, 0)) +
+                  " " + said.too_much_advice);
+  }
+  return "";
+}
+
+// The data tool's files for the set-up shown, as diffraction-profil writes
+// them with --longueur-onde, --diametre and --distance: 0 plain CSV, 1 for
+// a spreadsheet (without the byte-order mark, which the page adds).
+EMSCRIPTEN_KEEPALIVE const char* explorer_data(int which) {
+  const model::OpticalSetup setup = display::sampled_setup({}, session().state.setup);
+  const std::vector<display::ProfileRow> rows = display::profile_rows(setup);
+  return kept(which == 0 ? display::plain_csv(rows) : display::spreadsheet_csv(rows));
+}
+
+}  // extern "C"

@@ -1,0 +1,265 @@
+// The explorer's page in Chromium: the address's values brought into range
+// by the core with a note, the sliders by keyboard with what they say, the
+// model's work off the page's thread while a slider is dragged, the data
+// files the data tool's, the page's accessibility and its layout from a
+// phone to a projector. The core's rules themselves are tested in C++.
+import assert from 'node:assert/strict';
+import {Buffer} from 'node:buffer';
+import {axeViolations, caseList, desktop, open, session} from './chromium.mjs';
+import {collectErrors, serve, waitEveryFileCached, workerFiles} from './common.mjs';
+import {drag, settled, toolFile} from './explorer-helpers.mjs';
+import {words} from '../../platform/web/words-fr.js';
+
+const {cases, test} = caseList();
+export {cases};
+
+const openExplorer = (query = '', options) => open(options, `/explorer.html${query}`);
+
+// What the address gives, and what the page must show: the values kept
+// (nm, mm, m) and the quantities that have a note. The ranges are
+// 380–780 nm, 0,05–5 mm and 0,1–100 m; the default is 550 nm, 1 mm, 100 m.
+const addresses = [
+  {query: '?longueur-onde=633&diametre=0,5&distance=10', kept: [633, 0.5, 10], noted: []},
+  {query: '?longueur-onde=NaN&diametre=trou&distance=', kept: [550, 1, 100], noted: [0, 1, 2]},
+  {query: '?longueur-onde=1e999&diametre=-1e999&distance=0', kept: [780, 0.05, 0.1], noted: [0, 1, 2]},
+  {query: '?longueur-onde=Infinity&diametre=-inf&distance=1e9', kept: [550, 1, 100], noted: [0, 1, 2]},
+  {query: '?longueur-onde=200&diametre=50&distance=-3', kept: [380, 5, 0.1], noted: [0, 1, 2]},
+  {query: '?diametre=0.07', kept: [550, 0.07, 100], noted: []},
+];
+const quantities = ['Longueur d\u2019onde|Longueur d\'onde', 'Diamètre', 'Distance'];
+
+test('the address\'s values are brought into range by the core, with a French note, never an error', async () => {
+  for (const {query, kept, noted} of addresses) {
+    const {page, errors, context} = await openExplorer(query);
+    const seen = await settled(page);
+    assert.equal(seen.state, 'ready', `${query}: the page failed`);
+    const [wavelength, diameter, distance] = kept;
+    assert.deepEqual(seen.held, {wavelength, diameter, distance}, query);
+    assert.equal(seen.notes.length, noted.length, `${query}: ${seen.note}`);
+    assert.equal(seen.noteShown, noted.length > 0, query);
+    noted.forEach((quantity, i) => {
+      assert.match(seen.notes[i], new RegExp(`^(${quantities[quantity]})[\u00a0\u202f]:`), seen.notes[i]);
+    });
+    // French typography, and the pictures drawn all the same.
+    assert.doesNotMatch(seen.note, / [:;!?»]|« /, seen.note);
+    assert.notEqual(seen.rings, seen.chain);
+    // The address says the set-up kept, soon.
+    await page.waitForFunction((values) => {
+      const address = new URLSearchParams(location.search);
+      return ['longueur-onde', 'diametre', 'distance'].every((name, i) => Number(address.get(name)) === values[i]);
+    }, kept, {timeout: 5000});
+    assert.deepEqual(errors, [], query);
+    await context.close();
+  }
+});
+
+// Each slider one step by the keyboard from the program's set-up: the
+// step the core's table gives next, said as the table says it, and the
+// pictures that change with it.
+const sliderSteps = [
+  {slider: 'wavelength', key: 'ArrowRight', said: /^555\u00a0nm, vert$/, changes: ['rings', 'profile']},
+  {slider: 'diameter', key: 'ArrowLeft', said: /^0,8\u00a0mm$/, changes: ['rings', 'profile']},
+  {slider: 'distance', key: 'ArrowLeft', said: /^80\u00a0m$/, changes: ['rings', 'profile']},
+  {slider: 'exposure', key: 'ArrowRight', said: /^×\s2$/, changes: ['rings']},
+];
+
+test('a slider moved by the keyboard changes the pictures and what it says', async () => {
+  const {page, errors, context} = await openExplorer();
+  const before = await settled(page);
+  assert.equal(before.said.wavelength, '550\u00a0nm, vert');
+  const tables = await page.evaluate(() => window.explorer.tables);
+  for (const {slider, key, said, changes} of sliderSteps) {
+    await page.focus(`#${slider}`);
+    await page.keyboard.press(key);
+    const after = await settled(page);
+    const from = tables[slider].values.indexOf(before.values[slider]);
+    const step = from + (key === 'ArrowRight' ? 1 : -1);
+    assert.equal(after.values[slider], tables[slider].values[step], slider);
+    assert.equal(after.said[slider], tables[slider].texts[step], slider);
+    assert.match(after.said[slider], said);
+    for (const picture of changes) assert.notEqual(after[picture], before[picture], `${slider}: the ${picture}`);
+    // « Réinitialiser » brings the program's set-up and its pictures back.
+    await page.click('#reset');
+    const reset = await settled(page);
+    assert.deepEqual(reset.held, {wavelength: 550, diameter: 1, distance: 100}, slider);
+    assert.equal(reset.said[slider], before.said[slider]);
+    assert.equal(reset.rings, before.rings, slider);
+  }
+  // The display changes the rings alone; another scale both pictures, and
+  // « Ajuster » brings back the scale that fits.
+  await page.check('input[value="logarithmique"]');
+  const logarithmic = await settled(page);
+  assert.notEqual(logarithmic.rings, before.rings);
+  assert.equal(logarithmic.profile, before.profile);
+  const scale = await page.evaluate(() => Number(document.getElementById('scale').value));
+  await page.selectOption('#scale', String(scale - 1));
+  const smaller = await settled(page);
+  assert.notEqual(smaller.profile, logarithmic.profile);
+  assert.notEqual(smaller.rings, logarithmic.rings);
+  await page.click('#fit-scale');
+  assert.equal((await settled(page)).profile, before.profile);
+  // A preset, as the issue's example says it.
+  await page.click('button[data-wavelength="633"]');
+  assert.equal((await settled(page)).said.wavelength, '633\u00a0nm, rouge');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('the read-out follows the pointer, a finger and the keyboard\'s cursor', async () => {
+  const {page, errors, context} = await openExplorer('', {viewport: {width: 390, height: 844}, deviceScaleFactor: 3,
+                                                          hasTouch: true, isMobile: true});
+  const centre = await settled(page);
+  const box = await page.locator('#rings').boundingBox();
+  await page.touchscreen.tap(box.x + box.width * 0.8, box.y + box.height / 2);
+  const tapped = await settled(page);
+  assert.notEqual(tapped.readout, centre.readout);
+  assert.notEqual(tapped.chain, centre.chain, 'the chain is not the pointed point\'s');
+  assert.match(tapped.readout, /mm.*mrad/);
+  await page.focus('#profile');
+  await page.keyboard.press('Home');
+  const home = await settled(page);
+  await page.keyboard.press('ArrowRight');
+  const moved = await settled(page);
+  assert.notEqual(moved.readout, home.readout);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('the model runs in the worker: a slider dragged over slow set-ups never blocks the page', async () => {
+  // The near field at a Fresnel number of 3, with many samples: its fine
+  // profile takes the worker long.
+  const {page, errors, context} = await openExplorer('?longueur-onde=550&diametre=1&distance=0,15');
+  await settled(page);
+  await page.evaluate(() => {
+    window.longTasks = [];
+    new PerformanceObserver((list) => window.longTasks.push(...list.getEntries().map((e) => e.duration)))
+        .observe({type: 'longtask'});
+    window.explorer.workerTimes.length = 0;
+  });
+  // From the thumb up, through longer waves: near fields all along.
+  const thumb = await page.evaluate(() => {
+    const input = document.getElementById('wavelength');
+    return Number(input.value) / Number(input.max);
+  });
+  await drag(page, '#wavelength', {from: thumb, to: thumb + 0.2, moves: 20, pause: 30});
+  await settled(page);
+  const [longTasks, workerTimes] = await page.evaluate(() => [window.longTasks, window.explorer.workerTimes]);
+  const slowest = Math.max(...workerTimes);
+  // The drag was over sums that, on the page's thread, would have blocked
+  // it as long as they took; the page's longest task is far shorter (the
+  // speed itself is the benchmark's: explorer-bench.mjs).
+  assert.ok(slowest > 300, `the worker's slowest frame took ${slowest} ms: no test of blocking`);
+  const longest = Math.max(0, ...longTasks);
+  assert.ok(longest < slowest / 3, `a task of ${longest} ms on the page's thread, the sums ${slowest} ms`);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('a drag across every diameter ends on the fine pictures of the last, the sums never stopped', async () => {
+  const {page, errors, context} = await openExplorer();
+  await settled(page);
+  await drag(page, '#diameter');
+  const seen = await settled(page);
+  assert.equal(seen.state, 'ready');
+  assert.equal(seen.held.diameter, 5);
+  assert.equal(seen.said.diameter, '5\u00a0mm');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('the data files are the data tool\'s for the set-up shown', async () => {
+  const setup = {wavelength: 633, diameter: 0.5, distance: 10};
+  const {page, errors, context} = await openExplorer('?longueur-onde=633&diametre=0.5&distance=10');
+  await settled(page);
+  for (const [link, spreadsheet] of [['#data-plain', false], ['#data-spreadsheet', true]]) {
+    const [download] = await Promise.all([page.waitForEvent('download'), page.click(link)]);
+    const chunks = [];
+    for await (const chunk of await download.createReadStream()) chunks.push(chunk);
+    assert.ok(Buffer.concat(chunks).equals(toolFile(setup, spreadsheet)), `${link} differs from the tool's file`);
+  }
+  // Another set-up, other files.
+  await page.focus('#distance');
+  await page.keyboard.press('ArrowLeft');
+  const moved = await settled(page);
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click('#data-plain')]);
+  const chunks = [];
+  for await (const chunk of await download.createReadStream()) chunks.push(chunk);
+  assert.ok(Buffer.concat(chunks).equals(toolFile({...setup, distance: moved.held.distance})));
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+// A phone, a laptop and projectors: every control within the width and
+// large enough for a finger, the pictures in sight and at their device
+// pixels, and axe-core's rules kept.
+const screens = [
+  {name: 'phone 360 x 640', viewport: {width: 360, height: 640}, deviceScaleFactor: 3, isMobile: true, hasTouch: true},
+  {name: 'phone 390 x 844', viewport: {width: 390, height: 844}, deviceScaleFactor: 3, isMobile: true, hasTouch: true},
+  {name: 'laptop 1280 x 800', viewport: {width: 1280, height: 800}, deviceScaleFactor: 1},
+  {name: 'projector 1024 x 768', viewport: {width: 1024, height: 768}, deviceScaleFactor: 1},
+  {name: 'projector 1920 x 1080', viewport: {width: 1920, height: 1080}, deviceScaleFactor: 1},
+];
+
+test('on a phone, a laptop and projectors the page fits, is sharp and keeps axe-core\'s rules', async () => {
+  for (const {name, ...options} of screens) {
+    const {page, errors, context} = await openExplorer('', options);
+    await settled(page);
+    const layout = await page.evaluate(() => {
+      const boxes = {};
+      for (const id of ['rings', 'profile']) {
+        const canvas = document.getElementById(id);
+        const box = canvas.getBoundingClientRect();
+        boxes[id] = {top: box.top, bottom: box.bottom, right: box.right,
+                     sharp: Math.abs(canvas.width - Math.round(box.width * devicePixelRatio)) <= 1};
+      }
+      // A radio button is chosen by its whole label.
+      const small = [...document.querySelectorAll('#set-up button, #set-up input, #set-up select')]
+          .filter((e) => (e.closest('label') || e).getBoundingClientRect().height < 24).map((e) => e.id || e.value);
+      return {boxes, small, scroll: document.documentElement.scrollWidth,
+              width: document.documentElement.clientWidth, height: window.innerHeight};
+    });
+    assert.ok(layout.scroll <= layout.width, `${name}: a horizontal scrollbar`);
+    for (const [id, box] of Object.entries(layout.boxes)) {
+      assert.ok(box.top >= 0 && box.bottom <= layout.height && box.right <= layout.width,
+                `${name}: ${id} is not wholly in sight: ${JSON.stringify(box)}`);
+      assert.ok(box.sharp, `${name}: ${id} is not drawn at its device pixels`);
+    }
+    assert.deepEqual(layout.small, [], `${name}: controls too small for a finger`);
+    assert.deepEqual(await axeViolations(page), [], name);
+    assert.deepEqual(errors, [], name);
+    await context.close();
+  }
+});
+
+// On a host of its own, taken down after the visit: whatever the reload
+// fetches must come from the service worker's cache.
+test('after one visit the explorer runs with its host unreachable, its workers and core included', async () => {
+  const host = await serve();
+  const context = await session.browser.newContext(desktop);
+  try {
+    const page = await context.newPage();
+    const errors = collectErrors(page);
+    await page.goto(`${host.origin}/explorer.html?longueur-onde=633`);
+    await settled(page);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await waitEveryFileCached(page, workerFiles().length);
+    host.down = true;
+    await page.reload();
+    const seen = await settled(page);
+    assert.equal(seen.state, 'ready');
+    assert.equal(seen.held.wavelength, 633);
+    assert.deepEqual(errors, []);
+  } finally {
+    await context.close();
+    host.close();
+  }
+});
+
+test('the explorer says in French when WebAssembly is forbidden, and shows no error page', async () => {
+  const {page, context} = await openExplorer('?policy=strict');
+  await page.waitForFunction(() => window.explorer?.state === 'failed', undefined, {timeout: 30000});
+  assert.equal(await page.locator('#problem').evaluate((problem) => problem.firstChild.textContent),
+               words.wasmForbidden);
+  assert.equal(await page.locator('#problem').isVisible(), true);
+  await context.close();
+});

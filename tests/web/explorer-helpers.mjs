@@ -1,0 +1,78 @@
+// What the explorer's tests share, in either browser (both drivers take
+// page.evaluate(function, argument)): waits for its pictures, what the
+// page shows, and the data tool's files for the same set-up.
+import {execFileSync} from 'node:child_process';
+import path from 'node:path';
+import {snapshot, waitInPage} from './common.mjs';
+
+// Waits until the page has painted the fine pictures of every wish made
+// so far, and returns what it shows.
+export async function settled(page) {
+  await waitInPage(page, () => {
+    const explorer = window.explorer;
+    return explorer?.state === 'failed' || (explorer?.lastFrame && !explorer.lastFrame.coarse &&
+        explorer.lastFrame.sequence === explorer.asked && !explorer.pending);
+  }, undefined, 30000);
+  return shown(page);
+}
+
+// The page's state: the settings' values and their words as the sliders
+// say them, the notes, the address's query, the read-out, and a digest of
+// each canvas's pixels.
+export function shown(page) {
+  return page.evaluate(() => {
+    // The canvases hold bitmaps: read through a copy.
+    const digest = (id) => {
+      const canvas = document.getElementById(id);
+      const copy = document.createElement('canvas');
+      copy.width = canvas.width;
+      copy.height = canvas.height;
+      const context = copy.getContext('2d');
+      context.drawImage(canvas, 0, 0);
+      const data = context.getImageData(0, 0, canvas.width, canvas.height).data;
+      let hash = 2166136261;
+      for (let i = 0; i < data.length; i += 4) {
+        hash = Math.imul(hash ^ (data[i] | data[i + 1] << 8 | data[i + 2] << 16), 16777619) >>> 0;
+      }
+      return hash;
+    };
+    const values = {};
+    const said = {};
+    for (const name of ['wavelength', 'diameter', 'distance', 'exposure']) {
+      const input = document.getElementById(name);
+      values[name] = window.explorer.tables[name].values[Number(input.value)];
+      said[name] = input.getAttribute('aria-valuetext');
+    }
+    return {
+      state: window.explorer.state, values, said, held: window.explorer.held,
+      notes: window.explorer.notes, note: document.getElementById('note').textContent,
+      noteShown: !document.getElementById('note').hidden, query: location.search,
+      readout: document.getElementById('readout').textContent,
+      rings: digest('rings'), profile: digest('profile'), chain: digest('chain'),
+    };
+  });
+}
+
+// Drags slider `selector` with the mouse from `from` to `to` of its track
+// (0 to 1), in `moves` moves `pause` ms apart (Playwright's page).
+export async function drag(page, selector, {from = 0, to = 1, moves = 40, pause = 16} = {}) {
+  const box = await page.locator(selector).boundingBox();
+  const y = box.y + box.height / 2;
+  const x = (at) => box.x + 2 + (box.width - 4) * at;
+  await page.mouse.move(x(from), y);
+  await page.mouse.down();
+  for (let i = 1; i <= moves; ++i) {
+    await page.mouse.move(x(from + (to - from) * i / moves), y);
+    await page.waitForTimeout(pause);
+  }
+  await page.mouse.up();
+}
+
+// The data tool's file for a set-up ({wavelength, diameter, distance} in
+// nm, mm and m), plain or for a spreadsheet.
+export function toolFile(setup, spreadsheet = false) {
+  const tool = path.join(path.dirname(snapshot), 'diffraction-profil');
+  const options = ['--longueur-onde', String(setup.wavelength), '--diametre', String(setup.diameter),
+                   '--distance', String(setup.distance)];
+  return execFileSync(tool, [...options, ...(spreadsheet ? ['--tableur'] : [])]);
+}
