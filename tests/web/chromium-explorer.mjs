@@ -242,7 +242,7 @@ test('after one visit the explorer runs with its host unreachable, its workers a
     await page.goto(`${host.origin}/explorer.html?longueur-onde=633`);
     await settled(page);
     await page.evaluate(() => navigator.serviceWorker.ready);
-    await waitEveryFileCached(page, workerFiles().length);
+    await waitEveryFileCached(page, workerFiles());
     host.down = true;
     await page.reload();
     const seen = await settled(page);

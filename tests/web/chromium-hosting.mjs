@@ -158,7 +158,9 @@ test('a first visit fetches each file once, of the program\'s builds only the on
     const times = new Map();
     for (const {file} of host.served) times.set(file, (times.get(file) || 0) + 1);
     assert.deepEqual([...times].filter(([, n]) => n > 1), [], 'fetched more than once');
-    assert.deepEqual(wasm(), ['/index.wasm']);
+    // Of the program's builds, the one that runs; the explorer's core too,
+    // kept for the explorer offline.
+    assert.deepEqual(wasm(), ['/index.wasm', '/explorer-core.wasm']);
     const bytes = host.served.reduce((sum, file) => sum + file.bytes, 0);
     console.log(`a first visit: ${host.served.length} files, ${(bytes / 1000).toFixed(1)} kB`);
     host.down = true;

@@ -162,12 +162,15 @@ export function workerFiles(dir = webDir) {
 
 // Waits until the page's service worker has cached every one of `files`
 // (their names in the page's folder) that this browser runs: of the
-// program's two builds, the one the page chose.
+// program's two builds, the one the program's page chose (on another page,
+// neither is waited for).
 export const waitEveryFileCached = (page, files) => waitInPage(page, async (all) => {
   const names = await caches.keys();
   if (names.length === 0) return false;
   const cached = new Set((await (await caches.open(names[0])).keys()).map((r) => new URL(r.url).pathname));
-  return all.filter((file) => !file.endsWith('.wasm') || file === window.diffraction.wasmFile)
+  const chosen = window.diffraction?.wasmFile;
+  const programBuild = (file) => /^index(-scalar)?\.wasm$/.test(file);
+  return all.filter((file) => !programBuild(file) || file === chosen)
       .every((file) => cached.has(new URL(file, location.href).pathname));
 }, files, 30000);
 
