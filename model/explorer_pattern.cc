@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "model/arithmetic.h"
 
@@ -76,12 +77,13 @@ OpticalSetup SamplingCache::scaled(const OpticalSetup& unit, double diameter) {
   return s;
 }
 
+void SamplingCache::make_room(std::size_t count) {
+  if (made_.size() + count > most_kept) made_.clear();
+}
+
 const OpticalSetup& SamplingCache::setup_for(const ExplorerSetup& setup, int rings) {
   const std::pair<double, int> key{setup.diameter_mm, rings};
   if (made_.count(key) == 0) {
-    // A few dozen samplings at most for a session's diameters; past that,
-    // they are scaled again rather than kept.
-    if (made_.size() >= most_kept) made_.clear();
     made_[key] = std::make_unique<OpticalSetup>(scaled(unit_for(setup, rings), setup.diameter_mm));
   }
   OpticalSetup& s = *made_[key];
@@ -134,6 +136,7 @@ ExplorerPattern compute_pattern(const PatternRequest& request, SamplingCache& ca
   pattern.computed = true;
   cache.prepare(setup, pattern.rings, parallel);
   std::vector<const OpticalSetup*> sampled;
+  cache.make_room(std::set<int>(pattern.rings.begin(), pattern.rings.end()).size());
   for (const int rings : pattern.rings) sampled.push_back(&cache.setup_for(setup, rings));
   const std::size_t count = static_cast<std::size_t>(points);
   pattern.amplitude.resize(count);

@@ -61,7 +61,13 @@ using ParallelFor = std::function<void(int count, const std::function<void(int)>
 // between threads.
 class SamplingCache {
  public:
+  // The sampling for `rings` at the set-up's diameter; it stays valid until
+  // the next make_room.
   const OpticalSetup& setup_for(const ExplorerSetup& setup, int rings);
+  // Before a pattern takes `count` samplings: a few dozen are kept for a
+  // session's diameters; past that they are dropped (and scaled again when
+  // asked), never while a pattern holds them.
+  void make_room(std::size_t count);
   // Makes the unit samplings of `rings` not yet made, in parallel.
   void prepare(const ExplorerSetup& setup, std::vector<int> rings, const ParallelFor& parallel);
 

@@ -176,5 +176,21 @@ TEST(ExplorerPattern, OnThreadsTheSameToTheBit) {
   EXPECT_EQ(spread.first_dark_mm, in_turn.first_dark_mm);
 }
 
+// One cache over a session's many diameters (a drag across the slider)
+// gives each pattern what a fresh cache gives, though it drops what it
+// kept on the way (a pattern must never lose the samplings it holds).
+TEST(ExplorerPattern, ACacheOverManyDiametersGivesWhatAFreshOneGives) {
+  SamplingCache session;
+  for (int step = 0; step <= 60; ++step) {
+    const PatternRequest request{{550, 0.5 + 0.05 * step, 2}, 3, 24};
+    const ExplorerPattern reused = compute_pattern(request, session);
+    if (step % 20 != 0) continue;
+    SamplingCache fresh;
+    const ExplorerPattern alone = compute_pattern(request, fresh);
+    ASSERT_TRUE(alone.computed);
+    EXPECT_EQ(reused.amplitude, alone.amplitude) << request.setup.diameter_mm << " mm";
+  }
+}
+
 }  // namespace
 }  // namespace model

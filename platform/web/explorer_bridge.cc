@@ -55,11 +55,9 @@ bool same_request(const model::PatternRequest& a, const model::PatternRequest& b
 struct Session {
   display::ExplorerState state;
   std::vector<std::string> notes;  // of the last change
-  // One cache a diameter, for the last few diameters shown (the most
-  // recent last): a cache empties its samplings once it holds 48, even in
-  // the middle of a pattern that holds references to them, and one
-  // diameter's samplings stay far fewer (about 30 rings' counts at most).
-  std::vector<std::pair<double, std::unique_ptr<model::SamplingCache>>> caches;
+  // The samplings made so far: a diameter's step scales the unit ones
+  // (model/explorer_pattern.h).
+  model::SamplingCache cache;
   model::ExplorerPattern fine;
   bool fine_made = false;
   bool coarse = false;  // whether the pictures and texts are the coarse ones
@@ -74,20 +72,8 @@ Session& session() {
   return the_session;
 }
 
-// The samplings' cache of `diameter_mm`, made the most recent.
-model::SamplingCache& cache_for(double diameter_mm) {
-  constexpr std::size_t kept_diameters = 4;
-  auto& caches = session().caches;
-  auto found = std::find_if(caches.begin(), caches.end(),
-                            [&](const auto& entry) { return entry.first == diameter_mm; });
-  std::pair<double, std::unique_ptr<model::SamplingCache>> entry =
-      found == caches.end() ? std::make_pair(diameter_mm, std::make_unique<model::SamplingCache>())
-                            : std::move(*found);
-  if (found != caches.end()) caches.erase(found);
-  if (caches.size() >= kept_diameters) caches.erase(caches.begin());
-  caches.push_back(std::move(entry));
-  return *caches.back().second;
-}
+// The samplings' cache, the session's for every diameter.
+model::SamplingCache& cache_for(double /*diameter_mm*/) { return session().cache; }
 
 // The state and the pattern the pictures show: the fine ones, or the
 // coarse ones (the same state on fewer points, the cursor where it was).
