@@ -30,14 +30,15 @@ every_link_leads() {
 
 bash "$source_dir/tools/make_guide.sh" "$cmark" "$source_dir" "$work/all" ||
   fail "make_guide.sh"
-for page in index fiche experience son pourquoi-1-22 rayleigh corrige seance rayleigh-corrige; do
+for page in index fiche experience son pourquoi-1-22 rayleigh explorateur corrige seance rayleigh-corrige \
+            explorateur-corrige; do
   [[ -s $work/all/$page.html ]] || fail "no $page.html"
 done
 every_link_leads "$work/all"
-for target in corrige seance rayleigh-corrige; do
+for target in corrige seance rayleigh-corrige explorateur-corrige; do
   grep -q "href=\"$target.html\"" "$work/all/index.html" || fail "the guide does not link to $target.html"
 done
-for worksheet in fiche rayleigh; do
+for worksheet in fiche rayleigh explorateur; do
   ! grep -q "$teacher" "$work/all/$worksheet.html" || fail "$worksheet.html links to a teacher's page"
 done
 ! grep -q "$teacher" "$source_dir/platform/web/shell.html" ||
@@ -45,7 +46,7 @@ done
 
 bash "$source_dir/tools/make_guide.sh" "$cmark" "$source_dir" "$work/eleves" eleves ||
   fail "make_guide.sh eleves"
-for page in corrige seance rayleigh-corrige; do
+for page in corrige seance rayleigh-corrige explorateur-corrige; do
   [[ ! -e $work/eleves/$page.html ]] || fail "$page.html written for the students"
 done
 every_link_leads "$work/eleves"

@@ -134,10 +134,17 @@ TEST(GuideNumbers, TheSamplingsTables) {
   guide_numbers::expect_in_texts(numbers);
 }
 
-const char* const guide_texts[] = {
-    "docs/guide/README.md",        "docs/guide/fiche.md",      "docs/guide/corrige.md",
-    "docs/guide/seance.md",        "docs/guide/experience.md", "docs/guide/son.md",
-    "docs/guide/pourquoi-1-22.md", "docs/guide/rayleigh.md",   "docs/guide/rayleigh-corrige.md"};
+const char* const guide_texts[] = {"docs/guide/README.md",
+                                   "docs/guide/fiche.md",
+                                   "docs/guide/corrige.md",
+                                   "docs/guide/seance.md",
+                                   "docs/guide/experience.md",
+                                   "docs/guide/son.md",
+                                   "docs/guide/pourquoi-1-22.md",
+                                   "docs/guide/rayleigh.md",
+                                   "docs/guide/rayleigh-corrige.md",
+                                   "docs/guide/explorateur.md",
+                                   "docs/guide/explorateur-corrige.md"};
 
 // French typography in the guide's texts (tests/french_typography.h),
 // outside code; the typographic apostrophe in the text (the straight one

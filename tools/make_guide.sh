@@ -2,9 +2,9 @@
 # The teacher's guide as web pages: docs/guide/README.md (the guide),
 # fiche.md (the worksheet), experience.md (the real experiment), son.md (the
 # pattern heard, for a student who cannot see it), pourquoi-1-22.md (the
-# slit beside the disc), rayleigh.md (an activity), and the
+# slit beside the disc), rayleigh.md and explorateur.md (activities), and the
 # teacher's corrige.md (the worksheet's answers), seance.md (the lesson
-# plan) and rayleigh-corrige.md (the activity's answers), turned into HTML
+# plan) and the activities' answers, turned into HTML
 # by cmark-gfm with its table extension, with their
 # figures, style sheet and the plotting script beside them, in OUT_DIR. No
 # inline script or style, so they can be served under a strict
@@ -39,7 +39,7 @@ for choice in "${@:4}"; do
 done
 # Without the teacher's pages, the links to them become their words.
 unlinked=
-[[ $teacher ]] || unlinked='s#<a href="\(corrige\|seance\|rayleigh-corrige\)\.html">\([^<]*\)</a>#\2#g'
+[[ $teacher ]] || unlinked='s#<a href="\(corrige\|seance\|rayleigh-corrige\|explorateur-corrige\)\.html">\([^<]*\)</a>#\2#g'
 guide=$source_dir/docs/guide
 mkdir -p "$out"
 rm -f "$out/corrige.html" "$out/seance.html"
@@ -88,6 +88,8 @@ page "$guide/pourquoi-1-22.md" pourquoi-1-22.html "Pourquoi 1,22 ? La fente et 
   "Pourquoi le premier anneau sombre d’une ouverture circulaire est à 1,22 λ/a et celui d’une fente à λ/a : leurs chaînes de phaseurs côte à côte." guide
 page "$guide/rayleigh.md" rayleigh.html "Activité : le critère de Rayleigh" \
   "Activité de première année  : deux sources à travers une ouverture circulaire, le creux entre les taches, la résolution de l’œil et des télescopes." worksheet
+page "$guide/explorateur.md" explorateur.html "Activité : la taille de la tache et celle du trou" \
+  "Activité de Terminale avec l’explorateur : le rayon du premier anneau sombre pour cinq diamètres et deux couleurs, puis le champ proche." worksheet
 if [[ $teacher ]]; then
   page "$guide/corrige.md" corrige.html "Corrigé de la fiche  : diffraction par une ouverture circulaire" \
     "Corrigé de la fiche d’activité sur la diffraction par une ouverture circulaire." answers
@@ -95,4 +97,6 @@ if [[ $teacher ]]; then
     "Le déroulement d’une séance d’une heure ou de deux sur la diffraction par une ouverture circulaire." guide
   page "$guide/rayleigh-corrige.md" rayleigh-corrige.html "Corrigé : le critère de Rayleigh" \
     "Corrigé pour l’enseignant de l’activité sur le critère de Rayleigh." answers
+  page "$guide/explorateur-corrige.md" explorateur-corrige.html "Corrigé : la taille de la tache et celle du trou" \
+    "Corrigé pour l’enseignant de l’activité avec l’explorateur." answers
 fi

@@ -9,12 +9,13 @@ set(DIFFRACTION_GUIDE_DIR ${CMAKE_BINARY_DIR}/guide)
 set(guide_source ${CMAKE_CURRENT_LIST_DIR})
 file(GLOB DIFFRACTION_GUIDE_FIGURES CONFIGURE_DEPENDS ${guide_source}/*.png)
 set(guide_sources README.md fiche.md experience.md son.md pourquoi-1-22.md rayleigh.md
-    corrige.md seance.md rayleigh-corrige.md)
+    explorateur.md corrige.md seance.md rayleigh-corrige.md explorateur-corrige.md)
 set(DIFFRACTION_GUIDE_PAGES index.html fiche.html experience.html son.html
-    pourquoi-1-22.html rayleigh.html)
+    pourquoi-1-22.html rayleigh.html explorateur.html)
 set(guide_choices "")
 if(DIFFRACTION_GUIDE_ENSEIGNANT)
-  list(APPEND DIFFRACTION_GUIDE_PAGES corrige.html seance.html rayleigh-corrige.html)
+  list(APPEND DIFFRACTION_GUIDE_PAGES corrige.html seance.html rayleigh-corrige.html
+       explorateur-corrige.html)
 else()
   list(APPEND guide_choices eleves)
 endif()

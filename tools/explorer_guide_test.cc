@@ -1,0 +1,81 @@
+// The numbers of the explorer's activity are the explorer's: each row sets
+// the explorer as a student does (a wavelength's preset, a diameter, the
+// distance, then « ajuster »), reads the first dark ring it shows, writes it
+// as the page does (decimal comma) and looks for it in the activity and its
+// answers.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "display/explorer_state.h"
+#include "model/explorer_pattern.h"
+
+namespace {
+
+std::string contents(const std::string& name) {
+  std::ifstream in(std::filesystem::path(DIFFRACTION_SOURCE_DIR) / "docs/guide" / name,
+                   std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::string french(double value, int decimals) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  std::string out = text;
+  if (const std::size_t point = out.find('.'); point != std::string::npos) out[point] = ',';
+  return out;
+}
+
+// The first dark ring the explorer shows for `setup`, in mm, at the scale
+// « ajuster » gives.
+double shown_ring(const model::ExplorerSetup& setup) {
+  const model::ExplorerPattern pattern =
+      model::compute_pattern({setup, display::fitted_scale(setup), model::default_points});
+  return pattern.first_dark_mm;
+}
+
+// The centre's relative intensity as the read-out writes it, the cursor
+// on the axis (display/explorer_views.cc).
+std::string centre_read(const model::ExplorerSetup& setup) {
+  const model::ExplorerPattern pattern =
+      model::compute_pattern({setup, display::fitted_scale(setup), model::default_points});
+  if (!pattern.computed) return "-";
+  const double intensity = pattern.intensity.front();
+  return model::setup_number(intensity, intensity < 0.01 ? 5 : 4);
+}
+
+TEST(ExplorerGuide, ItsNumbersAreTheExplorers) {
+  const std::string activity = contents("explorateur.md"),
+                    answers = contents("explorateur-corrige.md");
+  for (const double wavelength : {633.0, 405.0}) {
+    for (const double diameter : {0.2, 0.3, 0.5, 1.0, 2.0}) {
+      const model::ExplorerSetup setup{wavelength, diameter, 100};
+      const double ring = shown_ring(setup);
+      const double theory = 1.22 * wavelength * 1e-6 * 100e3 / diameter;
+      const std::string row = "| " + french(diameter, 1) + " | " + french(ring, 1) + " |";
+      SCOPED_TRACE(row + " theory " + french(theory, 1));
+      EXPECT_NE(answers.find(" | " + french(ring, 1) + " | "), std::string::npos)
+          << "not in the answers";
+      EXPECT_NEAR(ring, theory, 0.01 * theory) << "the explorer's ring strays from 1,22 λL/D";
+    }
+  }
+  // The near field: the centre's intensity as the read-out writes it, in
+  // the answers, and the set-up the activity asks for beyond the budget.
+  for (const double distance : {100.0, 2.0, 1.5, 1.0, 0.8}) {
+    const std::string read = centre_read({500, 2, distance});
+    SCOPED_TRACE(read);
+    EXPECT_NE(answers.find("| " + read + " |"), std::string::npos) << "not in the answers";
+  }
+  EXPECT_FALSE(model::compute_pattern({{500, 2, 0.5}, 100, model::default_points}).computed)
+      << "the answers say that 0,5 m is beyond what the explorer computes";
+  for (const char* asked :
+       {"633\u00a0nm", "405\u00a0nm", "100\u00a0m", "500\u00a0nm", "0,8\u00a0m"})
+    EXPECT_NE(activity.find(asked), std::string::npos) << asked;
+}
+
+}  // namespace
