@@ -86,7 +86,11 @@ start_server() { start_sized_server 1280x1024; }
 # start_sized_server WIDTHxHEIGHT
 start_sized_server() {
   # -noreset: a server whose last client leaves resets itself, and SDL opens
-  # and closes a probing connection before its own.
+  # and closes a probing connection before its own. The display file is
+  # emptied here, not only by the redirection: that happens in the
+  # background job, which may run after the wait below has read an earlier
+  # server's number.
+  rm -f "$work/display"
   Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
   server=$!
   for _ in $(seq 100); do
