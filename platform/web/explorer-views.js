@@ -7,17 +7,19 @@
 // The figures the user may point at, and the one that shows the pointed
 // point's chain.
 export const pointable = ['rings', 'profile'];
-const pictures = ['rings', 'profile', 'chain'];
+const pictures = ['rings', 'profile', 'chain', 'sources'];
 // The largest side the core draws: a projector's width is plenty.
 const largest = 2048;
 
 const canvas = (name) => document.getElementById(name);
 
-// Each canvas's box in device pixels, whole, at most `largest`.
+// Each shown canvas's box in device pixels, whole, at most `largest`: a
+// view's hidden figures are not drawn.
 export function canvasSizes() {
   const sizes = {};
   for (const name of pictures) {
     const box = canvas(name).getBoundingClientRect();
+    if (box.width === 0 && box.height === 0) continue;
     const ratio = window.devicePixelRatio || 1;
     sizes[name] = [Math.max(1, Math.min(largest, Math.round(box.width * ratio))),
                    Math.max(1, Math.min(largest, Math.round(box.height * ratio)))];

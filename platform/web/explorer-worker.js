@@ -9,12 +9,14 @@ import createExplorerCore from './explorer-core.js';
 const settingNumbers = {wavelength: 0, diameter: 1, distance: 2, scale: 3, display: 4, exposure: 5};
 const tableNames = ['wavelength', 'diameter', 'distance', 'scale', 'exposure'];
 const textNumbers = {readout: 0, chain: 1, fresnel: 2, samples: 3, rings: 4, status: 5};
-const viewNumbers = {rings: 0, profile: 1, chain: 2};
+const viewNumbers = {rings: 0, profile: 1, chain: 2, sources: 3};
 const actions = {fit: 0, reset: 1};
 
 let core = null;
 let tables = null;
 let shown = null;  // the settings the core holds, by name, as steps of the tables
+let sourceSteps = null;  // the two sources' sliders' values, by slider
+let chosen = '';  // the two sources' choice the core holds, as the page sent it
 
 const text = (at) => core.UTF8ToString(at);
 
@@ -69,16 +71,56 @@ function setTexts(texts) {
   });
 }
 
+// The instruments and their targets, and the two sources' sliders'
+// steps, as the core words and counts them.
+function readSources() {
+  const instruments = [];
+  for (let i = 0, count = core._explorer_instrument_count(); i < count; ++i) {
+    const targets = [];
+    for (let t = 0, many = core._explorer_target_count(i); t < many; ++t) {
+      targets.push(text(core._explorer_target_name(i, t)));
+    }
+    instruments.push({name: text(core._explorer_instrument_name(i)), targets});
+  }
+  const steps = {};
+  ['separation', 'ratio'].forEach((name, table) => {
+    steps[name] = [];
+    for (let i = 0, count = core._explorer_sources_steps(table); i < count; ++i) {
+      steps[name].push(core._explorer_sources_value(table, i));
+    }
+  });
+  return {instruments, steps};
+}
+
+// The view, and the two sources as the page chose them.
+function applySources({view, sources}) {
+  core._explorer_view(view);
+  if (JSON.stringify(sources) === chosen) return;
+  chosen = JSON.stringify(sources);
+  core._explorer_sources_choose(sources.instrument, sources.target, sourceSteps.separation[sources.separation],
+                                sourceSteps.ratio[sources.ratio]);
+}
+
+// What the two sources' view says: the sliders' steps held, the target,
+// the separation's and the ratio's words, and the sentence of the whole.
+function sourcesSaid() {
+  return {separation: core._explorer_sources_step(0), ratio: core._explorer_sources_step(1),
+          target: core._explorer_sources_target(), description: text(core._explorer_sources_text(2)),
+          texts: {separation: text(core._explorer_sources_text(0)), ratio: text(core._explorer_sources_text(1))}};
+}
+
 async function start(query) {
   core = await createExplorerCore();
   core._explorer_start();
   tables = readTables();
+  const sources = readSources();
+  sourceSteps = sources.steps;
   const defaults = settingsHeld();
   setTexts(query);
   // A link's set-up is shown at the scale that fits it.
   if (Object.keys(query).length > 0) core._explorer_act(actions.fit);
   shown = settingsHeld();
-  self.postMessage({type: 'ready', tables, scales: tables.scale.texts, settings: shown, defaults,
+  self.postMessage({type: 'ready', tables, ...sources, scales: tables.scale.texts, settings: shown, defaults,
                     said: settingTexts(), notes: notes()});
 }
 
@@ -95,6 +137,7 @@ function apply(request) {
     core._explorer_set(settingNumbers[name], name === 'display' ? step : tables[name].values[step]);
   }
   if (request.fit) core._explorer_act(actions.fit);
+  applySources(request);
   if (request.cursor) {
     const {view, x, y, width, height} = request.cursor;
     core._explorer_point(viewNumbers[view], x, y, width, height);
@@ -122,9 +165,10 @@ async function render(request, coarse) {
   const said = settingTexts();
   const bitmaps = {};
   for (const [name, image] of Object.entries(pictures)) bitmaps[name] = await createImageBitmap(image);
+  const sources = request.view === 2 ? sourcesSaid() : null;
   const took = performance.now() - started;
   self.postMessage({type: 'frame', sequence: request.sequence, action: request.action, coarse, took,
-                    settings: shown, said, held, pictures: bitmaps, texts}, Object.values(bitmaps));
+                    settings: shown, said, held, pictures: bitmaps, texts, sources}, Object.values(bitmaps));
 }
 
 function handle(message) {

@@ -7,7 +7,7 @@
 # The page's modules, preloaded by explorer.html alone; the worker's own,
 # fetched by the worker.
 set(explorer_modules explorer.js explorer-address.js explorer-controls.js explorer-data.js
-    explorer-engine.js explorer-views.js offline.js words.js ${word_files})
+    explorer-engine.js explorer-sources.js explorer-views.js offline.js words.js ${word_files})
 set(explorer_files explorer-worker.js explorer.css)
 set(EXPLORER_MODULE_PRELOADS)
 foreach(file ${explorer_modules})
@@ -21,7 +21,7 @@ add_custom_command(OUTPUT ${DIFFRACTION_WEB_OUTPUT}/explorer.html
 list(APPEND web_files ${DIFFRACTION_WEB_OUTPUT}/explorer.html)
 # offline.js, words.js and the words are the program's page's too, copied there.
 foreach(file explorer.js explorer-address.js explorer-controls.js explorer-data.js
-        explorer-engine.js explorer-views.js ${explorer_files})
+        explorer-engine.js explorer-sources.js explorer-views.js ${explorer_files})
   add_custom_command(OUTPUT ${DIFFRACTION_WEB_OUTPUT}/${file}
     COMMAND ${CMAKE_COMMAND} -E copy ${web_dir}/${file} ${DIFFRACTION_WEB_OUTPUT}/${file}
     DEPENDS ${web_dir}/${file})
@@ -31,7 +31,7 @@ endforeach()
 # The model for the worker: an ES module whose default export makes the
 # runtime, in a worker only, its memory growing with the canvases' sizes.
 add_executable(diffraction_explorer_core platform/web/explorer_bridge.cc
-               platform/web/explorer_tables.cc)
+               platform/web/explorer_sources.cc platform/web/explorer_tables.cc)
 target_compile_options(diffraction_explorer_core PRIVATE -msimd128)
 target_link_libraries(diffraction_explorer_core PRIVATE diffraction_core diffraction_warnings)
 set_target_properties(diffraction_explorer_core PROPERTIES
@@ -42,6 +42,6 @@ target_link_options(diffraction_explorer_core PRIVATE -msimd128
   -sMODULARIZE -sEXPORT_ES6 -sENVIRONMENT=worker -sEXPORT_NAME=createExplorerCore
   -sALLOW_MEMORY_GROWTH=1 -sFILESYSTEM=0
   "SHELL:-sEXPORTED_RUNTIME_METHODS=UTF8ToString"
-  "SHELL:-sEXPORTED_FUNCTIONS=_explorer_start,_explorer_table_size,_explorer_table_value,_explorer_table_text,_explorer_settings,_explorer_step,_explorer_setting_text,_explorer_set,_explorer_set_text,_explorer_act,_explorer_note_count,_explorer_note,_explorer_point,_explorer_render,_explorer_text,_explorer_data,_malloc,_free")
+  "SHELL:-sEXPORTED_FUNCTIONS=_explorer_start,_explorer_table_size,_explorer_table_value,_explorer_table_text,_explorer_settings,_explorer_step,_explorer_setting_text,_explorer_set,_explorer_set_text,_explorer_act,_explorer_note_count,_explorer_note,_explorer_point,_explorer_render,_explorer_text,_explorer_data,_explorer_view,_explorer_sources_steps,_explorer_sources_value,_explorer_instrument_count,_explorer_instrument_name,_explorer_target_count,_explorer_target_name,_explorer_sources_choose,_explorer_sources_step,_explorer_sources_target,_explorer_sources_text,_malloc,_free")
 # What the service worker keeps of it.
 set(explorer_built explorer-core.js explorer-core.wasm)

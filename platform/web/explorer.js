@@ -6,6 +6,7 @@ import {readAddress, writeAddress} from './explorer-address.js';
 import {Controls} from './explorer-controls.js';
 import {forgetFiles, offerFiles, wantFile} from './explorer-data.js';
 import {Engine} from './explorer-engine.js';
+import {Sources} from './explorer-sources.js';
 import {Cursor, canvasSizes, paint} from './explorer-views.js';
 import {registerServiceWorker} from './offline.js';
 import {words} from './words.js';
@@ -26,6 +27,7 @@ const explorer = {
 window.explorer = explorer;
 
 let controls = null;
+let sources = null;
 let sizes = null;
 
 // The worker could not start the core, or the core stopped: said over the
@@ -51,7 +53,7 @@ const cursor = new Cursor(() => ask('cursor'));
 // user's action: a setting's name, 'reset', 'fit' or 'cursor'.
 function ask(what, settings = controls?.settings) {
   if (!controls) return;
-  engine.ask({settings, action: what, sizes, cursor: cursor.at});
+  engine.ask({settings, action: what, sizes, cursor: cursor.at, ...sources?.request});
 }
 
 function ready(description) {
@@ -62,6 +64,12 @@ function ready(description) {
   });
   controls.show(description.settings, description.said);
   controls.listen();
+  // Another view shows other figures: their sizes with it.
+  sources = new Sources(description, (what) => {
+    if (what === 'view') sizes = canvasSizes();
+    ask(what);
+  });
+  sources.listen();
   cursor.listen();
   showNotes(description.notes);
   explorer.state = 'ready';
@@ -93,7 +101,10 @@ function frame(message) {
     explorer.texts = message.texts;
     explorer.lastFrame = {sequence: message.sequence, coarse: message.coarse};
     // The core may have moved a setting (« ajuster », « Réinitialiser »).
-    if (message.sequence === engine.sequence) controls.show(message.settings, message.said);
+    if (message.sequence === engine.sequence) {
+      controls.show(message.settings, message.said);
+      sources.show(message.sources);
+    }
     for (const [id, text] of [['readout', message.texts.readout], ['chain-text', message.texts.chain],
                               ['fresnel', message.texts.fresnel], ['samples', message.texts.samples],
                               ['status', message.texts.status]]) {
@@ -118,7 +129,7 @@ const observer = new ResizeObserver(() => {
   sizes = now;
   ask('resize');
 });
-for (const name of ['rings', 'profile', 'chain']) observer.observe(element(name));
+for (const name of ['rings', 'profile', 'chain', 'sources']) observer.observe(element(name));
 
 for (const id of ['data-spreadsheet', 'data-plain']) {
   element(id).addEventListener('click', (event) => {

@@ -1,8 +1,8 @@
 // The explorer's core as the page's worker calls it (explorer-core.js, run
 // by platform/web/explorer-worker.js): the explorer's state, its pattern and
-// its views (display/explorer_views.h), the same code as the desktop's
-// explorer. The page only names settings and views by number, asks for
-// pictures at its canvases' sizes, and shows what comes back.
+// its views (display/explorer_views.h, and explorer_sources.h's), the same
+// code as the desktop's explorer. The page only names settings and views by
+// number, asks for pictures at its canvases' sizes, and shows what comes back.
 //
 // A picture may be coarse: the same views of a profile of fewer points, for
 // a set-up whose fine profile takes long; the fine one follows.
@@ -20,6 +20,7 @@
 #include "display/profile_table.h"
 #include "platform/common/fatal_report.h"
 #include "platform/platform.h"
+#include "platform/web/explorer_sources.h"
 #include "platform/web/explorer_tables.h"
 #include "platform/words.h"
 
@@ -45,7 +46,7 @@ namespace {
 // The coarse picture's points across the half-width.
 constexpr int coarse_points = 21;
 
-enum class ViewNumber { rings, profile, chain };
+enum class ViewNumber { rings, profile, chain, sources };
 enum class TextNumber { readout, chain, fresnel, samples, rings, status };
 
 bool same_request(const model::PatternRequest& a, const model::PatternRequest& b) {
@@ -194,7 +195,8 @@ EMSCRIPTEN_KEEPALIVE void explorer_point(int view, int x, int y, int width, int 
       over = display::profile_position(upper_half(width, height), state, x, y, mm) ||
              display::profile_position(lower_half(width, height), state, x, y, mm);
       break;
-    case ViewNumber::chain: break;
+    case ViewNumber::chain:
+    case ViewNumber::sources: break;
   }
   if (over) state.point_at(mm);
 }
@@ -214,8 +216,12 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* explorer_render(int view, int width, in
       display::draw_rings(canvas, whole(width, height), pattern, state);
       break;
     case ViewNumber::profile:
-      display::draw_profile(canvas, upper_half(width, height), pattern, state,
-                            display::ProfileKind::amplitude);
+      // The slit's view puts the slit's profile in the amplitude's place.
+      if (web_explorer::slit_shown())
+        web_explorer::draw_slit(canvas, upper_half(width, height), pattern, state);
+      else
+        display::draw_profile(canvas, upper_half(width, height), pattern, state,
+                              display::ProfileKind::amplitude);
       display::draw_profile(canvas, lower_half(width, height), pattern, state,
                             display::ProfileKind::intensity);
       break;
@@ -223,6 +229,7 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* explorer_render(int view, int width, in
       display::draw_cursor_chain(canvas, whole(width, height), pattern, state,
                                  cache_for(state.setup.diameter_mm));
       break;
+    case ViewNumber::sources: web_explorer::draw_sources(canvas); break;
   }
   s.pixels.resize(canvas.rgb.size() * 4);
   for (std::size_t i = 0; i < canvas.rgb.size(); ++i) {

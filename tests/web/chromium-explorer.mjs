@@ -189,6 +189,56 @@ test('the data files are the data tool\'s for the set-up shown', async () => {
   await context.close();
 });
 
+// The explorer's other views chosen by the keyboard, as the desktop's V
+// steps through them: the slit beside the disc in the amplitude's place,
+// then two sources, at Rayleigh's separation first, said by the core in
+// the paragraph and through the sliders' one sentence a step.
+test('the slit beside the disc and two sources are chosen by the keyboard and said by the core', async () => {
+  const {page, errors, context} = await openExplorer();
+  const before = await settled(page);
+  const seen = () => page.evaluate(() => ({
+    caption: document.getElementById('profile-caption').textContent,
+    text: document.getElementById('sources-text').textContent,
+    said: ['separation', 'ratio'].map((id) => document.getElementById(id).getAttribute('aria-valuetext')),
+    shown: ['rings', 'profile', 'sources'].filter((id) => document.getElementById(id).getClientRects().length > 0),
+    live: document.getElementById('sources-text').closest('[aria-live]') !== null,
+  }));
+  await page.focus('input[name="vue"][value="explorateur"]');
+  await page.keyboard.press('ArrowDown');
+  const slit = await settled(page);
+  const slitView = await seen();
+  assert.equal(slitView.caption, 'La fente et le disque, puis l\u2019intensité le long de l\u2019écran');
+  assert.deepEqual(slitView.shown, ['rings', 'profile']);
+  assert.notEqual(slit.profile, before.profile, 'the slit\'s profile in the amplitude\'s place');
+  assert.equal(slit.rings, before.rings);
+  await page.keyboard.press('ArrowDown');
+  const sources = await settled(page);
+  const rayleigh = await seen();
+  assert.deepEqual(rayleigh.shown, ['sources']);
+  assert.match(rayleigh.text, /au creux 73,6\u00a0% des maxima/);
+  assert.match(rayleigh.text, /; tout juste séparées \(critère de Rayleigh\)\.$/);
+  assert.deepEqual(rayleigh.said, [rayleigh.text, rayleigh.text]);
+  assert.equal(rayleigh.live, false, 'a live region would speak every step twice');
+  // Closer than Rayleigh's separation: one source by its criterion, and
+  // another picture.
+  await page.focus('#separation');
+  await page.keyboard.press('PageDown');
+  const closer = await settled(page);
+  const merged = await seen();
+  assert.match(merged.text, /confondues \(critère de Rayleigh\)/);
+  assert.doesNotMatch(merged.text, /73,6/);
+  assert.deepEqual(merged.said, [merged.text, merged.text]);
+  assert.notEqual(closer.sources, sources.sources);
+  assert.deepEqual(await axeViolations(page), []);
+  // Back to the explorer: its pictures as they were.
+  await page.check('input[name="vue"][value="explorateur"]');
+  const back = await settled(page);
+  assert.equal(back.profile, before.profile);
+  assert.equal((await seen()).caption, 'Amplitude et intensité le long de l\u2019écran');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
 // A phone, a laptop and projectors: every control within the width and
 // large enough for a finger, the pictures in sight and at their device
 // pixels, and axe-core's rules kept.
@@ -212,8 +262,10 @@ test('on a phone, a laptop and projectors the page fits, is sharp and keeps axe-
         boxes[id] = {top: box.top, bottom: box.bottom, right: box.right,
                      sharp: Math.abs(canvas.width - Math.round(box.width * devicePixelRatio)) <= 1};
       }
-      // A radio button is chosen by its whole label.
+      // A radio button is chosen by its whole label; the controls of a view
+      // not chosen are not shown.
       const small = [...document.querySelectorAll('#set-up button, #set-up input, #set-up select')]
+          .filter((e) => e.getClientRects().length > 0)
           .filter((e) => (e.closest('label') || e).getBoundingClientRect().height < 24).map((e) => e.id || e.value);
       return {boxes, small, scroll: document.documentElement.scrollWidth,
               width: document.documentElement.clientWidth, height: window.innerHeight};

@@ -48,7 +48,7 @@ export function shown(page) {
       notes: window.explorer.notes, note: document.getElementById('note').textContent,
       noteShown: !document.getElementById('note').hidden, query: location.search,
       readout: document.getElementById('readout').textContent,
-      rings: digest('rings'), profile: digest('profile'), chain: digest('chain'),
+      rings: digest('rings'), profile: digest('profile'), chain: digest('chain'), sources: digest('sources'),
     };
   });
 }
