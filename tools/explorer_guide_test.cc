@@ -5,30 +5,18 @@
 // answers.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "display/explorer_state.h"
 #include "model/explorer_pattern.h"
+#include "tools/guide_numbers.h"
 
 namespace {
 
-std::string contents(const std::string& name) {
-  std::ifstream in(std::filesystem::path(DIFFRACTION_SOURCE_DIR) / "docs/guide" / name,
-                   std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
+using guide_numbers::french;
 
-std::string french(double value, int decimals) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.*f", decimals, value);
-  std::string out = text;
-  if (const std::size_t point = out.find('.'); point != std::string::npos) out[point] = ',';
-  return out;
+std::string contents(const std::string& name) {
+  return guide_numbers::contents("docs/guide/" + name);
 }
 
 // The first dark ring the explorer shows for `setup`, in mm, at the scale

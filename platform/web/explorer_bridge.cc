@@ -73,9 +73,6 @@ Session& session() {
   return the_session;
 }
 
-// The samplings' cache, the session's for every diameter.
-model::SamplingCache& cache_for(double /*diameter_mm*/) { return session().cache; }
-
 // The state and the pattern the pictures show: the fine ones, or the
 // coarse ones (the same state on fewer points, the cursor where it was).
 const display::ExplorerState& shown_state() {
@@ -91,13 +88,12 @@ const model::ExplorerPattern& shown_pattern() {
     coarse.point_at(s.state.cursor_mm());
     if (!same_request(coarse.request(), s.coarse_pattern.request) ||
         s.coarse_pattern.position_mm.empty())
-      s.coarse_pattern =
-          model::compute_pattern(coarse.request(), cache_for(coarse.setup.diameter_mm));
+      s.coarse_pattern = model::compute_pattern(coarse.request(), session().cache);
     s.coarse_state = coarse;
     return s.coarse_pattern;
   }
   if (!s.fine_made || !same_request(s.state.request(), s.fine.request)) {
-    s.fine = model::compute_pattern(s.state.request(), cache_for(s.state.setup.diameter_mm));
+    s.fine = model::compute_pattern(s.state.request(), session().cache);
     s.fine_made = true;
   }
   return s.fine;
@@ -226,8 +222,7 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* explorer_render(int view, int width, in
                             display::ProfileKind::intensity);
       break;
     case ViewNumber::chain:
-      display::draw_cursor_chain(canvas, whole(width, height), pattern, state,
-                                 cache_for(state.setup.diameter_mm));
+      display::draw_cursor_chain(canvas, whole(width, height), pattern, state, session().cache);
       break;
     case ViewNumber::sources: web_explorer::draw_sources(canvas); break;
   }
