@@ -140,7 +140,7 @@ function apply(request) {
   applySources(request);
   if (request.cursor) {
     const {view, x, y, width, height} = request.cursor;
-    core._explorer_point(viewNumbers[view], x, y, width, height);
+    core._explorer_point(viewNumbers[view], x, y, width, height, request.sizes[view]?.[2] ?? 1);
   }
   shown = settingsHeld();
 }
@@ -152,8 +152,8 @@ async function render(request, coarse) {
   const started = performance.now();
   const pictures = {};
   for (const [name, size] of Object.entries(request.sizes)) {
-    const [width, height] = coarse ? size.map((pixels) => Math.ceil(pixels / 2)) : size;
-    const at = core._explorer_render(viewNumbers[name], width, height, coarse ? 1 : 0);
+    const [width, height, scale] = coarse ? size.map((pixels) => Math.ceil(pixels / 2)) : size;
+    const at = core._explorer_render(viewNumbers[name], width, height, coarse ? 1 : 0, scale);
     pictures[name] = new ImageData(new Uint8ClampedArray(core.HEAPU8.subarray(at, at + width * height * 4)),
                                    width, height);
   }
