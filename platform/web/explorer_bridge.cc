@@ -149,9 +149,10 @@ EMSCRIPTEN_KEEPALIVE const char* explorer_setting_text(int setting) {
 }
 
 // The user's change: a setting to a value (a slider's step), or one of the
-// set-up's quantities (0 to 2) to a text (the address's), by the core's
-// rules; the notes say what was brought into range. Each change starts the
-// notes anew, but the address's texts are set together: `more` adds them.
+// set-up's quantities (0 to 2), the scale (3) or the view (6) to a text
+// (the address's), by the core's rules; the notes say what was brought
+// into range. Each change starts the notes anew, but the address's texts
+// are set together: `more` adds them.
 EMSCRIPTEN_KEEPALIVE void explorer_set(int setting, double value) {
   session().notes.clear();
   web_explorer::set_value(session().state, static_cast<Setting>(setting), value);
@@ -159,8 +160,14 @@ EMSCRIPTEN_KEEPALIVE void explorer_set(int setting, double value) {
 }
 EMSCRIPTEN_KEEPALIVE void explorer_set_text(int quantity, const char* text, int more) {
   if (more == 0) session().notes.clear();
-  if (quantity < 0 || quantity > 2) return;
-  session().state.set_text(static_cast<model::SetupQuantity>(quantity), text);
+  if (quantity == static_cast<int>(Setting::scale)) {
+    session().state.set_scale_text(text);
+  } else if (quantity == web_explorer::view_setting) {
+    if (std::string note = web_explorer::choose_view_named(text); !note.empty())
+      session().state.notes.push_back(std::move(note));
+  } else if (quantity >= 0 && quantity <= 2) {
+    session().state.set_text(static_cast<model::SetupQuantity>(quantity), text);
+  }
   keep_notes();
 }
 
