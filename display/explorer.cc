@@ -103,19 +103,31 @@ void draw_header(Canvas& canvas, const Rect& area, const model::ExplorerPattern&
   const std::string setup = platform::fill(
       said.setup_line, state.value_text(ExplorerControl::wavelength),
       state.value_text(ExplorerControl::diameter), state.value_text(ExplorerControl::distance));
-  draw_text(canvas, area.x, area.y, setup, text);
   const std::string fresnel = platform::fill(said.fresnel, short_number(pattern.fresnel_number));
-  draw_text(canvas, area.x + area.width - text_width(fresnel), area.y + letter_height, fresnel,
-            text);
   const std::string count =
       pattern.computed
           ? platform::fill(said.samples, short_number(static_cast<double>(pattern.most_samples)),
                            std::to_string(pattern.request.points))
           : platform::fill(said.too_much, short_number(pattern.phasors),
                            short_number(model::phasor_budget));
-  draw_text(canvas, area.x, area.y + letter_height, count, pattern.computed ? text : note);
-  if (!state.notes.empty())
-    draw_text(canvas, area.x, area.y + 2 * letter_height, state.notes.front(), note);
+  const std::string note_line = state.notes.empty() ? std::string() : state.notes.front();
+  // The Fresnel number on the right of the count's row, or of the first
+  // row beside which it fits; the count cut where it fits beside none.
+  const int fresnel_x = area.x + area.width - text_width(fresnel);
+  const int room = fresnel_x - letter_width - area.x;
+  std::string lines[] = {setup, count, note_line};
+  int row = 1;
+  for (const int r : {1, 0, 2})
+    if (text_width(lines[r]) <= room) {
+      row = r;
+      break;
+    }
+  lines[row] = fitting({lines[row]}, room);
+  lines[2] = fitting({lines[2]}, row == 2 ? room : area.width);
+  draw_text(canvas, area.x, area.y, lines[0], text);
+  draw_text(canvas, area.x, area.y + letter_height, lines[1], pattern.computed ? text : note);
+  if (!note_line.empty()) draw_text(canvas, area.x, area.y + 2 * letter_height, lines[2], note);
+  draw_text(canvas, fresnel_x, area.y + row * letter_height, fresnel, text);
 }
 
 void draw_controls(Canvas& canvas, const Rect& area, const ExplorerState& state) {

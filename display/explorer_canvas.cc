@@ -31,7 +31,11 @@ constexpr ExtraGlyph extra_glyphs[] = {
      {0, 0, 0x10, 0x38, 0x54, 0x92, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0, 0}},
     {U'\u2193',  // downwards arrow
      {0, 0, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x92, 0x54, 0x38, 0x10, 0, 0}},
+    {U'\u2026',  // ellipsis
+     {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x92, 0x92, 0, 0}},
 };
+
+TextLog* log_now = nullptr;  // the TextLog alive, if any
 
 // The rows of the glyph for `code`: Latin-1 from the text screen's font,
 // the signs above, the narrow no-break space as a space, a minus sign and
@@ -57,6 +61,13 @@ void set_pixel(Canvas& canvas, int x, int y, std::uint32_t colour) {
 }
 
 void fill_rect(Canvas& canvas, const Rect& rect, std::uint32_t colour) {
+  // A text wholly under the rectangle is no longer seen.
+  if (log_now)
+    std::erase_if(log_now->drawn, [&](const DrawnText& drawn) {
+      const Rect& box = drawn.box;
+      return box.x >= rect.x && box.y >= rect.y && box.x + box.width <= rect.x + rect.width &&
+             box.y + box.height <= rect.y + rect.height;
+    });
   const int width = canvas.shape.width;
   const int left = std::max(rect.x, 0), right = std::min(rect.x + rect.width, width);
   const int top = std::max(rect.y, 0), bottom = std::min(rect.y + rect.height, canvas.shape.height);
@@ -72,6 +83,8 @@ void draw_line(Canvas& canvas, int x0, int y0, int x1, int y1, std::uint32_t col
 }
 
 int draw_text(Canvas& canvas, int x, int y, std::string_view utf8, std::uint32_t colour) {
+  if (log_now && utf8.find_first_not_of(' ') != std::string_view::npos)
+    log_now->drawn.push_back({{x, y, text_width(utf8), letter_height}, std::string(utf8)});
   const int start = x;
   while (!utf8.empty()) {
     const std::uint8_t* rows = rows_of(platform::next_code_point(utf8));
@@ -91,5 +104,56 @@ int text_width(std::string_view utf8) {
   }
   return width;
 }
+
+std::string fitting(std::initializer_list<std::string_view> forms, int width) {
+  for (const std::string_view form : forms)
+    if (text_width(form) <= width) return std::string(form);
+  // The last, cut at a character's start before the ellipsis.
+  const int letters = width / letter_width;
+  if (letters < 1 || forms.size() == 0) return {};
+  std::string_view rest = *(forms.end() - 1);
+  const std::string_view last = rest;
+  for (int i = 0; i < letters - 1 && !rest.empty(); ++i) platform::next_code_point(rest);
+  return std::string(last.substr(0, last.size() - rest.size())) + "\u2026";
+}
+
+std::vector<std::string> wrapped(std::string_view utf8, int width) {
+  std::vector<std::string> lines;
+  const int most = width / letter_width;
+  if (most < 1) return lines;
+  std::string line;
+  int length = 0;  // letters in `line`
+  while (!utf8.empty()) {
+    // The next word and the spaces before it.
+    const std::size_t start = utf8.find_first_not_of(' ');
+    if (start == std::string_view::npos) break;
+    const std::size_t end = std::min(utf8.find(' ', start), utf8.size());
+    std::string_view word = utf8.substr(start, end - start);
+    utf8.remove_prefix(end);
+    const int letters = text_width(word) / letter_width;
+    if (length > 0 && length + 1 + letters <= most) {
+      line.append(" ").append(word);
+      length += 1 + letters;
+      continue;
+    }
+    if (length > 0) lines.push_back(line);
+    line.clear();
+    length = 0;
+    // A word longer than the line, in pieces.
+    while (text_width(word) / letter_width > most) {
+      std::string_view rest = word;
+      for (int i = 0; i < most; ++i) platform::next_code_point(rest);
+      lines.emplace_back(word.substr(0, word.size() - rest.size()));
+      word = rest;
+    }
+    line = std::string(word);
+    length = text_width(word) / letter_width;
+  }
+  if (length > 0) lines.push_back(line);
+  return lines;
+}
+
+TextLog::TextLog() { log_now = this; }
+TextLog::~TextLog() { log_now = nullptr; }
 
 }  // namespace display

@@ -6,7 +6,10 @@
 #define DIFFRACTION_DISPLAY_EXPLORER_CANVAS_H
 
 #include <cstdint>
+#include <initializer_list>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "display/view.h"
 
@@ -32,6 +35,30 @@ void draw_line(Canvas& canvas, int x0, int y0, int x1, int y1, std::uint32_t col
 int draw_text(Canvas& canvas, int x, int y, std::string_view utf8, std::uint32_t colour);
 // The width `utf8` takes, in pixels.
 int text_width(std::string_view utf8);
+
+// The first of `forms` (the longest first) that fits in `width` pixels;
+// the last when none does, cut to the width with « … ».
+std::string fitting(std::initializer_list<std::string_view> forms, int width);
+// `utf8` broken into lines of at most `width` pixels at its spaces (a word
+// longer than the width is cut), none when the width holds no letter.
+std::vector<std::string> wrapped(std::string_view utf8, int width);
+
+// While one is alive, every text drawn on any canvas is noted with its
+// box (and forgotten when a rectangle filled over it hides it whole), so
+// that a test may check that each lies on its canvas and that no two
+// overlap.
+struct DrawnText {
+  Rect box;
+  std::string text;
+};
+class TextLog {
+ public:
+  TextLog();
+  ~TextLog();
+  TextLog(const TextLog&) = delete;
+  TextLog& operator=(const TextLog&) = delete;
+  std::vector<DrawnText> drawn;
+};
 
 }  // namespace display
 

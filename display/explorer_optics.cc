@@ -6,6 +6,7 @@
 #include "display/explorer_plot.h"
 #include "display/explorer_views.h"
 #include "model/slit_and_disc.h"
+#include "platform/words_explorer.h"
 #include "platform/words_optics.h"
 
 namespace display {
@@ -33,11 +34,20 @@ void draw_curve(Canvas& canvas, const Rect& box, const std::vector<double>& valu
 }
 
 // A vertical dotted line over the box, and its words beside it.
-void mark(Canvas& canvas, const Rect& box, int x, int row, const std::string& words,
-          std::uint32_t colour) {
+void mark(Canvas& canvas, const Rect& box, LabelPlaces& places, int x, int row,
+          std::initializer_list<std::string_view> forms, std::uint32_t colour) {
   for (int y = box.y; y < box.y + box.height; y += 3) set_pixel(canvas, x, y, colour);
-  const int width = text_width(words);
-  draw_text(canvas, x + 4 + width <= box.x + box.width ? x + 4 : x - 4 - width, row, words, colour);
+  const Rect inside{box.x + 2, box.y + 2, box.width - 4, box.height - 3};
+  if (!places.beside(canvas, inside, x, row, forms, colour))
+    places.beside(canvas, inside, x, box.y + 4, forms, colour);
+}
+
+// `lines` wrapped to `width`, one after the other.
+std::vector<std::string> wrapped_lines(std::initializer_list<std::string_view> lines, int width) {
+  std::vector<std::string> out;
+  for (const std::string_view line : lines)
+    for (std::string& piece : wrapped(line, width)) out.push_back(std::move(piece));
+  return out;
 }
 
 }  // namespace
@@ -72,7 +82,9 @@ void draw_slit_profile(Canvas& canvas, const Rect& area, const model::ExplorerPa
                        const std::vector<double>& slit, const ExplorerState& state) {
   const platform::OpticsWords::SlitProfile& said = platform::optics_words.slit_profile;
   fill_rect(canvas, area, background);
-  draw_text(canvas, area.x + letter_width, area.y, said.title, text);
+  const platform::ExplorerWords::Narrow& narrow = platform::explorer_words.narrow;
+  draw_text(canvas, area.x + letter_width, area.y,
+            fitting({said.title, narrow.slit_title}, area.width - 2 * letter_width), text);
   const Rect box = profile_box(area);
   if (box.width < 16 || box.height < 16 || !pattern.computed) return;
   draw_line(canvas, box.x, box.y + box.height, box.x + box.width - 1, box.y + box.height, axis);
@@ -94,7 +106,7 @@ void draw_slit_profile(Canvas& canvas, const Rect& area, const model::ExplorerPa
   if (slit.size() == pattern.intensity.size()) {
     draw_curve(canvas, box, across(slit), 1.0, slit_curve, true);
   } else {
-    draw_text(canvas, box.x + letter_width, box.y + box.height / 2, said.too_much, note);
+    draw_why(canvas, box, {said.too_much});
   }
   const double distance = state.setup.distance_m * 1e3;
   const double slit_zero =
@@ -103,33 +115,65 @@ void draw_slit_profile(Canvas& canvas, const Rect& area, const model::ExplorerPa
     return box.x + static_cast<int>(std::lround((mm + half) / (2 * half) * (box.width - 1)));
   };
   const int row = box.y + 4;
-  if (slit_zero <= half)
-    mark(canvas, box, column(slit_zero), row,
-         platform::fill(said.slit_zero, short_number(slit_zero)), slit_curve);
-  if (pattern.airy_radius_mm <= half)
-    mark(canvas, box, column(pattern.airy_radius_mm), row + letter_height,
-         platform::fill(said.disc_zero, short_number(pattern.airy_radius_mm)), intensity_curve);
+  LabelPlaces places;
+  if (slit_zero <= half) {
+    const std::string mm = short_number(slit_zero);
+    mark(canvas, box, places, column(slit_zero), row,
+         {platform::fill(said.slit_zero, mm), platform::fill(narrow.slit_zero, mm),
+          platform::fill(narrow.distance, mm)},
+         slit_curve);
+  }
+  if (pattern.airy_radius_mm <= half) {
+    const std::string mm = short_number(pattern.airy_radius_mm);
+    mark(canvas, box, places, column(pattern.airy_radius_mm), row + letter_height,
+         {platform::fill(said.disc_zero, mm), platform::fill(narrow.disc_zero, mm),
+          platform::fill(narrow.distance, mm)},
+         intensity_curve);
+  }
 }
 
 void draw_two_sources(Canvas& canvas, const Rect& area, const TwoSourceScene& scene,
                       const model::SourcePattern& pattern) {
   const platform::OpticsWords::TwoSources& said = platform::optics_words.two_sources;
   fill_rect(canvas, area, background);
-  draw_text(canvas, area.x + letter_width, area.y,
-            platform::fill(said.title, instrument_name(scene), target_name(scene)), text);
-  const int lines = 5;  // under the views: separation, ratio, dip, verdict, a note
-  const int top = area.y + 2 * letter_height;
-  const int height = area.height - (lines + 2) * letter_height - 4;
+  const int width = area.width - 2 * letter_width;
+  const std::vector<std::string> title =
+      wrapped(platform::fill(said.title, instrument_name(scene), target_name(scene)), width);
+  int row = area.y;
+  for (const std::string& line : title) {
+    draw_text(canvas, area.x + letter_width, row, line, text);
+    row += letter_height;
+  }
+  // The span shown, in Rayleigh separations either side of the middle.
+  const double half_span = scene.choice.separation / 2 + 1.8;
+  // The words' numbers from the profile the description says
+  // (describe_two_sources), whatever the plot's width.
+  const model::TwoSourceProfile whole = model::two_source_profile(pattern, scene.choice, 3, 301);
+  // Under the views: separation, ratio, dip, verdict and the notes, room
+  // kept for five lines at least so that the views keep their size.
+  std::vector<std::string> lines = wrapped_lines(
+      {separation_text(scene), ratio_text(scene), dip_text(whole), verdict_text(scene, whole)},
+      width);
+  const std::size_t said_lines = lines.size();
+  for (const std::string& sentence : notes_of(scene))
+    for (std::string& piece : wrapped(sentence, width)) lines.push_back(std::move(piece));
+  const int reserved = std::max(static_cast<int>(lines.size()), 5);
+  const int top = row + letter_height;
+  const int height = area.y + area.height - top - letter_height - reserved * letter_height - 8;
   const int side = std::max(0, std::min(height, area.width * 2 / 5));
   const Rect image{area.x + letter_width, top + letter_height, side, side};
   const Rect plot{image.x + side + 2 * letter_width, top + letter_height,
                   area.x + area.width - (image.x + side + 3 * letter_width), side};
   if (side < 16 || plot.width < 16) return;
-  draw_text(canvas, image.x, top, said.image_title, text);
-  draw_text(canvas, plot.x, top, said.profile_title, text);
+  draw_text(canvas, image.x, top,
+            fitting({said.image_title, platform::explorer_words.narrow.source_image_title},
+                    side + letter_width),
+            text);
+  draw_text(canvas, plot.x, top,
+            fitting({said.profile_title, platform::explorer_words.narrow.source_profile_title},
+                    plot.width),
+            text);
 
-  // The span shown, in Rayleigh separations either side of the middle.
-  const double half_span = scene.choice.separation / 2 + 1.8;
   const model::TwoSourceProfile profile =
       model::two_source_profile(pattern, scene.choice, half_span, plot.width);
   const double peak = *std::max_element(profile.sum.begin(), profile.sum.end());
@@ -155,21 +199,16 @@ void draw_two_sources(Canvas& canvas, const Rect& area, const TwoSourceScene& sc
   draw_curve(canvas, plot, profile.sum, top_value, sum_curve, false);
   if (profile.two_peaks) {
     // The trough's level, across the dip.
-    const int row = plot.y + plot.height - 1 -
-                    static_cast<int>(std::lround(profile.trough / top_value * (plot.height - 2)));
+    const int level = plot.y + plot.height - 1 -
+                      static_cast<int>(std::lround(profile.trough / top_value * (plot.height - 2)));
     const int from = plot.x + static_cast<int>((half_span - half) / (2 * half_span) * plot.width);
     const int to = plot.x + static_cast<int>((half_span + half) / (2 * half_span) * plot.width);
-    for (int x = from; x <= to; x += 2) set_pixel(canvas, x, row, cursor);
+    for (int x = from; x <= to; x += 2) set_pixel(canvas, x, level, cursor);
   }
 
-  int row = image.y + side + letter_height / 2;
-  for (const std::string& line : {separation_text(scene), ratio_text(scene), dip_text(profile),
-                                  verdict_text(scene, profile)}) {
-    draw_text(canvas, area.x + letter_width, row, line, text);
-    row += letter_height;
-  }
-  for (const std::string& line : notes_of(scene)) {
-    draw_text(canvas, area.x + letter_width, row, line, note);
+  row = image.y + side + letter_height / 2;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    draw_text(canvas, area.x + letter_width, row, lines[i], i < said_lines ? text : note);
     row += letter_height;
   }
 }

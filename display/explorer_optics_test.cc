@@ -69,5 +69,34 @@ TEST(ExplorerOptics, TheTwoSourceWordsSayTheVerdictAndTheNotes) {
   EXPECT_EQ(scene_of(model::Instrument::eye, -1, nan).diameter_mm, 2.3);
 }
 
+// Angles as a student reads them, in the screen's Latin-1: mrad, or µrad
+// when small, with a decimal comma; minutes and seconds of arc as a
+// teacher writes them, never an exponent.
+TEST(TwoSources, AnglesAreWrittenAsAStudentReadsThem) {
+  struct Row {
+    double radians;
+    const char* mrad;
+    const char* arc;
+  };
+  const double second = 1 / model::arc_seconds_per_radian;
+  const Row rows[] = {
+      {2.92e-4, "0,292\u00a0mrad", "1\u00a0min 0,2\u00a0s d'arc"},
+      {708 * second, "3,43\u00a0mrad", "11\u00a0min 48\u00a0s d'arc"},
+      {120 * second, "0,582\u00a0mrad", "2\u00a0min d'arc"},
+      {119.97 * second, "0,582\u00a0mrad", "2\u00a0min d'arc"},
+      {3.36e-6, "3,36\u00a0\u00b5rad", "0,693\u00a0s d'arc"},
+      {2.8e-7, "0,28\u00a0\u00b5rad", "0,0578\u00a0s d'arc"},
+      {0, "0\u00a0mrad", "0\u00a0s d'arc"},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(radian_text(row.radians), row.mrad) << row.radians;
+    EXPECT_EQ(arc_text(row.radians), row.arc) << row.radians;
+  }
+  // The eye at Rayleigh's separation, in the view's sentence.
+  EXPECT_EQ(separation_text(TwoSourceScene{}),
+            "\u00e9cart 1,00\u00a0\u00d7\u00a01,22\u00a0\u03bb/D = 0,292\u00a0mrad = "
+            "1\u00a0min 0,2\u00a0s d'arc");
+}
+
 }  // namespace
 }  // namespace display

@@ -5,6 +5,7 @@
 
 #include "display/explorer_optics.h"
 #include "display/explorer_plot.h"
+#include "platform/words_explorer.h"
 #include "platform/words_optics.h"
 
 namespace display {
@@ -70,6 +71,17 @@ void ExplorerPages::choose(model::Instrument instrument, int target, double diam
                            double separation, double ratio) {
   scene_ = scene_of(instrument, target, diameter_mm);
   if (scene_.target < 0) scene_.choice = model::bring_into_range(separation, ratio);
+}
+
+std::string ExplorerPages::choose_page_named(std::string_view name) {
+  for (int i = 0; i < 3; ++i)
+    if (name == page_names[i]) {
+      page_ = static_cast<ExplorerPage>(i);
+      return {};
+    }
+  page_ = ExplorerPage::pattern;
+  return platform::fill(platform::explorer_words.unknown_view, model::quoted(name),
+                        platform::explorer_words.view_names[0]);
 }
 
 const std::vector<double>& ExplorerPages::slit(const model::ExplorerPattern& pattern) {

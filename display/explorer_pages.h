@@ -18,6 +18,8 @@
 namespace display {
 
 enum class ExplorerPage { pattern, slit, two_sources };
+// The pages' names in the page's address, in that order.
+inline constexpr std::string_view page_names[] = {"explorateur", "fente", "sources"};
 
 class ExplorerPages {
  public:
@@ -33,6 +35,11 @@ class ExplorerPages {
   // address), brought into range with their notes.
   void choose(model::Instrument instrument, int target, double diameter_mm, double separation,
               double ratio);
+
+  // The page named as the page's address names it (page_names), or the
+  // explorer's own with a note when the name is none of them.
+  void choose_page(ExplorerPage page) { page_ = page; }
+  std::string choose_page_named(std::string_view name);
 
   // The page on `canvas` (rgb), the explorer's screen under it where the
   // page is built on it.

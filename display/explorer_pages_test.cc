@@ -6,6 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "display/explorer_optics.h"
+#include "display/explorer_views.h"
 
 namespace display {
 namespace {
@@ -77,6 +83,132 @@ TEST(ExplorerPages, TheTwoSourceKeysChooseTheScene) {
   for (const double expected : {2.8, 3.3, 3.8, 4.3, 4.8, 5.3, 5.8, 6.3, 6.8, 2.0}) {
     pages.key("d", false, changed);
     EXPECT_NEAR(pages.scene().diameter_mm, expected, 1e-12);
+  }
+}
+
+// Every text a view draws lies whole on its canvas and covers no other, at the
+// canvases the desktop takes for its windows (explorer_canvas_size) and
+// those the page's figures take, in canvas pixels, from a phone to a
+// projector, in set-ups that make the texts long or the marks crowd.
+TEST(ExplorerPages, EveryTextLiesOnItsCanvasAndCoversNoOther) {
+  struct Setup {
+    const char* name;
+    std::function<void(Explorer&, ExplorerPages&)> make;
+  };
+  auto state = [](std::function<void(ExplorerState&)> change) {
+    return [change](Explorer& explorer, ExplorerPages&) { explorer.change(change); };
+  };
+  auto scene = [](model::Instrument instrument, int target, double separation, double ratio) {
+    return [=](Explorer&, ExplorerPages& pages) {
+      pages.choose(instrument, target, model::preset_of(instrument).diameter, separation, ratio);
+    };
+  };
+  const double nan = std::nan("");
+  const Setup setups[] = {
+      {"the program's", [](Explorer&, ExplorerPages&) {}},
+      {"logarithmic, exposed 4096 times", state([](ExplorerState& s) {
+         s.display = DisplayMode::logarithmic;
+         s.exposure_step = exposure_most_step;
+       })},
+      {"a note, the near field", state([](ExplorerState& s) {
+         s.set_text(model::SetupQuantity::wavelength, "rouge");
+         s.setup.distance_m = 0.15;
+         s.half_width_mm = 1;
+       })},
+      {"too many phasors", state([](ExplorerState& s) {
+         s.setup = {380, 5, 0.1};
+         s.half_width_mm = 10000;
+       })},
+      {"the smallest scale", state([](ExplorerState& s) { s.half_width_mm = 0.01; })},
+      {"the dark ring beyond the field", state([](ExplorerState& s) {
+         s.setup = {780, 0.05, 100};
+         s.half_width_mm = 100;
+       })},
+      {"the marks at the field's edge", state([](ExplorerState& s) { s.half_width_mm = 70; })},
+      {"Mizar and Alcor, beyond the view", scene(model::Instrument::eye, 0, 1, 1)},
+      {"a dip by Sparrow", scene(model::Instrument::space_telescope, -1, 0.9, 1)},
+      {"two notes", scene(model::Instrument::refractor_60, -1, nan, 7)},
+  };
+  struct Size {
+    int width, height;
+  };
+  // The desktop's windows: 800 x 450 (the smallest), 1024 x 600,
+  // 1280 x 800, 1920 x 1080, 2560 x 1440 (a canvas of 1280 x 720).
+  std::vector<Size> screens;
+  for (const Size window : {Size{800, 450}, {1024, 600}, {1280, 800}, {1920, 1080}, {2560, 1440}}) {
+    const ExplorerCanvasSize size = explorer_canvas_size(window.width, window.height);
+    screens.push_back({size.width, size.height});
+  }
+  // The page's figures: a phone of 360 x 640, one of 390 x 844, a laptop
+  // of 1280 x 800, a projector of 1920 x 1080.
+  const Size rings[] = {{204, 204}, {222, 222}, {365, 365}, {560, 560}};
+  const Size profiles[] = {{304, 192}, {332, 207}, {546, 342}, {903, 565}};
+  const Size sources[] = {{516, 324}, {561, 351}, {923, 577}, {1400, 875}};
+  const Size chains[] = {{258, 258}, {280, 280}, {416, 416}};
+
+  for (const Setup& setup : setups) {
+    for (const ExplorerPage page :
+         {ExplorerPage::pattern, ExplorerPage::slit, ExplorerPage::two_sources}) {
+      Explorer explorer;
+      ExplorerPages pages;
+      bool changed = false;
+      while (pages.page() != page) pages.key("v", false, changed);
+      setup.make(explorer, pages);
+      // What one drawing wrote, checked.
+      auto check = [&](const char* what, Size size, const std::function<void(Canvas&)>& draw) {
+        SCOPED_TRACE(testing::Message() << setup.name << ", page " << static_cast<int>(page) << ", "
+                                        << what << " " << size.width << " x " << size.height);
+        Canvas canvas = canvas_for({PixelFormat::rgb, size.width, size.height});
+        TextLog log;
+        draw(canvas);
+        for (std::size_t i = 0; i < log.drawn.size(); ++i) {
+          const Rect& a = log.drawn[i].box;
+          EXPECT_TRUE(a.x >= 0 && a.y >= 0 && a.x + a.width <= size.width &&
+                      a.y + a.height <= size.height)
+              << "off the canvas: « " << log.drawn[i].text << " » at " << a.x << ", " << a.y;
+          EXPECT_EQ(log.drawn[i].text.find("\u2026"), std::string::npos)
+              << "cut: « " << log.drawn[i].text << " »";
+          for (std::size_t j = 0; j < i; ++j) {
+            const Rect& b = log.drawn[j].box;
+            EXPECT_FALSE(a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+                         b.y < a.y + a.height)
+                << "« " << log.drawn[i].text << " » covers « " << log.drawn[j].text << " »";
+          }
+        }
+      };
+      for (const Size size : screens)
+        check("the desktop's", size, [&](Canvas& canvas) { pages.draw(canvas, explorer); });
+      // The page's figures, as the page's bridge draws them.
+      if (page == ExplorerPage::two_sources) {
+        for (const Size size : sources)
+          check("the sources'", size, [&](Canvas& canvas) {
+            draw_two_sources(canvas, {0, 0, size.width, size.height}, pages.scene(),
+                             pages.source_pattern());
+          });
+        continue;
+      }
+      const model::ExplorerPattern& pattern = explorer.pattern();
+      const ExplorerState& shown = explorer.state();
+      for (const Size size : rings)
+        check("the rings'", size, [&](Canvas& canvas) {
+          draw_rings(canvas, {0, 0, size.width, size.height}, pattern, shown);
+        });
+      for (const Size size : chains)
+        check("the chain's", size, [&](Canvas& canvas) {
+          draw_cursor_chain(canvas, {0, 0, size.width, size.height}, pattern, shown,
+                            explorer.cache());
+        });
+      for (const Size size : profiles)
+        check("the profiles'", size, [&](Canvas& canvas) {
+          const Rect upper{0, 0, size.width, size.height / 2};
+          const Rect lower{0, size.height / 2, size.width, size.height - size.height / 2};
+          if (page == ExplorerPage::slit)
+            draw_slit_profile(canvas, upper, pattern, pages.slit(pattern), shown);
+          else
+            draw_profile(canvas, upper, pattern, shown, ProfileKind::amplitude);
+          draw_profile(canvas, lower, pattern, shown, ProfileKind::intensity);
+        });
+    }
   }
 }
 

@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "display/explorer_canvas.h"
 
@@ -18,10 +21,14 @@ inline constexpr std::uint32_t background = 0x000000, text = 0xC0C0C0, axis = 0x
                                outside = 0x181818, selected = 0x204060;
 
 // A profile's area: its title row, the mrad labels' row, the box, the mm
-// labels' row and the axis's name.
+// labels' row and the axes' names; an area too short for that row has the
+// names in its title row (compact).
+inline constexpr int compact_profile_below = 160;  // area height, pixels
+inline bool compact_profile(const Rect& area) { return area.height < compact_profile_below; }
 inline Rect profile_box(const Rect& area) {
   const int top = area.y + 2 * letter_height + 2;
-  const int bottom = area.y + area.height - 2 * letter_height - 2;
+  const int rows_below = compact_profile(area) ? 1 : 2;
+  const int bottom = area.y + area.height - rows_below * letter_height - 4;
   return {area.x + letter_width, top, area.width - 2 * letter_width, bottom - top};
 }
 
@@ -30,6 +37,20 @@ inline Rect rings_square(const Rect& area) {
   const int side = std::max(0, std::min(area.width, area.height - letter_height - 2));
   return {area.x + (area.width - side) / 2, area.y + letter_height + 2, side, side};
 }
+
+// Labels placed beside marks without covering one another: each goes to
+// the right of its mark, else to its left, in the first of its forms (the
+// longest first) that fits within its bounds and on no label placed before.
+struct LabelPlaces {
+  std::vector<Rect> taken;
+  bool free(const Rect& box) const;
+  bool beside(Canvas& canvas, const Rect& within, int x, int y,
+              std::initializer_list<std::string_view> forms, std::uint32_t colour);
+};
+
+// Sentences saying why nothing is drawn, wrapped and centred in the box,
+// as many lines as it holds.
+void draw_why(Canvas& canvas, const Rect& box, std::initializer_list<std::string_view> sentences);
 
 // A number with about three significant digits, the language's decimal
 // separator ("0,152", "67,1", "300").

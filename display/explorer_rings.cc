@@ -10,6 +10,7 @@
 #include "display/explorer_views.h"
 #include "platform/common/framebuffer.h"
 #include "platform/words.h"
+#include "platform/words_explorer.h"
 
 namespace display {
 
@@ -43,9 +44,14 @@ void draw_rings(Canvas& canvas, const Rect& area, const model::ExplorerPattern& 
                 const ExplorerState& state) {
   const platform::Words::Explorer& said = platform::words.explorer;
   fill_rect(canvas, area, background);
+  const platform::ExplorerWords::Narrow& narrow = platform::explorer_words.narrow;
+  const char* display = said.display_modes[static_cast<int>(state.display)];
+  const std::string exposure = model::setup_number(state.exposure(), 0);
   draw_text(canvas, area.x, area.y,
-            platform::fill(said.rings_title, said.display_modes[static_cast<int>(state.display)],
-                           model::setup_number(state.exposure(), 0)),
+            fitting({platform::fill(said.rings_title, display, exposure),
+                     platform::fill(narrow.rings_title, display, exposure),
+                     platform::fill(narrow.rings_exposure, exposure)},
+                    area.width),
             text);
   const Rect square = rings_square(area);
   if (square.width < 2) return;
@@ -90,7 +96,11 @@ void draw_rings(Canvas& canvas, const Rect& area, const model::ExplorerPattern& 
 void draw_cursor_chain(Canvas& canvas, const Rect& area, const model::ExplorerPattern& pattern,
                        const ExplorerState& state, model::SamplingCache& cache) {
   fill_rect(canvas, area, background);
-  draw_text(canvas, area.x, area.y, platform::words.explorer.chain_title, text);
+  draw_text(
+      canvas, area.x, area.y,
+      fitting({platform::words.explorer.chain_title, platform::explorer_words.narrow.chain_title},
+              area.width),
+      text);
   const Rect inner{area.x + 4, area.y + letter_height + 4, area.width - 8,
                    area.height - letter_height - 8};
   if (!pattern.computed || inner.width < 8 || inner.height < 8) return;

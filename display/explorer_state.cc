@@ -5,6 +5,7 @@
 
 #include "display/explorer_colour.h"
 #include "platform/words.h"
+#include "platform/words_explorer.h"
 
 namespace display {
 
@@ -114,6 +115,38 @@ bool ExplorerState::set_scale(double wanted) {
   const bool changed = held != half_width_mm;
   half_width_mm = held;
   return changed;
+}
+
+bool ExplorerState::set_scale_text(std::string_view text) {
+  const platform::Words::Explorer& said = platform::words.explorer;
+  const char* name = platform::explorer_words.scale;
+  const std::vector<double>& ladder = scale_ladder();
+  double wanted = 0;
+  notes.clear();
+  if (!model::read_number(text, wanted)) {
+    notes.push_back(platform::fill(said.not_a_number, name, model::quoted(text),
+                                   value_text(ExplorerControl::scale)));
+    return false;
+  }
+  const double before = half_width_mm;
+  if (wanted < ladder.front() || wanted > ladder.back()) {
+    const std::string given = std::isinf(wanted)
+                                  ? (wanted > 0 ? said.infinity : said.minus_infinity)
+                                  : model::setup_number(wanted) + "\u00a0mm";
+    half_width_mm = wanted < ladder.front() ? ladder.front() : ladder.back();
+    notes.push_back(platform::fill(
+        said.out_of_range, name, given,
+        platform::fill(said.interval,
+                       platform::fill(said.scale, model::setup_number(ladder.front())),
+                       platform::fill(said.scale, model::setup_number(ladder.back()))),
+        value_text(ExplorerControl::scale)));
+  } else {
+    // Between two of the ladder's scales, the nearer by ratio.
+    half_width_mm = *std::min_element(ladder.begin(), ladder.end(), [&](double a, double b) {
+      return std::fabs(std::log(a / wanted)) < std::fabs(std::log(b / wanted));
+    });
+  }
+  return half_width_mm != before;
 }
 
 void ExplorerState::point_at(double position_mm) {

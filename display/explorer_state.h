@@ -93,6 +93,10 @@ struct ExplorerState {
   bool set_text(model::SetupQuantity quantity, std::string_view text);
   // The scale set to a half-width (any, held to the ladder's ends).
   bool set_scale(double half_width_mm);
+  // The scale set to a half-width written as text (the page's address):
+  // the nearest of the ladder's, or its end, or unchanged when the text is
+  // no number, with a note for those two.
+  bool set_scale_text(std::string_view text);
   // The cursor to the point nearest `position_mm` (signed).
   void point_at(double position_mm);
 

@@ -7,9 +7,11 @@
 
 #include "display/explorer.h"
 #include "display/explorer_colour.h"
+#include "display/explorer_pages.h"
 #include "display/explorer_plot.h"
 #include "display/explorer_state.h"
 #include "display/explorer_views.h"
+#include "platform/words.h"
 
 namespace display {
 namespace {
@@ -141,6 +143,39 @@ TEST(ExplorerState, LimitsPresetsFitAndReset) {
   EXPECT_EQ(state.cursor, 0);
   EXPECT_FALSE(state.set_text(model::SetupQuantity::distance, "cent"));
   EXPECT_EQ(state.notes.size(), 1u);
+}
+
+// The scale and the view from the page's address, by the core's rule: the
+// nearest of the ladder's scales, its ends with a note beyond them, the
+// scale kept with a note for text that is no number; an unknown view is
+// the explorer's own, with a note.
+TEST(ExplorerState, TheAddressScaleAndViewAreBroughtIntoRange) {
+  struct Row {
+    const char* text;
+    double half_width;
+    bool noted;
+  };
+  const Row rows[] = {{"20", 20, false},    {"180", 200, false}, {" 2,6 ", 3, false},
+                      {"1e6", 10000, true}, {"-2", 0.01, true},  {"1e999", 10000, true},
+                      {"large", 300, true}, {"", 300, true},     {"0x10", 300, true}};
+  for (const Row& row : rows) {
+    ExplorerState state;
+    state.set_scale_text(row.text);
+    EXPECT_EQ(state.half_width_mm, row.half_width) << row.text;
+    EXPECT_EQ(state.notes.size(), row.noted ? 1u : 0u) << row.text;
+    if (row.noted) {
+      EXPECT_EQ(state.notes[0].rfind("\u00c9chelle\u00a0: ", 0), 0u) << state.notes[0];
+    }
+  }
+  ExplorerPages pages;
+  EXPECT_EQ(pages.choose_page_named("sources"), "");
+  EXPECT_EQ(pages.page(), ExplorerPage::two_sources);
+  EXPECT_EQ(pages.choose_page_named("fente"), "");
+  EXPECT_EQ(pages.page(), ExplorerPage::slit);
+  const std::string note = pages.choose_page_named("lune");
+  EXPECT_EQ(pages.page(), ExplorerPage::pattern);
+  EXPECT_EQ(note.rfind("Vue\u00a0: " + platform::fill(platform::words.quotation, "lune"), 0), 0u)
+      << note;
 }
 
 // Pointing on either profile or on the image puts the cursor at the point

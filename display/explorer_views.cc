@@ -6,6 +6,7 @@
 
 #include "display/explorer_plot.h"
 #include "platform/words.h"
+#include "platform/words_explorer.h"
 
 namespace display {
 
@@ -17,6 +18,44 @@ std::string short_number(double value) {
       magnitude == 0 ? 0
                      : std::clamp(2 - static_cast<int>(std::floor(std::log10(magnitude))), 0, 6);
   return model::setup_number(value, decimals);
+}
+
+bool LabelPlaces::beside(Canvas& canvas, const Rect& within, int x, int y,
+                         std::initializer_list<std::string_view> forms, std::uint32_t colour) {
+  for (const std::string_view words : forms) {
+    const int width = text_width(words);
+    for (const int left : {x + 4, x - 4 - width}) {
+      const Rect box{left, y, width, letter_height};
+      if (left < within.x || left + width > within.x + within.width || y < within.y ||
+          y + letter_height > within.y + within.height || !free(box))
+        continue;
+      // On black, under the curve drawn after them: both stay readable.
+      fill_rect(canvas, {left - 1, y, width + 2, letter_height}, background);
+      draw_text(canvas, left, y, words, colour);
+      taken.push_back(box);
+      return true;
+    }
+  }
+  return false;
+}
+
+bool LabelPlaces::free(const Rect& box) const {
+  for (const Rect& other : taken)
+    if (box.x < other.x + other.width && other.x < box.x + box.width &&
+        box.y < other.y + other.height && other.y < box.y + box.height)
+      return false;
+  return true;
+}
+
+void draw_why(Canvas& canvas, const Rect& box, std::initializer_list<std::string_view> sentences) {
+  std::vector<std::string> lines;
+  for (const std::string_view sentence : sentences)
+    for (std::string& line : wrapped(sentence, box.width - 2 * letter_width))
+      lines.push_back(std::move(line));
+  const int rows = std::min(static_cast<int>(lines.size()), (box.height - 4) / letter_height);
+  int y = box.y + std::max(2, (box.height - rows * letter_height) / 2);
+  for (int i = 0; i < rows; ++i, y += letter_height)
+    draw_text(canvas, box.x + letter_width, y, lines[static_cast<std::size_t>(i)], note);
 }
 
 }  // namespace explorer_plot
@@ -47,45 +86,58 @@ void dashed(Canvas& canvas, const Rect& box, int x, std::uint32_t colour) {
     if ((y - box.y) % 6 < 4) set_pixel(canvas, x, y, colour);
 }
 
-// `words` in the box at row `y`, beside column x: to its right, or to its
-// left where it would leave the box.
-void label_beside(Canvas& canvas, const Rect& box, int x, int y, const std::string& words,
-                  std::uint32_t colour) {
-  const int width = text_width(words);
-  const int left = x + 4 + width <= box.x + box.width ? x + 4 : std::max(box.x, x - 4 - width);
-  // On black, under the curve drawn after them: both stay readable.
-  fill_rect(canvas, {left - 1, y, width + 2, letter_height}, background);
-  draw_text(canvas, left, y, words, colour);
-}
-
 void axes(Canvas& canvas, const Rect& area, const Rect& box, const ExplorerState& state) {
   const platform::Words::Explorer& said = platform::words.explorer;
   const double half = state.half_width_mm;
   const int bottom = box.y + box.height;
   draw_line(canvas, box.x, bottom, box.x + box.width - 1, bottom, axis);
   draw_line(canvas, box.x, box.y, box.x + box.width - 1, box.y, axis);
+  // Each number under (or over) its tick, kept on the area, and left out
+  // where it would touch the one before.
+  auto number = [&](int x, int y, const std::string& label, int& free_from) {
+    const int width = text_width(label);
+    const int left = std::clamp(x - width / 2, area.x, area.x + area.width - width);
+    if (left < free_from) return;
+    draw_text(canvas, left, y, label, text);
+    free_from = left + width + letter_width / 2;
+  };
   // Millimetres below, milliradians above, each at its own round steps.
   const double mm_step = tick_step(half, 3);
+  int free_from = area.x;
   for (double v = -std::floor(half / mm_step) * mm_step; v <= half * (1 + 1e-9); v += mm_step) {
     const int x = column_of(box, half, v);
     draw_line(canvas, x, box.y + 1, x, bottom - 1, grid);
-    draw_line(canvas, x, bottom, x, bottom + 3, axis);
-    const std::string label = short_number(std::fabs(v) < mm_step * 1e-6 ? 0.0 : v);
-    draw_text(canvas, x - text_width(label) / 2, bottom + 4, label, text);
+    draw_line(canvas, x, bottom, x, bottom + 2, axis);
+    number(x, bottom + 4, short_number(std::fabs(v) < mm_step * 1e-6 ? 0.0 : v), free_from);
   }
   const double distance = state.setup.distance_m * 1e3;
   const double edge_mrad = model::angle_mrad(state.setup, half);
   const double mrad_step = tick_step(edge_mrad, 3);
+  free_from = area.x;
   for (double a = -std::floor(edge_mrad / mrad_step) * mrad_step; a <= edge_mrad * (1 + 1e-9);
        a += mrad_step) {
     const int x = column_of(box, half, distance * std::tan(a / 1e3));
-    draw_line(canvas, x, box.y - 3, x, box.y, axis);
-    const std::string label = short_number(std::fabs(a) < mrad_step * 1e-6 ? 0.0 : a);
-    draw_text(canvas, x - text_width(label) / 2, box.y - 3 - letter_height, label, text);
+    draw_line(canvas, x, box.y - 2, x, box.y, axis);
+    number(x, box.y - 2 - letter_height, short_number(std::fabs(a) < mrad_step * 1e-6 ? 0.0 : a),
+           free_from);
   }
-  draw_text(canvas, box.x, area.y + area.height - letter_height, said.position_axis, text);
-  draw_text(canvas, area.x + area.width - letter_width - text_width(said.angle_axis), area.y,
-            said.angle_axis, text);
+  if (compact_profile(area)) return;  // the names are in the title's row
+  draw_text(canvas, box.x, area.y + area.height - letter_height,
+            fitting({said.position_axis}, area.width - letter_width), text);
+}
+
+// The profile's title on the left of its row and, on the right, the
+// angle's name, or both axes' names on a compact profile.
+void title_row(Canvas& canvas, const Rect& area, std::string_view title,
+               std::string_view short_title) {
+  const platform::Words::Explorer& said = platform::words.explorer;
+  const std::string_view names =
+      compact_profile(area) ? platform::explorer_words.narrow.axes : said.angle_axis;
+  const int names_width = text_width(names);
+  const int names_x = area.x + area.width - letter_width - names_width;
+  const int room = names_x - letter_width - (area.x + letter_width);
+  draw_text(canvas, area.x + letter_width, area.y, fitting({title, short_title}, room), text);
+  if (names_x >= area.x) draw_text(canvas, names_x, area.y, names, text);
 }
 
 }  // namespace
@@ -93,18 +145,19 @@ void axes(Canvas& canvas, const Rect& area, const Rect& box, const ExplorerState
 void draw_profile(Canvas& canvas, const Rect& area, const model::ExplorerPattern& pattern,
                   const ExplorerState& state, ProfileKind kind) {
   const platform::Words::Explorer& said = platform::words.explorer;
+  const platform::ExplorerWords::Narrow& narrow = platform::explorer_words.narrow;
   fill_rect(canvas, area, background);
   const bool amplitude = kind == ProfileKind::amplitude;
-  draw_text(canvas, area.x + letter_width, area.y,
-            amplitude ? said.amplitude_title : said.intensity_title, text);
+  title_row(canvas, area, amplitude ? said.amplitude_title : said.intensity_title,
+            amplitude ? narrow.amplitude_title : narrow.intensity_title);
   const Rect box = profile_box(area);
   if (box.width < 16 || box.height < 16) return;
   axes(canvas, area, box, state);
   if (!pattern.computed) {
-    const std::string why = platform::fill(said.too_much, short_number(pattern.phasors),
-                                           short_number(model::phasor_budget));
-    draw_text(canvas, box.x + letter_width, box.y + box.height / 2 - letter_height, why, note);
-    draw_text(canvas, box.x + letter_width, box.y + box.height / 2, said.too_much_advice, note);
+    draw_why(canvas, box,
+             {platform::fill(said.too_much, short_number(pattern.phasors),
+                             short_number(model::phasor_budget)),
+              said.too_much_advice});
     return;
   }
   const double half = state.half_width_mm;
@@ -121,23 +174,41 @@ void draw_profile(Canvas& canvas, const Rect& area, const model::ExplorerPattern
   auto row_of = [&](double v) {
     return bottom - static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * (box.height - 2)));
   };
+  LabelPlaces places;
   draw_text(canvas, box.x + 2, box.y + 2, "1", text);
-  // The first dark ring found on the profile, and the theory's radius.
-  const int text_row = box.y + 2;
+  places.taken.push_back({box.x + 2, box.y + 2, letter_width, letter_height});
+  // The first dark ring found on the profile, and the theory's radius, on
+  // the box's first rows (the theory's on the first too where the box has
+  // one row only).
+  const Rect inside{box.x + 2, box.y + 2, box.width - 4, box.height - 3};
+  const int first_row = box.y + 2, second_row = first_row + letter_height;
   if (pattern.first_dark_mm > 0 && pattern.first_dark_mm <= half) {
     for (const double side : {-1.0, 1.0})
       dashed(canvas, box, column_of(box, half, side * pattern.first_dark_mm), dark_mark);
-    label_beside(canvas, box, column_of(box, half, pattern.first_dark_mm), text_row,
-                 platform::fill(said.first_dark, short_number(pattern.first_dark_mm)), dark_mark);
+    const std::string mm = short_number(pattern.first_dark_mm);
+    places.beside(canvas, inside, column_of(box, half, pattern.first_dark_mm), first_row,
+                  {platform::fill(said.first_dark, mm), platform::fill(narrow.first_dark, mm),
+                   platform::fill(narrow.distance, mm)},
+                  dark_mark);
   } else {
-    draw_text(canvas, box.x + box.width - text_width(said.no_dark) - 4, text_row, said.no_dark,
-              dark_mark);
+    const int right = box.x + box.width - 4;
+    for (const std::string_view words :
+         {std::string_view(said.no_dark), std::string_view(narrow.no_dark)}) {
+      const Rect at{right - text_width(words), first_row, text_width(words), letter_height};
+      if (at.x < inside.x || !places.free(at)) continue;
+      draw_text(canvas, at.x, at.y, words, dark_mark);
+      places.taken.push_back(at);
+      break;
+    }
   }
   if (pattern.airy_radius_mm <= half) {
     const int x = column_of(box, half, pattern.airy_radius_mm);
     for (int y = box.y; y < box.y + box.height; y += 3) set_pixel(canvas, x, y, airy_mark);
-    label_beside(canvas, box, x, text_row + letter_height,
-                 platform::fill(said.airy_mark, short_number(pattern.airy_radius_mm)), airy_mark);
+    const std::string mm = short_number(pattern.airy_radius_mm);
+    const std::string full = platform::fill(said.airy_mark, mm),
+                      alone = platform::fill(narrow.distance, mm);
+    if (!places.beside(canvas, inside, x, second_row, {full, alone}, airy_mark))
+      places.beside(canvas, inside, x, first_row, {full, alone}, airy_mark);
   }
   // The curve last, over the marks' words where they cross.
   const std::uint32_t colour = amplitude ? amplitude_curve : intensity_curve;

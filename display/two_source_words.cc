@@ -1,31 +1,23 @@
 #include "display/two_source_words.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "display/chain_words.h"
 #include "display/explorer_plot.h"
+#include "model/explorer_setup.h"
 #include "platform/words_optics.h"
 
 namespace display {
 
 namespace {
 
+using explorer_plot::short_number;
+
 constinit const platform::OpticsWords::TwoSources& words = platform::optics_words.two_sources;
 
 // The scene's separation in radians.
 double radians(const TwoSourceScene& scene) {
   return scene.choice.separation * model::rayleigh_angle(scene.diameter_mm);
-}
-
-// A small angle in radians as "2,92e-4" written the language's way.
-std::string scientific(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.2e", value);
-  std::string out = text;
-  if (const std::size_t point = out.find('.'); point != std::string::npos)
-    out.replace(point, 1, platform::words.decimal_separator);
-  return out;
 }
 
 std::string mended(model::Mended how, const platform::Pattern<1>& held,
@@ -69,12 +61,31 @@ std::string target_name(const TwoSourceScene& scene) {
   return words.targets[static_cast<int>(targets[static_cast<std::size_t>(scene.target)].target)];
 }
 
+std::string radian_text(double radians) {
+  const double mrad = radians * 1e3;
+  if (mrad >= 0.1 || mrad == 0) return platform::fill(words.milliradians, short_number(mrad));
+  return platform::fill(words.microradians, short_number(mrad * 1e3));
+}
+
+std::string arc_text(double radians) {
+  const double seconds = radians * model::arc_seconds_per_radian;
+  if (seconds < 60) return platform::fill(words.seconds, short_number(seconds));
+  // Whole minutes, and the seconds left to the tenth.
+  double minutes = std::floor(seconds / 60);
+  double rest = std::round((seconds - 60 * minutes) * 10) / 10;
+  if (rest >= 60) {
+    minutes += 1;
+    rest = 0;
+  }
+  const std::string whole = model::setup_number(minutes, 0);
+  if (rest == 0) return platform::fill(words.minutes, whole);
+  return platform::fill(words.minutes_seconds, whole, model::setup_number(rest, 1));
+}
+
 std::string separation_text(const TwoSourceScene& scene) {
   const double angle = radians(scene);
-  std::string text =
-      platform::fill(words.separation, number_text(scene.choice.separation, 2), scientific(angle),
-                     explorer_plot::short_number(angle * model::arc_minutes_per_radian),
-                     explorer_plot::short_number(angle * model::arc_seconds_per_radian));
+  std::string text = platform::fill(words.separation, number_text(scene.choice.separation, 2),
+                                    radian_text(angle), arc_text(angle));
   if (scene.target >= 0 && scene.target_separation > model::largest_separation)
     // Appended, not concatenated with a literal: g++ 12 gives a false
     // -Wrestrict over that when sanitizing.

@@ -28,9 +28,14 @@ TwoSourceScene scene_of(model::Instrument instrument, int index, double diameter
 
 std::string instrument_name(const TwoSourceScene& scene);
 std::string target_name(const TwoSourceScene& scene);
-// The separation in units of 1,22 lambda/D, radians, arc-minutes and
-// arc-seconds (at the presets' light and the scene's diameter).
+// The separation in units of 1,22 lambda/D, in mrad (µrad when small),
+// and in minutes and seconds of arc (at the presets' light and the scene's
+// diameter).
 std::string separation_text(const TwoSourceScene& scene);
+// An angle in radians as that text writes it: "0,292 mrad", "3,36 µrad";
+// "1 min 0,2 s d'arc", "2,31 s d'arc".
+std::string radian_text(double radians);
+std::string arc_text(double radians);
 std::string ratio_text(const TwoSourceScene& scene);
 std::string dip_text(const model::TwoSourceProfile& profile);
 // The verdict, and Sparrow's note when merged with a dip still seen.

@@ -38,8 +38,8 @@ std::string given(SetupQuantity quantity, double value) {
   return with_unit(quantity, value);
 }
 
-// Text given by the user, as a note quotes it: control characters as '?'
-// (a note may reach a terminal), cut after 40 bytes at a character's start.
+}  // namespace
+
 std::string quoted(std::string_view text) {
   std::string shown;
   for (const char c : text) {
@@ -52,8 +52,6 @@ std::string quoted(std::string_view text) {
   }
   return platform::fill(platform::words.quotation, shown);
 }
-
-}  // namespace
 
 QuantityRange range_of(SetupQuantity quantity) {
   switch (quantity) {
@@ -101,7 +99,7 @@ SettledValue settle(SetupQuantity quantity, double value) {
   return settled;
 }
 
-SettledValue settle_text(SetupQuantity quantity, std::string_view text) {
+bool read_number(std::string_view text, double& number) {
   std::string value(text);
   for (char& c : value)
     if (c == ',') c = '.';
@@ -114,12 +112,17 @@ SettledValue settle_text(SetupQuantity quantity, std::string_view text) {
   char* end = nullptr;
   const char* start = value.c_str();
   errno = 0;
-  const double number = plain ? std::strtod(start, &end) : 0.0;
+  number = plain ? std::strtod(start, &end) : 0.0;
   bool read = plain && end != start;
   if (read)
     for (const char* rest = end; *rest != '\0'; ++rest)
       read = read && (*rest == ' ' || *rest == '\t');
-  if (!read) {
+  return read;
+}
+
+SettledValue settle_text(SetupQuantity quantity, std::string_view text) {
+  double number = 0;
+  if (!read_number(text, number)) {
     const QuantityRange range = range_of(quantity);
     return {range.default_value,
             platform::fill(platform::words.explorer.not_a_number, name_of(quantity), quoted(text),

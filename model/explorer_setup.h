@@ -50,6 +50,13 @@ SettledValue settle(SetupQuantity quantity, double value);
 // else; text that is not a number gives the default, with a note.
 SettledValue settle_text(SetupQuantity quantity, std::string_view text);
 
+// Reads `text` as settle_text does: true, and `number` set, when it is a
+// number (an infinity when beyond the doubles).
+bool read_number(std::string_view text, double& number);
+// Text given by the user, as a note quotes it: control characters as '?'
+// (a note may reach a terminal), cut after 40 bytes at a character's start.
+std::string quoted(std::string_view text);
+
 // A set-up with each of its values settled, and the notes in the order
 // wavelength, diameter, distance.
 struct SettledSetup {

@@ -84,9 +84,18 @@ struct OpticsWords {
     // {1} the trough in % of the lower peak, {2} the dip, 100 minus that.
     Pattern<2> dip;
     const char* no_dip;
-    // {1} in units of 1,22 lambda/D, {2} radians, {3} arc-minutes, {4}
-    // arc-seconds; {1} the target beyond the view's 3, shown at 3.
-    Pattern<4> separation;
+    // {1} in units of 1,22 lambda/D, {2} the angle in mrad or µrad, {3}
+    // in minutes and seconds of arc, as below; {1} the target beyond the
+    // view's 3, shown at 3.
+    Pattern<3> separation;
+    // {1} an angle in mrad, or in µrad below 0,1 mrad.
+    Pattern<1> milliradians;
+    Pattern<1> microradians;
+    // {1} whole minutes of arc and {2} seconds, or {1} minutes alone (no
+    // seconds left), or {1} seconds alone (below a minute).
+    Pattern<2> minutes_seconds;
+    Pattern<1> minutes;
+    Pattern<1> seconds;
     Pattern<1> beyond;
     // For screen readers: {1} the title, {2} the separation, {3} the dip,
     // {4} the verdict.

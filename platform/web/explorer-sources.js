@@ -102,6 +102,13 @@ export class Sources {
     }
   }
 
+  // The view numbered `number` (as the core numbers them), as if chosen.
+  choose(number) {
+    this.view = views[number] ?? views[0];
+    for (const radio of document.querySelectorAll('input[name="vue"]')) radio.checked = radio.value === this.view;
+    this.showView();
+  }
+
   // What the worker is asked for: the view's number and the choice.
   get request() {
     return {view: views.indexOf(this.view), sources: {...this.choice}};

@@ -13,16 +13,24 @@ const largest = 2048;
 
 const canvas = (name) => document.getElementById(name);
 
-// Each shown canvas's box in device pixels, whole, at most `largest`: a
-// view's hidden figures are not drawn.
+// The core's letters, 16 of its pixels tall, at least this many CSS pixels
+// tall: on a phone of 3 device pixels a CSS pixel, each of its pixels is
+// 2 device pixels across.
+const smallestLetters = 10;
+
+// Each shown canvas's box in device pixels, whole, at most `largest`, and
+// the device pixels across each pixel the core draws, a whole number so
+// that its letters stay sharp: [width, height, scale]. A view's hidden
+// figures are not drawn.
 export function canvasSizes() {
   const sizes = {};
+  const ratio = window.devicePixelRatio || 1;
+  const scale = Math.max(1, Math.ceil(ratio * smallestLetters / 16 - 1e-9));
   for (const name of pictures) {
     const box = canvas(name).getBoundingClientRect();
     if (box.width === 0 && box.height === 0) continue;
-    const ratio = window.devicePixelRatio || 1;
     sizes[name] = [Math.max(1, Math.min(largest, Math.round(box.width * ratio))),
-                   Math.max(1, Math.min(largest, Math.round(box.height * ratio)))];
+                   Math.max(1, Math.min(largest, Math.round(box.height * ratio))), scale];
   }
   return sizes;
 }

@@ -59,14 +59,16 @@ function notes() {
   return list;
 }
 
-// Writes `texts` (by setting) into the core through its rule for text, as
-// the address gives them.
-function setTexts(texts) {
+// Writes `texts` (by setting, or the view) into the core through its rule
+// for text, as the address gives them; `more`: after others, whose notes
+// stay.
+const viewText = 6;
+function setTexts(texts, more = false) {
   Object.entries(texts).forEach(([name, value], index) => {
     const bytes = new TextEncoder().encode(value + '\0');
     const at = core._malloc(bytes.length);
     core.HEAPU8.set(bytes, at);
-    core._explorer_set_text(settingNumbers[name], at, index);
+    core._explorer_set_text(name === 'view' ? viewText : settingNumbers[name], at, more || index > 0 ? 1 : 0);
     core._free(at);
   });
 }
@@ -116,12 +118,15 @@ async function start(query) {
   const sources = readSources();
   sourceSteps = sources.steps;
   const defaults = settingsHeld();
-  setTexts(query);
-  // A link's set-up is shown at the scale that fits it.
-  if (Object.keys(query).length > 0) core._explorer_act(actions.fit);
+  const {scale, view, ...setup} = query;
+  setTexts(setup);
+  // A link's set-up is shown at the scale that fits it, or at its own.
+  if (Object.keys(setup).length > 0) core._explorer_act(actions.fit);
+  const more = Object.keys(setup).length > 0;
+  setTexts({...(scale === undefined ? {} : {scale}), ...(view === undefined ? {} : {view})}, more);
   shown = settingsHeld();
   self.postMessage({type: 'ready', tables, ...sources, scales: tables.scale.texts, settings: shown, defaults,
-                    said: settingTexts(), notes: notes()});
+                    said: settingTexts(), notes: notes(), view: core._explorer_page()});
 }
 
 // Brings the core to the request's settings: a reset first, then the
@@ -140,7 +145,7 @@ function apply(request) {
   applySources(request);
   if (request.cursor) {
     const {view, x, y, width, height} = request.cursor;
-    core._explorer_point(viewNumbers[view], x, y, width, height);
+    core._explorer_point(viewNumbers[view], x, y, width, height, request.sizes[view]?.[2] ?? 1);
   }
   shown = settingsHeld();
 }
@@ -152,8 +157,8 @@ async function render(request, coarse) {
   const started = performance.now();
   const pictures = {};
   for (const [name, size] of Object.entries(request.sizes)) {
-    const [width, height] = coarse ? size.map((pixels) => Math.ceil(pixels / 2)) : size;
-    const at = core._explorer_render(viewNumbers[name], width, height, coarse ? 1 : 0);
+    const [width, height, scale] = coarse ? size.map((pixels) => Math.ceil(pixels / 2)) : size;
+    const at = core._explorer_render(viewNumbers[name], width, height, coarse ? 1 : 0, scale);
     pictures[name] = new ImageData(new Uint8ClampedArray(core.HEAPU8.subarray(at, at + width * height * 4)),
                                    width, height);
   }
@@ -162,13 +167,16 @@ async function render(request, coarse) {
   // The set-up's values as the core holds them, which the address keeps.
   const held = {};
   for (const name of ['wavelength', 'diameter', 'distance']) held[name] = core._explorer_settings(settingNumbers[name]);
+  // And the view and the scale, which the address keeps too.
+  const address = {...held, scale: core._explorer_settings(settingNumbers.scale), view: request.view};
   const said = settingTexts();
   const bitmaps = {};
   for (const [name, image] of Object.entries(pictures)) bitmaps[name] = await createImageBitmap(image);
   const sources = request.view === 2 ? sourcesSaid() : null;
   const took = performance.now() - started;
   self.postMessage({type: 'frame', sequence: request.sequence, action: request.action, coarse, took,
-                    settings: shown, said, held, pictures: bitmaps, texts, sources}, Object.values(bitmaps));
+                    settings: shown, said, held, address, pictures: bitmaps, texts, sources},
+                   Object.values(bitmaps));
 }
 
 function handle(message) {

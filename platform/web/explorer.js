@@ -6,7 +6,7 @@ import {readAddress, writeAddress} from './explorer-address.js';
 import {Controls} from './explorer-controls.js';
 import {forgetFiles, offerFiles, wantFile} from './explorer-data.js';
 import {Engine} from './explorer-engine.js';
-import {Sources} from './explorer-sources.js';
+import {Sources, views} from './explorer-sources.js';
 import {Cursor, canvasSizes, paint} from './explorer-views.js';
 import {registerServiceWorker} from './offline.js';
 import {words} from './words.js';
@@ -70,6 +70,7 @@ function ready(description) {
     ask(what);
   });
   sources.listen();
+  sources.choose(description.view);
   cursor.listen();
   showNotes(description.notes);
   explorer.state = 'ready';
@@ -117,7 +118,10 @@ function frame(message) {
       forgetFiles();
     }
     const address = {};
-    for (const [name, value] of Object.entries(message.held)) address[name] = String(value);
+    for (const [name, value] of Object.entries(message.address)) {
+      address[name] = name === 'view' ? views[value] : String(value);
+    }
+    explorer.address = address;
     element('share').href = 'explorer.html' + writeAddress(address);
   });
 }

@@ -149,9 +149,10 @@ EMSCRIPTEN_KEEPALIVE const char* explorer_setting_text(int setting) {
 }
 
 // The user's change: a setting to a value (a slider's step), or one of the
-// set-up's quantities (0 to 2) to a text (the address's), by the core's
-// rules; the notes say what was brought into range. Each change starts the
-// notes anew, but the address's texts are set together: `more` adds them.
+// set-up's quantities (0 to 2), the scale (3) or the view (6) to a text
+// (the address's), by the core's rules; the notes say what was brought
+// into range. Each change starts the notes anew, but the address's texts
+// are set together: `more` adds them.
 EMSCRIPTEN_KEEPALIVE void explorer_set(int setting, double value) {
   session().notes.clear();
   web_explorer::set_value(session().state, static_cast<Setting>(setting), value);
@@ -159,8 +160,14 @@ EMSCRIPTEN_KEEPALIVE void explorer_set(int setting, double value) {
 }
 EMSCRIPTEN_KEEPALIVE void explorer_set_text(int quantity, const char* text, int more) {
   if (more == 0) session().notes.clear();
-  if (quantity < 0 || quantity > 2) return;
-  session().state.set_text(static_cast<model::SetupQuantity>(quantity), text);
+  if (quantity == static_cast<int>(Setting::scale)) {
+    session().state.set_scale_text(text);
+  } else if (quantity == web_explorer::view_setting) {
+    if (std::string note = web_explorer::choose_view_named(text); !note.empty())
+      session().state.notes.push_back(std::move(note));
+  } else if (quantity >= 0 && quantity <= 2) {
+    session().state.set_text(static_cast<model::SetupQuantity>(quantity), text);
+  }
   keep_notes();
 }
 
@@ -178,8 +185,11 @@ EMSCRIPTEN_KEEPALIVE const char* explorer_note(int index) {
 }
 
 // The cursor to the screen position under pixel (x, y) of a view's canvas
-// of `width` x `height`; nothing off the profiles and the rings.
-EMSCRIPTEN_KEEPALIVE void explorer_point(int view, int x, int y, int width, int height) {
+// of `width` x `height`, drawn at `scale` (as explorer_render); nothing off
+// the profiles and the rings.
+EMSCRIPTEN_KEEPALIVE void explorer_point(int view, int x, int y, int width, int height, int scale) {
+  scale = std::max(scale, 1);
+  x /= scale, y /= scale, width /= scale, height /= scale;
   display::ExplorerState& state = session().state;
   double mm = 0;
   bool over = false;
@@ -198,10 +208,14 @@ EMSCRIPTEN_KEEPALIVE void explorer_point(int view, int x, int y, int width, int 
 }
 
 // View `view` on a canvas of `width` x `height`, coarse or fine: RGBA, row
-// by row from the top left. The texts below then describe the same
-// pictures.
-EMSCRIPTEN_KEEPALIVE const std::uint8_t* explorer_render(int view, int width, int height,
-                                                         int coarse) {
+// by row from the top left, each pixel of the view a square of `scale`
+// canvas pixels (so that its letters are as large as the page wants them;
+// a strip narrower than a square at the right and the bottom stays black).
+// The texts below then describe the same pictures.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* explorer_render(int view, int out_width, int out_height,
+                                                         int coarse, int scale) {
+  scale = std::max(scale, 1);
+  const int width = std::max(out_width / scale, 1), height = std::max(out_height / scale, 1);
   Session& s = session();
   s.coarse = coarse != 0;
   const model::ExplorerPattern& pattern = shown_pattern();
@@ -226,14 +240,18 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* explorer_render(int view, int width, in
       break;
     case ViewNumber::sources: web_explorer::draw_sources(canvas); break;
   }
-  s.pixels.resize(canvas.rgb.size() * 4);
-  for (std::size_t i = 0; i < canvas.rgb.size(); ++i) {
-    const std::uint32_t rgb = canvas.rgb[i];
-    s.pixels[4 * i] = static_cast<std::uint8_t>(rgb >> 16);
-    s.pixels[4 * i + 1] = static_cast<std::uint8_t>(rgb >> 8);
-    s.pixels[4 * i + 2] = static_cast<std::uint8_t>(rgb);
-    s.pixels[4 * i + 3] = 255;
-  }
+  s.pixels.assign(static_cast<std::size_t>(out_width) * static_cast<std::size_t>(out_height) * 4,
+                  0);
+  for (int y = 0; y < out_height; ++y)
+    for (int x = 0; x < out_width; ++x) {
+      const std::size_t i = (static_cast<std::size_t>(y) * out_width + x) * 4;
+      s.pixels[i + 3] = 255;
+      if (x / scale >= width || y / scale >= height) continue;
+      const std::uint32_t rgb = canvas.rgb[static_cast<std::size_t>(y / scale) * width + x / scale];
+      s.pixels[i] = static_cast<std::uint8_t>(rgb >> 16);
+      s.pixels[i + 1] = static_cast<std::uint8_t>(rgb >> 8);
+      s.pixels[i + 2] = static_cast<std::uint8_t>(rgb);
+    }
   return s.pixels.data();
 }
 

@@ -64,6 +64,10 @@ namespace web_explorer {
 
 bool slit_shown() { return views().pages.page() == display::ExplorerPage::slit; }
 
+std::string choose_view_named(std::string_view name) {
+  return views().pages.choose_page_named(name);
+}
+
 void draw_slit(display::Canvas& canvas, const display::Rect& area,
                const model::ExplorerPattern& pattern, const display::ExplorerState& state) {
   display::ExplorerPages& pages = views().pages;
@@ -89,6 +93,9 @@ EMSCRIPTEN_KEEPALIVE void explorer_view(int view) {
     pages.key("v", false, changed);
   }
 }
+
+// The view shown, as explorer_view numbers it.
+EMSCRIPTEN_KEEPALIVE int explorer_page() { return static_cast<int>(views().pages.page()); }
 
 // The two sources' sliders (0 separation, 1 ratio): their steps' values.
 EMSCRIPTEN_KEEPALIVE int explorer_sources_steps(int table) {

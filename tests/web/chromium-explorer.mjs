@@ -16,25 +16,38 @@ export {cases};
 const openExplorer = (query = '', options) => open(options, `/explorer.html${query}`);
 
 // What the address gives, and what the page must show: the values kept
-// (nm, mm, m) and the quantities that have a note. The ranges are
-// 380–780 nm, 0,05–5 mm and 0,1–100 m; the default is 550 nm, 1 mm, 100 m.
+// (nm, mm, m), the scale (the half-width in mm) and the view, and the
+// quantities that have a note (3 the scale, 4 the view). The ranges are
+// 380–780 nm, 0,05–5 mm, 0,1–100 m and ± 0,01 to ± 10 000 mm; the default
+// is 550 nm, 1 mm, 100 m, ± 300 mm, the explorer's own view; a set-up
+// without a scale is shown at the one that fits it.
 const addresses = [
-  {query: '?longueur-onde=633&diametre=0,5&distance=10', kept: [633, 0.5, 10], noted: []},
-  {query: '?longueur-onde=NaN&diametre=trou&distance=', kept: [550, 1, 100], noted: [0, 1, 2]},
-  {query: '?longueur-onde=1e999&diametre=-1e999&distance=0', kept: [780, 0.05, 0.1], noted: [0, 1, 2]},
-  {query: '?longueur-onde=Infinity&diametre=-inf&distance=1e9', kept: [550, 1, 100], noted: [0, 1, 2]},
-  {query: '?longueur-onde=200&diametre=50&distance=-3', kept: [380, 5, 0.1], noted: [0, 1, 2]},
-  {query: '?diametre=0.07', kept: [550, 0.07, 100], noted: []},
+  {query: '?longueur-onde=633&diametre=0,5&distance=10', kept: [633, 0.5, 10, 100, 'explorateur'], noted: []},
+  {query: '?longueur-onde=NaN&diametre=trou&distance=', kept: [550, 1, 100, 300, 'explorateur'], noted: [0, 1, 2]},
+  {query: '?longueur-onde=1e999&diametre=-1e999&distance=0', kept: [780, 0.05, 0.1, 10, 'explorateur'],
+   noted: [0, 1, 2]},
+  {query: '?longueur-onde=Infinity&diametre=-inf&distance=1e9', kept: [550, 1, 100, 300, 'explorateur'],
+   noted: [0, 1, 2]},
+  {query: '?longueur-onde=200&diametre=50&distance=-3', kept: [380, 5, 0.1, 5, 'explorateur'], noted: [0, 1, 2]},
+  {query: '?diametre=0.07', kept: [550, 0.07, 100, 5000, 'explorateur'], noted: []},
+  {query: '?longueur-onde=633&echelle=20&vue=fente', kept: [633, 1, 100, 20, 'fente'], noted: []},
+  {query: '?echelle=180&vue=sources', kept: [550, 1, 100, 200, 'sources'], noted: []},
+  {query: '?echelle=1e6&vue=lune', kept: [550, 1, 100, 10000, 'explorateur'], noted: [3, 4]},
+  {query: '?echelle=-2&vue=', kept: [550, 1, 100, 0.01, 'explorateur'], noted: [3, 4]},
+  {query: '?diametre=0,5&echelle=large', kept: [550, 0.5, 100, 1000, 'explorateur'], noted: [3]},
 ];
-const quantities = ['Longueur d\u2019onde|Longueur d\'onde', 'Diamètre', 'Distance'];
+const quantities = ['Longueur d\u2019onde|Longueur d\'onde', 'Diamètre', 'Distance', 'Échelle', 'Vue'];
+const addressNames = ['longueur-onde', 'diametre', 'distance', 'echelle', 'vue'];
 
 test('the address\'s values are brought into range by the core, with a French note, never an error', async () => {
   for (const {query, kept, noted} of addresses) {
     const {page, errors, context} = await openExplorer(query);
     const seen = await settled(page);
     assert.equal(seen.state, 'ready', `${query}: the page failed`);
-    const [wavelength, diameter, distance] = kept;
+    const [wavelength, diameter, distance, scale, view] = kept;
     assert.deepEqual(seen.held, {wavelength, diameter, distance}, query);
+    assert.equal(await page.evaluate(() => window.explorer.address.scale), String(scale), query);
+    assert.equal(await page.locator(`input[name="vue"][value="${view}"]`).isChecked(), true, query);
     assert.equal(seen.notes.length, noted.length, `${query}: ${seen.note}`);
     assert.equal(seen.noteShown, noted.length > 0, query);
     noted.forEach((quantity, i) => {
@@ -42,12 +55,12 @@ test('the address\'s values are brought into range by the core, with a French no
     });
     // French typography, and the pictures drawn all the same.
     assert.doesNotMatch(seen.note, / [:;!?»]|« /, seen.note);
-    assert.notEqual(seen.rings, seen.chain);
-    // The address says the set-up kept, soon.
-    await page.waitForFunction((values) => {
+    assert.notEqual(view === 'sources' ? seen.sources : seen.rings, seen.chain);
+    // The address says the set-up, the scale and the view kept, soon.
+    await page.waitForFunction(([values, names]) => {
       const address = new URLSearchParams(location.search);
-      return ['longueur-onde', 'diametre', 'distance'].every((name, i) => Number(address.get(name)) === values[i]);
-    }, kept, {timeout: 5000});
+      return names.every((name, i) => address.get(name) === String(values[i]));
+    }, [kept, addressNames], {timeout: 5000});
     assert.deepEqual(errors, [], query);
     await context.close();
   }

@@ -33,7 +33,7 @@ test('the slit beside the disc: chosen in the chain\'s panel, its angle by the s
   const atOne = await slitText(page);
   assert.equal(await page.locator('#slit-angle').getAttribute('aria-valuetext'), atOne);
   assert.equal(await page.locator('#slit-view [aria-live], #slit-view output').count(), 0);
-  assert.match(atOne, new RegExp(`^Angle 1,00 λ/a\\. Fente${nbsp}: la chaîne se referme`));
+  assert.match(atOne, new RegExp(`^Angle 1,00${nbsp}λ/a\\. Fente${nbsp}: la chaîne se referme`));
   assert.match(atOne, new RegExp(`Disque${nbsp}: la chaîne reste ouverte .*18,2${nbsp}%`));
   for (let i = 0; i < 22; ++i) await page.keyboard.press('ArrowRight');
   assert.match(await slitText(page), new RegExp(`Disque${nbsp}: la chaîne se referme`));
