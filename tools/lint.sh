@@ -32,11 +32,13 @@ check_tidy() {
     grep -v -e '_test\.cc$' -e '^platform/sdl/window_icon\.cc$' |
     grep -Fx -f <(sed -n 's|^ *"file": "'"$PWD"'/\(.*\)",\{0,1\}$|\1|p' build/tooling/compile_commands.json))
   # Each source as the program builds it: the tests' mutants compile some of
-  # the same files against a broken header, which clang-tidy could pick.
+  # the same files against a broken header, and the test program with g++'s
+  # precompiled header, either of which clang-tidy could pick.
   mkdir -p build/tooling/tidy
   python3 -c 'import json, sys
 entries = json.load(open(sys.argv[1]))
-json.dump([e for e in entries if "/mutants/" not in e["command"]], open(sys.argv[2], "w"))' \
+json.dump([e for e in entries if "/mutants/" not in e["command"] and "cmake_pch" not in e["command"]],
+          open(sys.argv[2], "w"))' \
     build/tooling/compile_commands.json build/tooling/tidy/compile_commands.json
   echo "clang-tidy: ${#files[@]} files"
   printf '%s\n' "${files[@]}" | xargs -r -P "$jobs" -n 4 clang-tidy -p build/tooling/tidy --quiet 2>/dev/null
