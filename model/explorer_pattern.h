@@ -29,6 +29,11 @@ namespace model {
 
 // The largest phase step between neighbouring samples, in units of pi.
 inline constexpr double phase_step_of_pi = 1.0 / 20;
+// The same for a preview, a first picture that the exact one replaces: four
+// times coarser, a sixteenth of the phasors a point (the midpoint rule's
+// error on a band near 2 %, the rings and the dark centre of a near field
+// already in their places).
+inline constexpr double preview_step_of_pi = 4 * phase_step_of_pi;
 // At least this many rings, so that the rounding of the rings' sample
 // counts (a ring of radius r has round(pi r / h) samples, not pi r / h)
 // weighs less than 1e-3 in the sums: measured against the Airy pattern,
@@ -40,10 +45,12 @@ inline constexpr double phasor_budget = 24e6;
 // The profile's points by default, 0 to the half-width.
 inline constexpr int default_points = 201;
 
-// The rings a point `position_mm` from the axis needs: the pi/20 rule above,
-// at least fewest_rings, taken up the ladder 64 x 2^(k/4) so that nearby
-// points and nearby set-ups share their sampling.
-int rings_needed(const ExplorerSetup& setup, double position_mm);
+// The rings a point `position_mm` from the axis needs: the rule above for a
+// phase step of `step_of_pi` (pi/20, or a preview's), at least fewest_rings,
+// taken up the ladder 32 x 2^(k/4) so that nearby points and nearby set-ups
+// share their sampling.
+int rings_needed(const ExplorerSetup& setup, double position_mm,
+                 double step_of_pi = phase_step_of_pi);
 
 // The program's set-up (optical_setup.h, lengths in mm) for the explorer's
 // values, its aperture sampled on `rings` midpoint rings.
@@ -84,6 +91,8 @@ struct PatternRequest {
   ExplorerSetup setup;          // settled (explorer_setup.h)
   double half_width_mm = 300;   // the points lie from 0 to this, evenly
   int points = default_points;  // at least 2
+  bool preview = false;         // sampled for preview_step_of_pi, not exact
+  friend bool operator==(const PatternRequest&, const PatternRequest&) = default;
 };
 
 struct ExplorerPattern {
@@ -112,6 +121,22 @@ struct ExplorerPattern {
 ExplorerPattern compute_pattern(const PatternRequest& request, SamplingCache& cache,
                                 const ParallelFor& parallel = {});
 ExplorerPattern compute_pattern(const PatternRequest& request);
+
+// compute_pattern in three parts, for a platform that sums the points
+// elsewhere (the page's workers) and gathers their amplitudes: the points,
+// their rings and the phasors, nothing summed (computed says whether the
+// sums are within the budget); the amplitudes of points first to end - 1;
+// and, once every amplitude is in, the intensities and the first dark ring.
+// The three give compute_pattern's pattern to the bit.
+ExplorerPattern plan_pattern(const PatternRequest& request);
+std::vector<double> sum_points(const ExplorerPattern& plan, int first, int end,
+                               SamplingCache& cache);
+void finish_pattern(ExplorerPattern& pattern, SamplingCache& cache);
+
+// Where to cut a planned pattern's points into `parts` runs of about the
+// same phasors (a far point needs more rings than a near one): parts + 1
+// indices from 0 to the points, never decreasing.
+std::vector<int> balanced_runs(const ExplorerPattern& plan, int parts);
 
 // The angle in mrad at which a screen position (mm) is seen from the
 // aperture's centre.
