@@ -81,9 +81,22 @@ OpticalSetup SamplingCache::scaled(const OpticalSetup& unit, double diameter) {
   return s;
 }
 
-void SamplingCache::make_room(std::size_t count) {
-  if (made_.size() + count > most_kept) made_.clear();
+namespace {
+
+template <typename Map>
+std::size_t samples_in(const Map& kept) {
+  std::size_t samples = 0;
+  for (const auto& [key, setup] : kept) samples += setup->samples.sample_x.size();
+  return samples;
 }
+
+}  // namespace
+
+void SamplingCache::make_room(std::size_t count) {
+  if (made_.size() + count > most_kept || samples_in(made_) > most_samples_kept) made_.clear();
+}
+
+std::size_t SamplingCache::samples_kept() const { return samples_in(units_) + samples_in(made_); }
 
 const OpticalSetup& SamplingCache::setup_for(const ExplorerSetup& setup, int rings) {
   const std::pair<double, int> key{setup.diameter_mm, rings};
@@ -105,6 +118,11 @@ void SamplingCache::prepare(const ExplorerSetup& setup, std::vector<int> rings,
                             const ParallelFor& parallel) {
   std::sort(rings.begin(), rings.end());
   rings.erase(std::unique(rings.begin(), rings.end()), rings.end());
+  if (samples_in(units_) > most_samples_kept) {
+    std::erase_if(units_, [&](const auto& unit) {
+      return !std::binary_search(rings.begin(), rings.end(), unit.first);
+    });
+  }
   std::erase_if(rings, [&](int r) { return units_.count(r) != 0; });
   std::vector<std::unique_ptr<OpticalSetup>> made(rings.size());
   run(parallel, static_cast<int>(rings.size()), [&](int i) {

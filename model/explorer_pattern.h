@@ -39,9 +39,11 @@ inline constexpr double preview_step_of_pi = 4 * phase_step_of_pi;
 // weighs less than 1e-3 in the sums: measured against the Airy pattern,
 // 16 rings leave 1.2e-3 of the centre's intensity, 32 leave 3e-4.
 inline constexpr int fewest_rings = 32;
-// The most phasors one profile may sum (points times samples): about a
-// tenth of a second on one core of a desktop processor.
-inline constexpr double phasor_budget = 24e6;
+// The most phasors one profile may sum (points times samples): half a
+// second on one core of a desktop processor, a tenth on the desktop's
+// threads, a third of a second on the page's eight helpers, whose preview
+// comes first; enough for a Fresnel number of 6 through a 2 mm hole.
+inline constexpr double phasor_budget = 100e6;
 // The profile's points by default, 0 to the half-width.
 inline constexpr int default_points = 201;
 
@@ -72,11 +74,20 @@ class SamplingCache {
   // the next make_room.
   const OpticalSetup& setup_for(const ExplorerSetup& setup, int rings);
   // Before a pattern takes `count` samplings: a few dozen are kept for a
-  // session's diameters; past that they are dropped (and scaled again when
-  // asked), never while a pattern holds them.
+  // session's diameters; past that, or past most_samples_kept samples, they
+  // are dropped (and scaled again when asked), never while a pattern holds
+  // them.
   void make_room(std::size_t count);
-  // Makes the unit samplings of `rings` not yet made, in parallel.
+  // Makes the unit samplings of `rings` not yet made, in parallel; past
+  // most_samples_kept samples, the unit samplings of other rings are
+  // dropped first (and made again when asked).
   void prepare(const ExplorerSetup& setup, std::vector<int> rings, const ParallelFor& parallel);
+  // The samples kept, unit and scaled: 16 bytes each.
+  std::size_t samples_kept() const;
+
+  // About 64 MB of each kind, so that a session in the deep near field
+  // keeps a worker's memory within a few hundred MB (the page runs several).
+  static constexpr std::size_t most_samples_kept = 4'000'000;
 
  private:
   static constexpr std::size_t most_kept = 48;

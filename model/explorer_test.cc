@@ -250,5 +250,25 @@ TEST(ExplorerPattern, ACacheOverManyDiametersGivesWhatAFreshOneGives) {
   }
 }
 
+// Over a drag through the deep near field (F from 3 to 6 through a 2 mm
+// hole, by the hole's steps), the cache keeps its samples within its
+// bound, beyond what one pattern holds, and still gives a fresh cache's
+// profile.
+TEST(ExplorerPattern, ACacheInTheNearFieldKeepsItsMemoryBounded) {
+  SamplingCache session;
+  std::size_t most = 0;
+  for (int step = 0; step <= 24; ++step) {
+    const PatternRequest request{{500, 1.4 + 0.035 * step, 0.33}, 2, 3};
+    ASSERT_TRUE(compute_pattern(request, session).computed);
+    most = std::max(most, session.samples_kept());
+  }
+  const PatternRequest last{{500, 1.4 + 0.035 * 24, 0.33}, 2, 3};
+  SamplingCache fresh;
+  const ExplorerPattern alone = compute_pattern(last, fresh);
+  EXPECT_EQ(compute_pattern(last, session).amplitude, alone.amplitude);
+  const std::size_t one = fresh.samples_kept();
+  EXPECT_LE(most, 2 * SamplingCache::most_samples_kept + 2 * one);
+}
+
 }  // namespace
 }  // namespace model

@@ -14,7 +14,8 @@ import {words} from './words.js';
 const element = (id) => document.getElementById(id);
 
 // What the tests and the benchmark read: the latencies from an input to
-// its picture, the frames painted, the state shown.
+// its first picture and to its fine one, the frames painted, the state
+// shown.
 const explorer = {
   state: 'starting', frames: 0, coarseFrames: 0, settings: null, held: null, texts: null, notes: [],
   workerTimes: [],  // ms each fine frame painted took its worker
@@ -47,6 +48,8 @@ function fail(what) {
 
 const engine = new Engine({ready, frame, data: offerFiles, failed: fail});
 explorer.latencies = engine.latencies;
+explorer.fineLatencies = engine.fineLatencies;
+explorer.sumTimes = engine.sumTimes;
 const cursor = new Cursor(() => ask('cursor'));
 
 // Asks the worker for the settings shown by the controls, with `what`, the
@@ -91,7 +94,7 @@ function frame(message) {
   requestAnimationFrame(() => {
     const started = performance.now();
     paint(message);
-    engine.painted(message.sequence);
+    engine.painted(message.sequence, message.coarse);
     explorer.frames += 1;
     if (message.coarse) explorer.coarseFrames += 1;
     explorer.settings = message.settings;
