@@ -90,8 +90,19 @@ function showNotes(notes) {
   explorer.notes = notes;
 }
 
-function frame(message) {
+// The newest frame not yet painted: frames that come faster than the
+// screen shows them are dropped but the last, so that an animation frame
+// paints one picture at most.
+let waiting = null;
+
+function frame(arrived) {
+  const scheduled = waiting !== null;
+  if (scheduled) for (const bitmap of Object.values(waiting.pictures)) bitmap.close();
+  waiting = arrived;
+  if (scheduled) return;
   requestAnimationFrame(() => {
+    const message = waiting;
+    waiting = null;
     const started = performance.now();
     paint(message);
     engine.painted(message.sequence, message.coarse);
