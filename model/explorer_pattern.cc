@@ -142,14 +142,18 @@ ExplorerPattern plan_pattern(const PatternRequest& request) {
   pattern.airy_radius_mm =
       airy_factor * wavelength_mm(setup) * distance_mm(setup) / setup.diameter_mm;
   pattern.fresnel_number = radius * radius / (wavelength_mm(setup) * distance_mm(setup));
+  double exact = 0;  // the phasors of the exact pattern, which a preview stands for
   for (int i = 0; i < points; ++i) {
     const double position = request.half_width_mm * i / (points - 1);
     pattern.position_mm.push_back(position);
     pattern.rings.push_back(rings_needed(setup, position, step_of(request)));
     pattern.phasors += samples_of(pattern.rings.back());
+    exact += samples_of(request.preview ? rings_needed(setup, position) : pattern.rings.back());
   }
   pattern.most_samples = std::llround(samples_of(pattern.rings.back()));
-  if (pattern.phasors > phasor_budget) {
+  // No preview of what will not be computed: it says what was refused.
+  if (exact > phasor_budget) {
+    pattern.phasors = exact;
     pattern.position_mm.clear();
     pattern.rings.clear();
     return pattern;

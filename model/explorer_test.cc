@@ -232,6 +232,13 @@ TEST(ExplorerPattern, APreviewIsCheapAndShowsThePattern) {
   }
   PatternRequest near{{500, 1, 0.25}, 1, 21, true};
   EXPECT_LT(compute_pattern(near).intensity.front(), 1e-3) << "the dark centre at F = 2";
+  // Nearer, the exact profile is beyond the budget: no preview of it either,
+  // and the same phasors said.
+  const PatternRequest refused{{500, 2, 0.3}, 2, default_points};
+  PatternRequest beyond = refused;
+  beyond.preview = true;
+  EXPECT_FALSE(compute_pattern(beyond).computed);
+  EXPECT_EQ(compute_pattern(beyond).phasors, compute_pattern(refused).phasors);
 }
 
 // One cache over a session's many diameters (a drag across the slider)
