@@ -45,12 +45,13 @@ async function keyLatencies(page) {
     await page.keyboard.press(i % 4 < 2 ? 'ArrowRight' : 'ArrowLeft');
     await settled(page);
   }
-  return page.evaluate(() => [window.explorer.latencies.slice(), window.explorer.fineLatencies?.slice() ?? []]);
+  return page.evaluate(() => [window.explorer.latencies.slice(), window.explorer.fineLatencies.slice()]);
 }
 
-// A drag over a fifth of the distance's slider from the set-up, a move
-// every 16 ms: the page's long tasks that began meanwhile (not those of
-// this script's own calls into the page after it), and the latencies.
+// A drag over a fifth of the distance's slider from the set-up, farther
+// (nearer from the program's 100 m, the slider's end), a move every 16 ms:
+// the page's long tasks that began meanwhile (not those of this script's
+// own calls into the page after it), and the latencies.
 async function dragged(page) {
   const thumb = await page.evaluate(() => {
     window.longTasks = [];
@@ -61,7 +62,7 @@ async function dragged(page) {
     return Number(input.value) / Number(input.max);
   });
   const from = await page.evaluate(() => performance.now());
-  await drag(page, '#distance', {from: thumb, to: Math.min(1, thumb + 0.2), moves: 60});
+  await drag(page, '#distance', {from: thumb, to: thumb > 0.8 ? thumb - 0.2 : thumb + 0.2, moves: 60});
   const to = await page.evaluate(() => performance.now());
   await settled(page);
   return page.evaluate(([began, ended]) => ({
