@@ -65,7 +65,7 @@ export class Engine {
     this.handlers = handlers;
     this.sequence = 0;  // the number of the latest wish
     this.painting = {sequence: 0, coarse: false};  // the newest frame taken
-    this.fineTime = 0;  // ms the last fine frame took its worker
+    this.fineTime = 0;  // ms the last fine frame that made its sums took its worker
     this.sumTimes = [];  // ms each fine frame's sums took the helpers, together
     this.asked = [];  // [sequence, time] of each wish not yet painted
     this.latencies = [];  // ms from a wish to its first picture painted
@@ -130,10 +130,10 @@ export class Engine {
         if (fromFine) this.handlers.ready(message);
         break;
       case 'frame': {
-        if (!message.coarse) {
-          this.fineTime = message.took;
-          this.sumTimes.push(message.summed);
-        }
+        // A frame of a profile already made (a move of the cursor) says
+        // nothing of what the next set-up will cost.
+        if (!message.coarse && message.summed > 0) this.fineTime = message.took;
+        if (!message.coarse) this.sumTimes.push(message.summed);
         // Never an older picture over a newer one, nor a coarse one over the
         // fine one of the same wish.
         const newest = this.painting;

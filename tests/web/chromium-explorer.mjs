@@ -159,9 +159,9 @@ test('the model runs in the worker: a slider dragged over slow set-ups never blo
 // The near field at a Fresnel number of 2,5 through a 2 mm hole, 16 million
 // phasors a fine profile, with the browser's cores said to be 1, 4 and 16
 // (2, 4 and 8 helpers, the points cut otherwise each time): a step of the
-// distance shows a coarse picture first, then the fine one without another
-// input, and the fine pictures are the same pixels however many helpers
-// summed them.
+// distance, after a move of the cursor, shows a coarse picture first, then
+// the fine one without another input, and the fine pictures are the same
+// pixels however many helpers summed them.
 const cores = [1, 4, 16];
 
 test('in the near field the fine picture follows the coarse one unasked, the same for any helpers', async () => {
@@ -170,6 +170,11 @@ test('in the near field the fine picture follows the coarse one unasked, the sam
     const {page, errors, context} = await open(desktop, '/explorer.html?longueur-onde=500&diametre=2&distance=0,8',
         `Object.defineProperty(navigator, 'hardwareConcurrency', {get: () => ${count}})`);
     const before = await settled(page);
+    // The cursor moved first: its picture, of the profile already made, is
+    // quick, but the next set-up is not.
+    await page.focus('#profile');
+    await page.keyboard.press('ArrowRight');
+    await settled(page);
     const [coarse, fine] = await page.evaluate(() => [window.explorer.coarseFrames,
                                                      window.explorer.fineLatencies.length]);
     await page.focus('#distance');
