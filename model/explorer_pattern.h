@@ -29,21 +29,30 @@ namespace model {
 
 // The largest phase step between neighbouring samples, in units of pi.
 inline constexpr double phase_step_of_pi = 1.0 / 20;
+// The same for a preview, a first picture that the exact one replaces: four
+// times coarser, a sixteenth of the phasors a point (the midpoint rule's
+// error on a band near 2 %, the rings and the dark centre of a near field
+// already in their places).
+inline constexpr double preview_step_of_pi = 4 * phase_step_of_pi;
 // At least this many rings, so that the rounding of the rings' sample
 // counts (a ring of radius r has round(pi r / h) samples, not pi r / h)
 // weighs less than 1e-3 in the sums: measured against the Airy pattern,
 // 16 rings leave 1.2e-3 of the centre's intensity, 32 leave 3e-4.
 inline constexpr int fewest_rings = 32;
-// The most phasors one profile may sum (points times samples): about a
-// tenth of a second on one core of a desktop processor.
-inline constexpr double phasor_budget = 24e6;
+// The most phasors one profile may sum (points times samples): half a
+// second on one core of a desktop processor, a tenth on the desktop's
+// threads, a third of a second on the page's eight helpers, whose preview
+// comes first; enough for a Fresnel number of 6 through a 2 mm hole.
+inline constexpr double phasor_budget = 100e6;
 // The profile's points by default, 0 to the half-width.
 inline constexpr int default_points = 201;
 
-// The rings a point `position_mm` from the axis needs: the pi/20 rule above,
-// at least fewest_rings, taken up the ladder 64 x 2^(k/4) so that nearby
-// points and nearby set-ups share their sampling.
-int rings_needed(const ExplorerSetup& setup, double position_mm);
+// The rings a point `position_mm` from the axis needs: the rule above for a
+// phase step of `step_of_pi` (pi/20, or a preview's), at least fewest_rings,
+// taken up the ladder 32 x 2^(k/4) so that nearby points and nearby set-ups
+// share their sampling.
+int rings_needed(const ExplorerSetup& setup, double position_mm,
+                 double step_of_pi = phase_step_of_pi);
 
 // The program's set-up (optical_setup.h, lengths in mm) for the explorer's
 // values, its aperture sampled on `rings` midpoint rings.
@@ -65,11 +74,20 @@ class SamplingCache {
   // the next make_room.
   const OpticalSetup& setup_for(const ExplorerSetup& setup, int rings);
   // Before a pattern takes `count` samplings: a few dozen are kept for a
-  // session's diameters; past that they are dropped (and scaled again when
-  // asked), never while a pattern holds them.
+  // session's diameters; past that, or past most_samples_kept samples, they
+  // are dropped (and scaled again when asked), never while a pattern holds
+  // them.
   void make_room(std::size_t count);
-  // Makes the unit samplings of `rings` not yet made, in parallel.
+  // Makes the unit samplings of `rings` not yet made, in parallel; past
+  // most_samples_kept samples, the unit samplings of other rings are
+  // dropped first (and made again when asked).
   void prepare(const ExplorerSetup& setup, std::vector<int> rings, const ParallelFor& parallel);
+  // The samples kept, unit and scaled: 16 bytes each.
+  std::size_t samples_kept() const;
+
+  // About 64 MB of each kind, so that a session in the deep near field
+  // keeps a worker's memory within a few hundred MB (the page runs several).
+  static constexpr std::size_t most_samples_kept = 4'000'000;
 
  private:
   static constexpr std::size_t most_kept = 48;
@@ -84,6 +102,8 @@ struct PatternRequest {
   ExplorerSetup setup;          // settled (explorer_setup.h)
   double half_width_mm = 300;   // the points lie from 0 to this, evenly
   int points = default_points;  // at least 2
+  bool preview = false;         // sampled for preview_step_of_pi, not exact
+  friend bool operator==(const PatternRequest&, const PatternRequest&) = default;
 };
 
 struct ExplorerPattern {
@@ -112,6 +132,22 @@ struct ExplorerPattern {
 ExplorerPattern compute_pattern(const PatternRequest& request, SamplingCache& cache,
                                 const ParallelFor& parallel = {});
 ExplorerPattern compute_pattern(const PatternRequest& request);
+
+// compute_pattern in three parts, for a platform that sums the points
+// elsewhere (the page's workers) and gathers their amplitudes: the points,
+// their rings and the phasors, nothing summed (computed says whether the
+// sums are within the budget); the amplitudes of points first to end - 1;
+// and, once every amplitude is in, the intensities and the first dark ring.
+// The three give compute_pattern's pattern to the bit.
+ExplorerPattern plan_pattern(const PatternRequest& request);
+std::vector<double> sum_points(const ExplorerPattern& plan, int first, int end,
+                               SamplingCache& cache);
+void finish_pattern(ExplorerPattern& pattern, SamplingCache& cache);
+
+// Where to cut a planned pattern's points into `parts` runs of about the
+// same phasors (a far point needs more rings than a near one): parts + 1
+// indices from 0 to the points, never decreasing.
+std::vector<int> balanced_runs(const ExplorerPattern& plan, int parts);
 
 // The angle in mrad at which a screen position (mm) is seen from the
 // aperture's centre.

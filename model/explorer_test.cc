@@ -4,6 +4,7 @@
 // and the sampling's own rule (a phase step of at most pi/20).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -161,9 +162,10 @@ TEST(ExplorerPattern, TooManyPhasorsGiveNoProfile) {
   EXPECT_EQ(intensity_between(pattern, 0), 0);
 }
 
-// Spread over threads as the desktop spreads it, the profile is the same to
-// the bit.
-TEST(ExplorerPattern, OnThreadsTheSameToTheBit) {
+// Spread over threads as the desktop spreads it, or cut into runs of about
+// the same phasors, each summed on a cache of its own as the page's workers
+// sum them and gathered, the profile is the same to the bit.
+TEST(ExplorerPattern, OnThreadsOrInRunsTheSameToTheBit) {
   const PatternRequest request{{633, 2, 5}, 5, 60};
   const ExplorerPattern in_turn = compute_pattern(request);
   SamplingCache cache;
@@ -174,6 +176,69 @@ TEST(ExplorerPattern, OnThreadsTheSameToTheBit) {
   ASSERT_TRUE(in_turn.computed);
   EXPECT_EQ(spread.amplitude, in_turn.amplitude);
   EXPECT_EQ(spread.first_dark_mm, in_turn.first_dark_mm);
+  for (const int parts : {1, 3, 7, 80}) {
+    ExplorerPattern gathered = plan_pattern(request);
+    const std::vector<int> cuts = balanced_runs(gathered, parts);
+    ASSERT_EQ(cuts.size(), static_cast<std::size_t>(parts) + 1);
+    EXPECT_EQ(cuts.front(), 0);
+    EXPECT_EQ(cuts.back(), request.points);
+    for (std::size_t run = 0; run + 1 < cuts.size(); ++run) {
+      ASSERT_LE(cuts[run], cuts[run + 1]) << parts;
+      SamplingCache own;
+      const std::vector<double> part = sum_points(gathered, cuts[run], cuts[run + 1], own);
+      std::copy(part.begin(), part.end(), gathered.amplitude.begin() + cuts[run]);
+    }
+    SamplingCache own;
+    finish_pattern(gathered, own);
+    EXPECT_EQ(gathered.amplitude, in_turn.amplitude) << parts;
+    EXPECT_EQ(gathered.intensity, in_turn.intensity) << parts;
+    EXPECT_EQ(gathered.first_dark_mm, in_turn.first_dark_mm) << parts;
+    EXPECT_EQ(gathered.most_samples, in_turn.most_samples) << parts;
+  }
+}
+
+// The runs share the phasors evenly: each within one point's phasors of
+// its share, though the far points cost several times the near ones.
+TEST(ExplorerPattern, RunsShareThePhasorsEvenly) {
+  const ExplorerPattern plan = plan_pattern({{500, 1, 0.25}, 1, default_points});
+  ASSERT_TRUE(plan.computed);
+  ASSERT_GT(plan.rings.back(), 2 * plan.rings.front());
+  const auto phasors = [](int rings) { return 3.141592653589793 * rings * rings / 2; };
+  for (const int parts : {2, 5, 8}) {
+    const std::vector<int> cuts = balanced_runs(plan, parts);
+    for (std::size_t run = 0; run + 1 < cuts.size(); ++run) {
+      double sum = 0;
+      for (int i = cuts[run]; i < cuts[run + 1]; ++i)
+        sum += phasors(plan.rings[static_cast<std::size_t>(i)]);
+      EXPECT_NEAR(sum, plan.phasors / parts, phasors(plan.rings.back())) << parts << " " << run;
+    }
+  }
+}
+
+// A preview takes a small part of the exact profile's phasors and shows
+// the same pattern: the dark centre at a Fresnel number of 2, the Airy
+// pattern's first ring far from the hole.
+TEST(ExplorerPattern, APreviewIsCheapAndShowsThePattern) {
+  for (const PatternRequest exact :
+       {PatternRequest{{500, 1, 0.25}, 1, 21}, PatternRequest{{550, 1, 100}, 300, 21}}) {
+    PatternRequest request = exact;
+    request.preview = true;
+    const ExplorerPattern preview = compute_pattern(request);
+    const ExplorerPattern fine = compute_pattern(exact);
+    ASSERT_TRUE(preview.computed);
+    EXPECT_LT(preview.phasors, fine.phasors / 3) << exact.setup.distance_m;
+    for (std::size_t i = 0; i < fine.intensity.size(); ++i)
+      EXPECT_NEAR(preview.intensity[i], fine.intensity[i], 0.03) << i;
+  }
+  PatternRequest near{{500, 1, 0.25}, 1, 21, true};
+  EXPECT_LT(compute_pattern(near).intensity.front(), 1e-3) << "the dark centre at F = 2";
+  // Nearer, the exact profile is beyond the budget: no preview of it either,
+  // and the same phasors said.
+  const PatternRequest refused{{500, 2, 0.3}, 2, default_points};
+  PatternRequest beyond = refused;
+  beyond.preview = true;
+  EXPECT_FALSE(compute_pattern(beyond).computed);
+  EXPECT_EQ(compute_pattern(beyond).phasors, compute_pattern(refused).phasors);
 }
 
 // One cache over a session's many diameters (a drag across the slider)
@@ -190,6 +255,26 @@ TEST(ExplorerPattern, ACacheOverManyDiametersGivesWhatAFreshOneGives) {
     ASSERT_TRUE(alone.computed);
     EXPECT_EQ(reused.amplitude, alone.amplitude) << request.setup.diameter_mm << " mm";
   }
+}
+
+// Over a drag through the deep near field (F from 3 to 6 through a 2 mm
+// hole, by the hole's steps), the cache keeps its samples within its
+// bound, beyond what one pattern holds, and still gives a fresh cache's
+// profile.
+TEST(ExplorerPattern, ACacheInTheNearFieldKeepsItsMemoryBounded) {
+  SamplingCache session;
+  std::size_t most = 0;
+  for (int step = 0; step <= 24; ++step) {
+    const PatternRequest request{{500, 1.4 + 0.035 * step, 0.33}, 2, 3};
+    ASSERT_TRUE(compute_pattern(request, session).computed);
+    most = std::max(most, session.samples_kept());
+  }
+  const PatternRequest last{{500, 1.4 + 0.035 * 24, 0.33}, 2, 3};
+  SamplingCache fresh;
+  const ExplorerPattern alone = compute_pattern(last, fresh);
+  EXPECT_EQ(compute_pattern(last, session).amplitude, alone.amplitude);
+  const std::size_t one = fresh.samples_kept();
+  EXPECT_LE(most, 2 * SamplingCache::most_samples_kept + 2 * one);
 }
 
 }  // namespace

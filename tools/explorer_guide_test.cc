@@ -59,10 +59,16 @@ TEST(ExplorerGuide, ItsNumbersAreTheExplorers) {
     SCOPED_TRACE(read);
     EXPECT_NE(answers.find("| " + read + " |"), std::string::npos) << "not in the answers";
   }
-  EXPECT_FALSE(model::compute_pattern({{500, 2, 0.5}, 100, model::default_points}).computed)
-      << "the answers say that 0,5 m is beyond what the explorer computes";
+  // F = 4: dark again, as the answers say; nearer, beyond the budget.
+  EXPECT_EQ(centre_read({500, 2, 0.5}), "0");
+  EXPECT_NE(answers.find("noir (intensité 0)"), std::string::npos);
+  EXPECT_FALSE(model::compute_pattern({{500, 2, 0.3}, 2, model::default_points}).computed)
+      << "the answers say that 0,3 m is beyond what the explorer computes";
+  EXPECT_NE(answers.find(model::setup_number(model::phasor_budget / 1e6) + "\u00a0millions"),
+            std::string::npos)
+      << "the answers say the explorer's budget";
   for (const char* asked :
-       {"633\u00a0nm", "405\u00a0nm", "100\u00a0m", "500\u00a0nm", "0,8\u00a0m"})
+       {"633\u00a0nm", "405\u00a0nm", "100\u00a0m", "500\u00a0nm", "0,8\u00a0m", "0,3\u00a0m"})
     EXPECT_NE(activity.find(asked), std::string::npos) << asked;
 }
 

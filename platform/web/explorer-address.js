@@ -31,7 +31,8 @@ export function queryOf(texts) {
 
 // Browsers refuse a flood of history changes (Chromium more than about 200
 // in 10 s): during a drag the address follows at most every `interval` ms,
-// and the last change always lands.
+// and the last change always lands. Each is a task of its own, never part
+// of the animation frame that paints a picture.
 const interval = 250;
 let last = 0;
 let timer = null;
@@ -48,11 +49,7 @@ export function writeAddress(texts) {
   const query = queryOf(texts);
   pending = query;
   if (timer !== null) return query;
-  const wait = last + interval - performance.now();
-  if (wait <= 0) {
-    replace(query);
-    return query;
-  }
+  const wait = Math.max(0, last + interval - performance.now());
   timer = setTimeout(() => {
     timer = null;
     if (pending !== null) replace(pending);

@@ -1,10 +1,13 @@
 // The page's side of the explorer's workers (explorer-worker.js), which run
-// the model compiled to WebAssembly: one draws the fine pictures, the other,
-// when a fine one takes long, coarse ones (a profile of fewer points, at
-// half the pixels) that follow a dragged slider at once while the fine one
-// is computed beside it. Each worker has at most one request at a time and
-// the latest wish wins: a wish made while it is busy is sent as soon as it
-// answers, so that a drag never queues up pictures nobody will see.
+// the model compiled to WebAssembly: one draws the fine pictures, their
+// profile's points summed by helpers (a worker a core, two at least, eight
+// at most: explorer-pool.js); another, when a fine one takes long, draws
+// coarse ones (a preview of fewer points, at half the pixels) that follow a
+// dragged slider at once while the fine one is computed beside it. Each
+// worker has at most one request at a time and the latest wish wins: a wish
+// made while it is busy is sent as soon as it answers, and the fine
+// profile of an older wish is given up, so that a drag never queues up
+// pictures nobody will see.
 //
 // A request is {settings, action, sizes, cursor}: the explorer's settings
 // as steps of the core's tables, the user's action, the canvases' sizes in
@@ -14,6 +17,9 @@
 
 // A fine picture slower than this (ms) is preceded by coarse ones.
 const coarseAbove = 30;
+// The helpers: one a core the browser says it has, within these.
+const fewestHelpers = 2;
+const mostHelpers = 8;
 
 class Channel {
   constructor(receive, failed) {
@@ -21,7 +27,7 @@ class Channel {
     this.wish = null;
     this.worker = new Worker('explorer-worker.js', {type: 'module'});
     this.worker.addEventListener('message', (event) => {
-      if (event.data.type === 'frame') {
+      if (event.data.type === 'frame' || event.data.type === 'given-up') {
         this.busy = false;
         this.sendWish();
       }
@@ -33,7 +39,7 @@ class Channel {
     });
   }
 
-  post(message) { this.worker.postMessage(message); }
+  post(message, transfer = []) { this.worker.postMessage(message, transfer); }
 
   // A reset or « ajuster » that a newer wish replaces before it is sent is
   // done with that wish.
@@ -59,12 +65,23 @@ export class Engine {
     this.handlers = handlers;
     this.sequence = 0;  // the number of the latest wish
     this.painting = {sequence: 0, coarse: false};  // the newest frame taken
-    this.fineTime = 0;  // ms the last fine frame took its worker
+    this.fineTime = 0;  // ms the last fine frame that made its sums took its worker
+    this.sumTimes = [];  // ms each fine frame's sums took the helpers, together
     this.asked = [];  // [sequence, time] of each wish not yet painted
     this.latencies = [];  // ms from a wish to its first picture painted
+    this.fineLatencies = [];  // and to its fine one, when it was painted
+    this.times = new Map();  // the time of each wish whose fine picture is not yet painted
     const failed = (what) => handlers.failed(what);
     this.fine = new Channel((message) => this.receive(message, true), failed);
     this.quick = new Channel((message) => this.receive(message, false), failed);
+    const helpers = Math.min(mostHelpers, Math.max(fewestHelpers, navigator.hardwareConcurrency || 0));
+    const ports = [];
+    for (let i = 0; i < helpers; ++i) {
+      const {port1, port2} = new MessageChannel();
+      new Channel((message) => this.receive(message, false), failed).post({type: 'help', port: port1}, [port1]);
+      ports.push(port2);
+    }
+    this.fine.post({type: 'helpers', ports}, ports);
   }
 
   // Starts the core with the address's texts (brought into range there).
@@ -77,8 +94,10 @@ export class Engine {
   ask(request, when = performance.now()) {
     this.sequence += 1;
     this.asked.push([this.sequence, when]);
+    this.times.set(this.sequence, when);
     const message = {type: 'render', sequence: this.sequence, ...request, reset: request.action === 'reset',
                      fit: request.action === 'fit'};
+    if (this.fine.busy) this.fine.post({type: 'newer', sequence: this.sequence});
     this.fine.ask({...message, coarse: false});
     if (this.fineTime > coarseAbove) this.quick.ask({...message, coarse: true});
   }
@@ -92,11 +111,16 @@ export class Engine {
   }
 
   // The frame of wish `sequence` is on the canvases: every wish up to it is
-  // answered.
-  painted(sequence) {
+  // answered, and, by a fine one, refined.
+  painted(sequence, coarse) {
     const now = performance.now();
     while (this.asked.length > 0 && this.asked[0][0] <= sequence) {
       this.latencies.push(now - this.asked.shift()[1]);
+    }
+    if (coarse) return;
+    if (this.times.has(sequence)) this.fineLatencies.push(now - this.times.get(sequence));
+    for (const wish of this.times.keys()) {
+      if (wish <= sequence) this.times.delete(wish);
     }
   }
 
@@ -106,7 +130,10 @@ export class Engine {
         if (fromFine) this.handlers.ready(message);
         break;
       case 'frame': {
-        if (!message.coarse) this.fineTime = message.took;
+        // A frame of a profile already made (a move of the cursor) says
+        // nothing of what the next set-up will cost.
+        if (!message.coarse && message.summed > 0) this.fineTime = message.took;
+        if (!message.coarse) this.sumTimes.push(message.summed);
         // Never an older picture over a newer one, nor a coarse one over the
         // fine one of the same wish.
         const newest = this.painting;

@@ -3,7 +3,10 @@
 // page's thread, so that a slider dragged over a long computation never
 // freezes the page. It keeps the explorer's state, does what the page asks
 // (explorer-engine.js says how), and sends back the pictures and the words.
+// The same script runs the helpers that sum a fine profile's points for it
+// (explorer-pool.js).
 import createExplorerCore from './explorer-core.js';
+import {Pool, help} from './explorer-pool.js';
 
 // The core's numbers for settings and tables (explorer_bridge.cc).
 const settingNumbers = {wavelength: 0, diameter: 1, distance: 2, scale: 3, display: 4, exposure: 5};
@@ -17,6 +20,9 @@ let tables = null;
 let shown = null;  // the settings the core holds, by name, as steps of the tables
 let sourceSteps = null;  // the two sources' sliders' values, by slider
 let chosen = '';  // the two sources' choice the core holds, as the page sent it
+let pool = null;  // the helpers, when the page gave some
+let gathering = 0;  // the wish whose fine profile the helpers sum, 0 for none
+let summed = 0;  // ms the helpers took over the last fine profile, together
 
 const text = (at) => core.UTF8ToString(at);
 
@@ -150,11 +156,35 @@ function apply(request) {
   shown = settingsHeld();
 }
 
+// The fine profile of the settings held, its points summed by the helpers
+// and gathered into the core: false when a newer wish gave it up first.
+async function gather(request) {
+  summed = 0;
+  const points = core._explorer_plan();
+  if (points === 0 || !pool) return true;
+  const numbers = [0, 1, 2, 3, 4, 5].map((which) => core._explorer_planned(which));
+  const at = core._explorer_runs(pool.parts);
+  const cuts = Array.from(new Int32Array(core.HEAPU8.buffer, at, pool.parts + 1));
+  gathering = request.sequence;
+  const amplitudes = await pool.sum(numbers, points, cuts);
+  gathering = 0;
+  if (!amplitudes) return false;
+  summed = pool.took;
+  const into = core._explorer_amplitudes();
+  new Float64Array(core.HEAPU8.buffer, into, points).set(amplitudes);
+  core._explorer_finish();
+  return true;
+}
+
 // The views at the request's sizes, as a frame: fine, or coarse at half
 // the pixels (the page enlarges them). Each picture is made a bitmap here,
 // so that the page's thread only hands it to its canvas.
 async function render(request, coarse) {
   const started = performance.now();
+  if (!coarse && !(await gather(request))) {
+    self.postMessage({type: 'given-up', sequence: request.sequence});
+    return;
+  }
   const pictures = {};
   for (const [name, size] of Object.entries(request.sizes)) {
     const [width, height, scale] = coarse ? size.map((pixels) => Math.ceil(pixels / 2)) : size;
@@ -175,6 +205,7 @@ async function render(request, coarse) {
   const sources = request.view === 2 ? sourcesSaid() : null;
   const took = performance.now() - started;
   self.postMessage({type: 'frame', sequence: request.sequence, action: request.action, coarse, took,
+                    summed: coarse ? 0 : summed,
                     settings: shown, said, held, address, pictures: bitmaps, texts, sources},
                    Object.values(bitmaps));
 }
@@ -189,6 +220,20 @@ function handle(message) {
     case 'data':
       self.postMessage({type: 'data', plain: text(core._explorer_data(0)), spreadsheet: text(core._explorer_data(1))});
       return;
+    // The page's helpers, for the fine profiles.
+    case 'helpers':
+      pool = new Pool(message.ports);
+      return;
+    // A newer wish: the profile of an older one is not worth finishing.
+    case 'newer':
+      if (gathering !== 0 && gathering < message.sequence) pool.giveUp();
+      return;
+    // This worker is a helper: it sums what the port asks.
+    case 'help':
+      return createExplorerCore().then((helper) => {
+        helper._explorer_start();
+        help(helper, message.port);
+      });
   }
 }
 

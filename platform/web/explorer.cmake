@@ -8,7 +8,7 @@
 # fetched by the worker.
 set(explorer_modules explorer.js explorer-address.js explorer-controls.js explorer-data.js
     explorer-engine.js explorer-sources.js explorer-views.js offline.js words.js ${word_files})
-set(explorer_files explorer-worker.js explorer.css)
+set(explorer_files explorer-worker.js explorer-pool.js explorer.css)
 set(EXPLORER_MODULE_PRELOADS)
 foreach(file ${explorer_modules})
   string(APPEND EXPLORER_MODULE_PRELOADS "<link rel=\"modulepreload\" href=\"${file}\">\n")
@@ -42,6 +42,6 @@ target_link_options(diffraction_explorer_core PRIVATE -msimd128
   -sMODULARIZE -sEXPORT_ES6 -sENVIRONMENT=worker -sEXPORT_NAME=createExplorerCore
   -sALLOW_MEMORY_GROWTH=1 -sFILESYSTEM=0
   "SHELL:-sEXPORTED_RUNTIME_METHODS=UTF8ToString"
-  "SHELL:-sEXPORTED_FUNCTIONS=_explorer_start,_explorer_table_size,_explorer_table_value,_explorer_table_text,_explorer_settings,_explorer_step,_explorer_setting_text,_explorer_set,_explorer_set_text,_explorer_act,_explorer_note_count,_explorer_note,_explorer_point,_explorer_render,_explorer_text,_explorer_data,_explorer_view,_explorer_sources_steps,_explorer_sources_value,_explorer_instrument_count,_explorer_instrument_name,_explorer_target_count,_explorer_target_name,_explorer_sources_choose,_explorer_sources_step,_explorer_sources_target,_explorer_sources_text,_malloc,_free")
+  "SHELL:-sEXPORTED_FUNCTIONS=_explorer_start,_explorer_table_size,_explorer_table_value,_explorer_table_text,_explorer_settings,_explorer_step,_explorer_setting_text,_explorer_set,_explorer_set_text,_explorer_act,_explorer_note_count,_explorer_note,_explorer_point,_explorer_render,_explorer_text,_explorer_data,_explorer_plan,_explorer_planned,_explorer_runs,_explorer_amplitudes,_explorer_finish,_explorer_sum,_explorer_view,_explorer_sources_steps,_explorer_sources_value,_explorer_instrument_count,_explorer_instrument_name,_explorer_target_count,_explorer_target_name,_explorer_sources_choose,_explorer_sources_step,_explorer_sources_target,_explorer_sources_text,_malloc,_free")
 # What the service worker keeps of it.
 set(explorer_built explorer-core.js explorer-core.wasm)

@@ -14,7 +14,8 @@ import {words} from './words.js';
 const element = (id) => document.getElementById(id);
 
 // What the tests and the benchmark read: the latencies from an input to
-// its picture, the frames painted, the state shown.
+// its first picture and to its fine one, the frames painted, the state
+// shown.
 const explorer = {
   state: 'starting', frames: 0, coarseFrames: 0, settings: null, held: null, texts: null, notes: [],
   workerTimes: [],  // ms each fine frame painted took its worker
@@ -47,6 +48,8 @@ function fail(what) {
 
 const engine = new Engine({ready, frame, data: offerFiles, failed: fail});
 explorer.latencies = engine.latencies;
+explorer.fineLatencies = engine.fineLatencies;
+explorer.sumTimes = engine.sumTimes;
 const cursor = new Cursor(() => ask('cursor'));
 
 // Asks the worker for the settings shown by the controls, with `what`, the
@@ -88,11 +91,22 @@ function showNotes(notes) {
   explorer.notes = notes;
 }
 
-function frame(message) {
+// The newest frame not yet painted: frames that come faster than the
+// screen shows them are dropped but the last, so that an animation frame
+// paints one picture at most.
+let waiting = null;
+
+function frame(arrived) {
+  const scheduled = waiting !== null;
+  if (scheduled) for (const bitmap of Object.values(waiting.pictures)) bitmap.close();
+  waiting = arrived;
+  if (scheduled) return;
   requestAnimationFrame(() => {
+    const message = waiting;
+    waiting = null;
     const started = performance.now();
     paint(message);
-    engine.painted(message.sequence);
+    engine.painted(message.sequence, message.coarse);
     explorer.frames += 1;
     if (message.coarse) explorer.coarseFrames += 1;
     explorer.settings = message.settings;

@@ -4,8 +4,11 @@
 // code as the desktop's explorer. The page only names settings and views by
 // number, asks for pictures at its canvases' sizes, and shows what comes back.
 //
-// A picture may be coarse: the same views of a profile of fewer points, for
-// a set-up whose fine profile takes long; the fine one follows.
+// A picture may be coarse: the same views of a preview of fewer points
+// (model/explorer_pattern.h), for a set-up whose fine profile takes long;
+// the fine one follows. The fine profile's sums may be made by other
+// workers: the worker that shows it plans it, hands out runs of its points
+// (explorer_sum, in any worker) and gathers their amplitudes.
 #include <emscripten.h>
 
 #include <algorithm>
@@ -49,10 +52,6 @@ constexpr int coarse_points = 21;
 enum class ViewNumber { rings, profile, chain, sources };
 enum class TextNumber { readout, chain, fresnel, samples, rings, status };
 
-bool same_request(const model::PatternRequest& a, const model::PatternRequest& b) {
-  return a.setup == b.setup && a.half_width_mm == b.half_width_mm && a.points == b.points;
-}
-
 struct Session {
   display::ExplorerState state;
   std::vector<std::string> notes;  // of the last change
@@ -61,11 +60,14 @@ struct Session {
   model::SamplingCache cache;
   model::ExplorerPattern fine;
   bool fine_made = false;
-  bool coarse = false;  // whether the pictures and texts are the coarse ones
+  model::ExplorerPattern planned;  // the fine one being gathered
+  bool coarse = false;             // whether the pictures and texts are the coarse ones
   display::ExplorerState coarse_state;
   model::ExplorerPattern coarse_pattern;
   std::vector<std::uint8_t> pixels;  // RGBA of the last picture
   std::string text;                  // the last text asked for
+  std::vector<double> summed;        // the last run's amplitudes
+  std::vector<int> cuts;             // the last runs handed out
 };
 
 Session& session() {
@@ -86,13 +88,14 @@ const model::ExplorerPattern& shown_pattern() {
     display::ExplorerState coarse = s.state;
     coarse.points = coarse_points;
     coarse.point_at(s.state.cursor_mm());
-    if (!same_request(coarse.request(), s.coarse_pattern.request) ||
-        s.coarse_pattern.position_mm.empty())
-      s.coarse_pattern = model::compute_pattern(coarse.request(), session().cache);
+    model::PatternRequest request = coarse.request();
+    request.preview = true;
+    if (request != s.coarse_pattern.request || s.coarse_pattern.position_mm.empty())
+      s.coarse_pattern = model::compute_pattern(request, session().cache);
     s.coarse_state = coarse;
     return s.coarse_pattern;
   }
-  if (!s.fine_made || !same_request(s.state.request(), s.fine.request)) {
+  if (!s.fine_made || s.state.request() != s.fine.request) {
     s.fine = model::compute_pattern(s.state.request(), session().cache);
     s.fine_made = true;
   }
@@ -282,6 +285,66 @@ EMSCRIPTEN_KEEPALIVE const char* explorer_text(int which) {
                   " " + said.too_much_advice);
   }
   return "";
+}
+
+// The fine profile of the settings held, planned: the points whose sums
+// are to be gathered, or 0 when there are none (made already, or beyond
+// the budget). Until explorer_finish, a picture would sum them itself.
+EMSCRIPTEN_KEEPALIVE int explorer_plan() {
+  Session& s = session();
+  if (s.fine_made && s.state.request() == s.fine.request) return 0;
+  s.planned = model::plan_pattern(s.state.request());
+  return s.planned.computed ? static_cast<int>(s.planned.position_mm.size()) : 0;
+}
+
+// The planned request, for the workers that sum it: 0 the wavelength (nm),
+// 1 the diameter (mm), 2 the distance (m), 3 the half-width (mm), 4 the
+// points, 5 whether it is a preview.
+EMSCRIPTEN_KEEPALIVE double explorer_planned(int which) {
+  const model::PatternRequest& request = session().planned.request;
+  const double numbers[] = {request.setup.wavelength_nm,
+                            request.setup.diameter_mm,
+                            request.setup.distance_m,
+                            request.half_width_mm,
+                            static_cast<double>(request.points),
+                            request.preview ? 1.0 : 0.0};
+  return numbers[std::clamp(which, 0, 5)];
+}
+
+// The planned points cut into `parts` runs of about the same phasors:
+// parts + 1 indices, 0 to the points.
+EMSCRIPTEN_KEEPALIVE const int* explorer_runs(int parts) {
+  session().cuts = model::balanced_runs(session().planned, parts);
+  return session().cuts.data();
+}
+
+// Where the gathered amplitudes go, one double a point.
+EMSCRIPTEN_KEEPALIVE double* explorer_amplitudes() { return session().planned.amplitude.data(); }
+
+// Every amplitude is in: the fine profile is the planned one.
+EMSCRIPTEN_KEEPALIVE void explorer_finish() {
+  Session& s = session();
+  model::finish_pattern(s.planned, s.cache);
+  s.fine = std::move(s.planned);
+  s.fine_made = true;
+  s.planned = {};
+}
+
+// A run's amplitudes, points first to end - 1 of the request given by
+// explorer_planned's numbers, summed here with this worker's samplings:
+// end - first doubles.
+EMSCRIPTEN_KEEPALIVE const double* explorer_sum(double wavelength, double diameter, double distance,
+                                                double half_width, int points, int preview,
+                                                int first, int end) {
+  Session& s = session();
+  const model::PatternRequest request{
+      {wavelength, diameter, distance}, half_width, points, preview != 0};
+  const model::ExplorerPattern plan = model::plan_pattern(request);
+  s.summed.clear();
+  if (plan.computed && 0 <= first && first <= end &&
+      end <= static_cast<int>(plan.position_mm.size()))
+    s.summed = model::sum_points(plan, first, end, s.cache);
+  return s.summed.data();
 }
 
 // The data tool's files for the set-up shown, as diffraction-profil writes

@@ -147,7 +147,7 @@ test('the model runs in the worker: a slider dragged over slow set-ups never blo
     window.longTasks = [];
     new PerformanceObserver((list) => window.longTasks.push(...list.getEntries().map((e) => e.duration)))
         .observe({type: 'longtask'});
-    window.explorer.workerTimes.length = 0;
+    window.explorer.sumTimes.length = 0;
   });
   // From the thumb up, through longer waves: near fields all along.
   const thumb = await page.evaluate(() => {
@@ -156,16 +156,57 @@ test('the model runs in the worker: a slider dragged over slow set-ups never blo
   });
   await drag(page, '#wavelength', {from: thumb, to: thumb + 0.2, moves: 20, pause: 30});
   await settled(page);
-  const [longTasks, workerTimes] = await page.evaluate(() => [window.longTasks, window.explorer.workerTimes]);
-  const slowest = Math.max(...workerTimes);
+  const [longTasks, sumTimes] = await page.evaluate(() => [window.longTasks, window.explorer.sumTimes]);
+  const slowest = Math.max(...sumTimes);
   // The drag was over sums that, on the page's thread, would have blocked
-  // it as long as they took; the page's longest task is far shorter (the
-  // speed itself is the benchmark's: explorer-bench.mjs).
-  assert.ok(slowest > 300, `the worker's slowest frame took ${slowest} ms: no test of blocking`);
+  // it as long as the helpers took over them together; the page's longest
+  // task is far shorter (the speed itself is the benchmark's:
+  // explorer-bench.mjs).
+  assert.ok(slowest > 300, `the sums of the slowest fine frame took ${slowest} ms: no test of blocking`);
   const longest = Math.max(0, ...longTasks);
   assert.ok(longest < slowest / 3, `a task of ${longest} ms on the page's thread, the sums ${slowest} ms`);
   assert.deepEqual(errors, []);
   await context.close();
+});
+
+// The near field at a Fresnel number of 2,5 through a 2 mm hole, 16 million
+// phasors a fine profile, with the browser's cores said to be 1, 4 and 16
+// (2, 4 and 8 helpers, the points cut otherwise each time): a step of the
+// distance, after a move of the cursor, shows a coarse picture first, then
+// the fine one without another input, and the fine pictures are the same
+// pixels however many helpers summed them.
+const cores = [1, 4, 16];
+
+test('in the near field the fine picture follows the coarse one unasked, the same for any helpers', async () => {
+  const pictures = [];
+  for (const count of cores) {
+    const {page, errors, context} = await open(desktop, '/explorer.html?longueur-onde=500&diametre=2&distance=0,8',
+        `Object.defineProperty(navigator, 'hardwareConcurrency', {get: () => ${count}})`);
+    const before = await settled(page);
+    // The cursor moved first: its picture, of the profile already made, is
+    // quick, but the next set-up is not.
+    await page.focus('#profile');
+    await page.keyboard.press('ArrowRight');
+    await settled(page);
+    const [coarse, fine] = await page.evaluate(() => [window.explorer.coarseFrames,
+                                                     window.explorer.fineLatencies.length]);
+    await page.focus('#distance');
+    await page.keyboard.press('ArrowLeft');
+    const after = await settled(page);
+    assert.ok(after.held.distance < before.held.distance, `${count}: ${after.said.distance}`);
+    const seen = await page.evaluate(() => ({coarse: window.explorer.coarseFrames,
+                                             fine: window.explorer.fineLatencies.length}));
+    assert.ok(seen.coarse > coarse, `${count} cores: no coarse picture before the fine one`);
+    assert.equal(seen.fine, fine + 1, `${count} cores: the fine picture did not follow the step`);
+    assert.notEqual(after.profile, before.profile);
+    pictures.push({count, rings: after.rings, profile: after.profile, chain: after.chain});
+    assert.deepEqual(errors, []);
+    await context.close();
+  }
+  for (const {count, ...digests} of pictures.slice(1)) {
+    const {count: first, ...expected} = pictures[0];
+    assert.deepEqual(digests, expected, `${count} cores' pixels differ from ${first}'s`);
+  }
 });
 
 test('a drag across every diameter ends on the fine pictures of the last, the sums never stopped', async () => {

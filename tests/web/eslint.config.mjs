@@ -9,6 +9,7 @@ const browser = Object.fromEntries([
   'caches', 'fetch', 'Request', 'self',
   // The explorer's page and its worker.
   'Worker', 'Option', 'URLSearchParams', 'TextEncoder', 'history', 'setTimeout', 'createImageBitmap',
+  'MessageChannel',
 ].map((name) => [name, 'readonly']));
 
 const style = {
