@@ -21,10 +21,30 @@ const coarseAbove = 30;
 const fewestHelpers = 2;
 const mostHelpers = 8;
 
+// The core compiled once for every worker (a first visit would otherwise
+// fetch it once a worker); null where the page cannot compile it, and each
+// worker then loads it itself (and says so when it cannot).
+async function compileCore() {
+  try {
+    return await WebAssembly.compileStreaming(fetch('explorer-core.wasm'));
+  } catch {
+    // A host that does not say application/wasm.
+    try {
+      return await WebAssembly.compile(await (await fetch('explorer-core.wasm')).arrayBuffer());
+    } catch {
+      return null;
+    }
+  }
+}
+
 class Channel {
-  constructor(receive, failed) {
+  // `compiled`: the promise of the compiled core, which every message waits
+  // for, in the order they were posted.
+  constructor(receive, failed, compiled) {
     this.busy = false;
     this.wish = null;
+    this.compiled = compiled;
+    this.sent = compiled;  // the last message posted, once it is
     this.worker = new Worker('explorer-worker.js', {type: 'module'});
     this.worker.addEventListener('message', (event) => {
       if (event.data.type === 'frame' || event.data.type === 'given-up') {
@@ -39,7 +59,13 @@ class Channel {
     });
   }
 
-  post(message, transfer = []) { this.worker.postMessage(message, transfer); }
+  // Posts `message` after those posted before it; with the compiled core
+  // (as `module`) when `withCore`.
+  post(message, transfer = [], withCore = false) {
+    this.sent = this.sent.then(async () => {
+      this.worker.postMessage(withCore ? {...message, module: await this.compiled} : message, transfer);
+    });
+  }
 
   // A reset or « ajuster » that a newer wish replaces before it is sent is
   // done with that wish.
@@ -52,7 +78,7 @@ class Channel {
   sendWish() {
     if (this.busy || !this.wish) return;
     this.busy = true;
-    this.worker.postMessage(this.wish);
+    this.post(this.wish);
     this.wish = null;
   }
 
@@ -72,13 +98,15 @@ export class Engine {
     this.fineLatencies = [];  // and to its fine one, when it was painted
     this.times = new Map();  // the time of each wish whose fine picture is not yet painted
     const failed = (what) => handlers.failed(what);
-    this.fine = new Channel((message) => this.receive(message, true), failed);
-    this.quick = new Channel((message) => this.receive(message, false), failed);
+    this.core = compileCore();
+    this.fine = new Channel((message) => this.receive(message, true), failed, this.core);
+    this.quick = new Channel((message) => this.receive(message, false), failed, this.core);
     const helpers = Math.min(mostHelpers, Math.max(fewestHelpers, navigator.hardwareConcurrency || 0));
     const ports = [];
     for (let i = 0; i < helpers; ++i) {
       const {port1, port2} = new MessageChannel();
-      new Channel((message) => this.receive(message, false), failed).post({type: 'help', port: port1}, [port1]);
+      new Channel((message) => this.receive(message, false), failed, this.core)
+          .post({type: 'help', port: port1}, [port1], true);
       ports.push(port2);
     }
     this.fine.post({type: 'helpers', ports}, ports);
@@ -86,8 +114,8 @@ export class Engine {
 
   // Starts the core with the address's texts (brought into range there).
   start(query) {
-    this.fine.post({type: 'start', query});
-    this.quick.post({type: 'start', query});
+    this.fine.post({type: 'start', query}, [], true);
+    this.quick.post({type: 'start', query}, [], true);
   }
 
   // Asks for `request`; `when` is the time of the input that wished it.

@@ -26,6 +26,15 @@ let summed = 0;  // ms the helpers took over the last fine profile, together
 
 const text = (at) => core.UTF8ToString(at);
 
+// The runtime's settings for the core the page compiled (a
+// WebAssembly.Module), or none when it gave none.
+const compiledBy = (module) => (module ? {
+  instantiateWasm(imports, received) {
+    WebAssembly.instantiate(module, imports).then((instance) => received(instance, module));
+    return {};
+  },
+} : {});
+
 function readTables() {
   const read = {};
   for (const name of tableNames) {
@@ -117,8 +126,8 @@ function sourcesSaid() {
           texts: {separation: text(core._explorer_sources_text(0)), ratio: text(core._explorer_sources_text(1))}};
 }
 
-async function start(query) {
-  core = await createExplorerCore();
+async function start(query, module) {
+  core = await createExplorerCore(compiledBy(module));
   core._explorer_start();
   tables = readTables();
   const sources = readSources();
@@ -213,7 +222,7 @@ async function render(request, coarse) {
 function handle(message) {
   switch (message.type) {
     case 'start':
-      return start(message.query);
+      return start(message.query, message.module);
     case 'render':
       apply(message);
       return render(message, message.coarse);
@@ -230,7 +239,7 @@ function handle(message) {
       return;
     // This worker is a helper: it sums what the port asks.
     case 'help':
-      return createExplorerCore().then((helper) => {
+      return createExplorerCore(compiledBy(message.module)).then((helper) => {
         helper._explorer_start();
         help(helper, message.port);
       });

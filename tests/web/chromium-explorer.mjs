@@ -349,6 +349,9 @@ test('after one visit the explorer runs with its host unreachable, its workers a
     await settled(page);
     await page.evaluate(() => navigator.serviceWorker.ready);
     await waitEveryFileCached(page, workerFiles());
+    // The core compiled once for all the workers: one copy fetched (the
+    // service worker keeps it from the page's fetch).
+    assert.equal(host.served.filter(({file}) => file === '/explorer-core.wasm').length, 1);
     host.down = true;
     await page.reload();
     const seen = await settled(page);
