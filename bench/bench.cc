@@ -92,10 +92,7 @@ void BM_PhaseTrigFloor(benchmark::State& state) {
     for (std::size_t start = 0; start < phases.size(); start += block) {
       const std::size_t count = std::min(block, phases.size() - start);
       model::trig::sin_cos_block(&phases[start], sin_of.data(), cos_of.data(), count);
-      for (std::size_t k = 0; k < count; ++k) {
-        sum_sin = sin_of[k] + sum_sin;
-        sum_cos = cos_of[k] + sum_cos;
-      }
+      bench::add_in_order(sin_of.data(), cos_of.data(), count, sum_sin, sum_cos);
     }
     // A value, not the sums: g++ keeps a variable whose address the
     // benchmark library takes in memory, a store and a load between

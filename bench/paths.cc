@@ -64,10 +64,7 @@ void floor_of(benchmark::State& state, Run run) {
     for (std::size_t start = 0; start < p.n; start += bench::scan_block) {
       const std::size_t count = std::min(bench::scan_block, p.n - start);
       run(&p.x[start], b.sin_of.data(), b.cos_of.data(), count);
-      for (std::size_t k = 0; k < count; ++k) {
-        sum_sin = b.sin_of[k] + sum_sin;
-        sum_cos = b.cos_of[k] + sum_cos;
-      }
+      bench::add_in_order(b.sin_of.data(), b.cos_of.data(), count, sum_sin, sum_cos);
     }
     // A value, not the sums: g++ keeps a variable whose address the
     // benchmark library takes in memory, a store and a load between

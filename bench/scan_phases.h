@@ -26,6 +26,22 @@ inline std::vector<double> scan_phases() {
 // The block the scan's sums take at a time.
 inline constexpr std::size_t scan_block = model::SamplingPattern::block_capacity;
 
+// The running sums of a block's sines and cosines, in index order as the
+// scan forms them. A function of its own, not inlined: in the loop that
+// calls the sine and cosine, g++ keeps one of the sums in memory (the call
+// between blocks keeps no register), a store and a load between additions
+// that doubled the sums' time and hid the sines' and cosines' own.
+[[gnu::noinline]] inline void add_in_order(const double* sin_of, const double* cos_of,
+                                           std::size_t n, double& sum_sin, double& sum_cos) {
+  double s = sum_sin, c = sum_cos;
+  for (std::size_t k = 0; k < n; ++k) {
+    s = sin_of[k] + s;
+    c = cos_of[k] + c;
+  }
+  sum_sin = s;
+  sum_cos = c;
+}
+
 }  // namespace bench
 
 #endif

@@ -85,11 +85,11 @@ struct PhasesAndSums {
     if constexpr (W > 8) {  // eight at a time: sixteen took five times as long
       beside<W / 2>(k);
       beside<W / 2>(k + W / 2);
-      return;
+    } else {
+      if (next == nullptr || first + k >= next->n) return;
+      const std::size_t left = next->n - (first + k);
+      phase_lanes<W>(*next, first + k, left < W ? left : W);
     }
-    if (next == nullptr || first + k >= next->n) return;
-    const std::size_t left = next->n - (first + k);
-    phase_lanes<W>(*next, first + k, left < W ? left : W);
   }
 
   template <class V>

@@ -5,8 +5,8 @@
 #include "model/phase_block_hooks.h"
 
 // The paths that the program has, compiled in correct_trig.cc and
-// phase_block.cc; only the eight lanes, which it never chooses, are
-// compiled here.
+// phase_block.cc; only the AVX-512 path's lanes in the baseline's
+// instructions, which it never chooses, are compiled here.
 namespace model::trig::kernel {
 extern template void block_baseline(const double*, double*, double*, std::size_t, NoHooks);
 extern template void block_baseline(const double*, double*, double*, std::size_t,

@@ -144,9 +144,11 @@ PhasorSum sum_phasors(const OpticalSetup& setup, double observation_offset, OnSa
     RunningSums sums{sum_sin, sum_cos, sin_after.data(), cos_after.data()};
     phasor_block(phase, sin_of.data(), cos_of.data(), count,
                  phase_of.next(all_x + end, all_y + end, next_count, next_phase), sums);
-    bool in_range = true;
-    for (std::size_t k = 0; k < count; ++k) in_range &= std::fabs(phase[k]) <= trig_argument_limit;
-    if (in_range) [[likely]] {
+    // Every phase within trig_argument_limit where the running sums are
+    // not NaN: a phase beyond it, or not finite, has NaN sines and cosines
+    // (model/correct_trig.h), which the sums carry to the block's end
+    // (those before it are finite). One test, not one a phase.
+    if (!std::isnan(sums.sin)) [[likely]] {
       // Sines and cosines of at most 1 in magnitude: the sums stay finite.
       // Up to the end of the ring or of the block, whichever comes first.
       for (std::size_t k = 0; go_on;) {

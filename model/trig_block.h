@@ -64,7 +64,9 @@ template <int W, bool Fused, class Hooks>
   }
   const std::size_t count = n - k;
   if (count != 0) {
-    for (std::size_t lane = 0; lane < W; ++lane) in[lane] = lane < count ? x[k + lane] : 1.0;
+    double padded[W];
+    for (std::size_t lane = 0; lane < W; ++lane) padded[lane] = lane < count ? x[k + lane] : 1.0;
+    std::memcpy(&in, padded, sizeof in);
     hooks.template beside<W>(k);
     fast_lanes<W, Fused>(t, in, s, c, verdict[vector]);
     for (std::size_t lane = 0; lane < count; ++lane) {

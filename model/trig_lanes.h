@@ -13,6 +13,7 @@
 #include <immintrin.h>
 #endif
 
+#include "model/trig_pair.h"
 #include "model/trig_table.h"
 
 namespace model::trig::kernel {
@@ -37,10 +38,17 @@ struct Lanes<8> {
   typedef double Doubles __attribute__((vector_size(64)));
   typedef std::int64_t Integers __attribute__((vector_size(64)));
 };
+// Sixteen: one type with Clang; with GCC, which takes a type of 128 bytes
+// through memory, two registers of eight (model/trig_pair.h).
 template <>
 struct Lanes<16> {
+#if defined(__clang__)
   typedef double Doubles __attribute__((vector_size(128)));
   typedef std::int64_t Integers __attribute__((vector_size(128)));
+#else
+  using Doubles = Pair<Lanes<8>::Doubles>;
+  using Integers = Pair<Lanes<8>::Integers>;
+#endif
 };
 template <int W>
 using Doubles = typename Lanes<W>::Doubles;
@@ -103,54 +111,24 @@ template <class V>
   const __m512i bits = reinterpret_cast<__m512i>(mask);
   return _mm512_mask_blend_pd(_mm512_test_epi64_mask(bits, bits), no, yes);
 }
-// Sixteen lanes, two registers: each half by the forms of eight.
-template <class V>
-[[gnu::always_inline]] inline auto low_half(V v) {
-  return __builtin_shufflevector(v, v, 0, 1, 2, 3, 4, 5, 6, 7);
-}
-template <class V>
-[[gnu::always_inline]] inline auto high_half(V v) {
-  return __builtin_shufflevector(v, v, 8, 9, 10, 11, 12, 13, 14, 15);
-}
-template <class V>
-[[gnu::always_inline]] inline auto joined(V low, V high) {
-  return __builtin_shufflevector(low, high, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
-}
-[[gnu::target("avx512f")]] inline Doubles<16> fused_error(Doubles<16> a, Doubles<16> b,
-                                                          Doubles<16> p) {
-  return joined(fused_error(low_half(a), low_half(b), low_half(p)),
-                fused_error(high_half(a), high_half(b), high_half(p)));
-}
-[[gnu::target("avx512f,avx512dq")]] inline Integers<16> equal_lanes(Doubles<16> a, Doubles<16> b) {
-  return joined(equal_lanes(low_half(a), low_half(b)), equal_lanes(high_half(a), high_half(b)));
-}
-[[gnu::target("avx512f,avx512dq")]] inline Integers<16> between_lanes(Doubles<16> v, double low,
-                                                                      double high) {
-  return joined(between_lanes(low_half(v), low, high), between_lanes(high_half(v), low, high));
-}
-[[gnu::target("avx512f")]] inline Doubles<16> select_lanes(Integers<16> mask, Doubles<16> yes,
-                                                           Doubles<16> no) {
-  return joined(select_lanes(low_half(mask), low_half(yes), low_half(no)),
-                select_lanes(high_half(mask), high_half(yes), high_half(no)));
+// Sixteen lanes, two registers: each half by the form of eight.
+template <class H>
+[[gnu::always_inline]] inline Pair<H> fused_error(Pair<H> a, Pair<H> b, Pair<H> p) {
+  return {fused_error(a.low, b.low, p.low), fused_error(a.high, b.high, p.high)};
 }
 #endif
 #endif
 
-// The AVX-512 path's lanes. With Clang two registers, whose independent
-// halves keep the processor's units busy where one register's chain of
-// dependent operations leaves them waiting (a scan's sines and cosines
-// measured 1.4 times faster); GCC 12's code for two registers is slower
-// than for one (1.7 times, as slow as AVX2), so one.
-#if defined(__clang__)
+// The AVX-512 path's lanes: two registers, whose independent halves keep
+// the processor's units busy where one register's chain of dependent
+// operations leaves them waiting (a scan's sines and cosines measured 1.4
+// times faster with Clang, 1.5 times with GCC's pairs).
 inline constexpr int avx512_lanes = 16;
-#else
-inline constexpr int avx512_lanes = 8;
-#endif
 
-// Whether a path of W lanes with fused multiply-add is an AVX-512 one,
-// whose masks GCC is given explicitly.
+// Whether a register of W lanes with fused multiply-add is an AVX-512
+// one, whose masks GCC is given explicitly (sixteen lanes are two).
 template <int W, bool Fused>
-inline constexpr bool masked = (W == 8 || W == 16) && Fused;
+inline constexpr bool masked = W == 8 && Fused;
 
 // p + e = a b exactly: by a fused multiply-add where the processor has one
 // (Fused true), else by Dekker's method, each factor split into halves of
@@ -175,6 +153,8 @@ template <bool Fused, class V>
 // All bits set in the lanes where a == b, 0 in the others.
 template <int W, bool Fused>
 [[gnu::always_inline]] inline Integers<W> same(Doubles<W> a, Doubles<W> b) {
+  if constexpr (is_pair<Doubles<W> >)
+    return {same<W / 2, Fused>(a.low, b.low), same<W / 2, Fused>(a.high, b.high)};
 #if DIFFRACTION_TRIG_MASKS
   if constexpr (masked<W, Fused>) return equal_lanes(a, b);
 #endif
@@ -184,6 +164,8 @@ template <int W, bool Fused>
 // All bits set in the lanes where low <= v <= high (0 where v is NaN).
 template <int W, bool Fused>
 [[gnu::always_inline]] inline Integers<W> between(Doubles<W> v, double low, double high) {
+  if constexpr (is_pair<Doubles<W> >)
+    return {between<W / 2, Fused>(v.low, low, high), between<W / 2, Fused>(v.high, low, high)};
 #if DIFFRACTION_TRIG_MASKS
   if constexpr (masked<W, Fused>) return between_lanes(v, low, high);
 #endif
@@ -193,18 +175,27 @@ template <int W, bool Fused>
 // yes in the lanes where mask is set, no in the others.
 template <int W, bool Fused>
 [[gnu::always_inline]] inline Doubles<W> select(Integers<W> mask, Doubles<W> yes, Doubles<W> no) {
+  if constexpr (is_pair<Doubles<W> >)
+    return {select<W / 2, Fused>(mask.low, yes.low, no.low),
+            select<W / 2, Fused>(mask.high, yes.high, no.high)};
 #if DIFFRACTION_TRIG_MASKS
-  if constexpr (masked<W, Fused>) return select_lanes(mask, yes, no);
+  else if constexpr (masked<W, Fused>)
+    return select_lanes(mask, yes, no);
 #endif
-  return mask ? yes : no;
+  else
+    return mask ? yes : no;
 }
 
 // The bits of a vector of doubles as integers.
 template <class I, class V>
 [[gnu::always_inline]] inline I bits_of(const V& v) {
-  I bits;
-  std::memcpy(&bits, &v, sizeof bits);
-  return bits;
+  if constexpr (is_pair<V>) {
+    return {bits_of<typename I::Half>(v.low), bits_of<typename I::Half>(v.high)};
+  } else {
+    I bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    return bits;
+  }
 }
 
 // |v|, the sign bit cleared (one instruction; v < 0 ? -v : v is three).
@@ -220,13 +211,15 @@ template <class V>
 #endif
 }
 
-// The table's entries m[0], ..., m[W - 1], each loaded whole (its four
+// The table's entries m[0], ..., m[W - 1] for one vector register (or
+// Clang's sixteen lanes), each loaded whole (its four
 // doubles side by side) and taken apart into the lanes of sh, sl, ch and
 // cl by shuffles, which every width does in a few instructions where
 // filling each lane on its own takes two or three a lane.
 template <int W>
-[[gnu::always_inline]] inline void entries(const Tables& t, const Integers<W>& m, Doubles<W>& sh,
-                                           Doubles<W>& sl, Doubles<W>& ch, Doubles<W>& cl) {
+[[gnu::always_inline]] inline void row_entries(const Tables& t, const Integers<W>& m,
+                                               Doubles<W>& sh, Doubles<W>& sl, Doubles<W>& ch,
+                                               Doubles<W>& cl) {
   using Row = Doubles<4>;  // sin_high, sin_low, cos_high, cos_low
   std::int64_t index[W];
   std::memcpy(index, &m, sizeof index);
@@ -253,8 +246,8 @@ template <int W>
     const Integers<8> m0 = __builtin_shufflevector(m, m, 0, 1, 2, 3, 4, 5, 6, 7);
     const Integers<8> m1 = __builtin_shufflevector(m, m, 8, 9, 10, 11, 12, 13, 14, 15);
     Doubles<8> h0, h1, h2, h3, l0, l1, l2, l3;
-    entries<8>(t, m0, h0, h1, h2, h3);
-    entries<8>(t, m1, l0, l1, l2, l3);
+    row_entries<8>(t, m0, h0, h1, h2, h3);
+    row_entries<8>(t, m1, l0, l1, l2, l3);
     sh = __builtin_shufflevector(h0, l0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
     sl = __builtin_shufflevector(h1, l1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
     ch = __builtin_shufflevector(h2, l2, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
@@ -274,6 +267,19 @@ template <int W>
     ch = __builtin_shufflevector(h03, h47, 4, 5, 6, 7, 12, 13, 14, 15);
     sl = __builtin_shufflevector(l03, l47, 0, 1, 2, 3, 8, 9, 10, 11);
     cl = __builtin_shufflevector(l03, l47, 4, 5, 6, 7, 12, 13, 14, 15);
+  }
+}
+
+// The table's entries m[0], ..., m[W - 1]: a pair's halves each as one
+// register.
+template <int W>
+[[gnu::always_inline]] inline void entries(const Tables& t, const Integers<W>& m, Doubles<W>& sh,
+                                           Doubles<W>& sl, Doubles<W>& ch, Doubles<W>& cl) {
+  if constexpr (is_pair<Doubles<W> >) {
+    entries<W / 2>(t, m.low, sh.low, sl.low, ch.low, cl.low);
+    entries<W / 2>(t, m.high, sh.high, sl.high, ch.high, cl.high);
+  } else {
+    row_entries<W>(t, m, sh, sl, ch, cl);
   }
 }
 

@@ -21,7 +21,7 @@ foreach(mutant coefficient always_settled)
     set(including)
   else()
     set(edits model/trig_kernels.h "return same<W, Fused>(h + (l - e), h + (l + e))"
-              "return same<W, Fused>(h, h)")
+              "return (void)e, same<W, Fused>(h, h)")
     set(including model/correct_trig.cc model/phase_block.cc model/phase_block_paths.cc)
   endif()
   list(POP_FRONT edits file from to)
@@ -52,7 +52,7 @@ foreach(mutant coefficient always_settled)
                  $<TARGET_OBJECTS:diffraction_trig_mutant_checks>
                  "$<FILTER:$<TARGET_OBJECTS:diffraction_core>,EXCLUDE,/model/(${rebuilt})[.]cc[.]o$>")
   add_dependencies(diffraction_trig_mutant_${mutant} diffraction_core)
-  target_compile_options(diffraction_trig_mutant_${mutant} PRIVATE -Wno-psabi -Wno-unused-variable)
+  target_compile_options(diffraction_trig_mutant_${mutant} PRIVATE -Wno-psabi)
   target_include_directories(diffraction_trig_mutant_${mutant} BEFORE PRIVATE ${mutant_dir})
   target_include_directories(diffraction_trig_mutant_${mutant} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(diffraction_trig_mutant_${mutant} PRIVATE diffraction_platform_memory
