@@ -222,8 +222,9 @@ wait_picture() {
   fail "the window never showed the expected picture: $(cat "$work/check")"
 }
 
-# window_request close|maximize|destroy: the window manager asks the window
-# to close, or maximises it; or another client destroys it.
+# window_request close|maximize|destroy|gone-drag: the window manager asks
+# the window to close, or maximises it; or another client destroys it, or
+# drags over it from a window already gone (tests/close_window.cc).
 window_request() {
   case $1 in
     close) "$build/tests/close_window" "$wid" ;;
