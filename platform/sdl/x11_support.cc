@@ -31,9 +31,9 @@ extern "C" int on_connection_lost(Display*) {
 // (another client destroyed it), or the server cannot serve it at all
 // (memory, a malformed request). A request about anything else that the
 // server no longer knows or will not change is the desktop's race, and its
-// only effect is lost: SDL answers a drag for a source window that has just
-// closed, reads a window manager's frame while it is replaced, draws into a
-// window as it is resized.
+// only effect is lost: SDL answers a drag to a source window that has just
+// closed, and asks where a window manager's frame is while it may be
+// replaced.
 bool ends_the_run(const XErrorEvent& error) {
   switch (error.error_code) {
     case BadWindow:
