@@ -2,9 +2,13 @@
 // WM_DELETE_WINDOW message of the ICCCM. With --destroy, destroys the window
 // behind its owner's back instead, as any client of the display may: the
 // owner's next request on it is an X protocol error. With --maximize, asks
-// the window manager to maximise it, as its title bar's button does.
+// the window manager to maximise it, as its title bar's button does. With
+// --gone-drag, a drag passes over the window from a source window that is
+// already gone, as when a file manager closes during the drag: the drop
+// protocol's answer (XdndStatus) goes to that window and the server refuses
+// it, an X protocol error that harms nothing.
 //
-//   close_window [--destroy | --maximize] WINDOW_ID
+//   close_window [--destroy | --maximize | --gone-drag] WINDOW_ID
 #include <X11/Xlib.h>
 
 #include <cstdio>
@@ -14,8 +18,9 @@
 int main(int argc, char** argv) {
   const bool destroy = argc == 3 && std::strcmp(argv[1], "--destroy") == 0;
   const bool maximize = argc == 3 && std::strcmp(argv[1], "--maximize") == 0;
-  if (argc != 2 && !destroy && !maximize) {
-    std::fprintf(stderr, "usage: close_window [--destroy | --maximize] WINDOW_ID\n");
+  const bool gone_drag = argc == 3 && std::strcmp(argv[1], "--gone-drag") == 0;
+  if (argc != 2 && !destroy && !maximize && !gone_drag) {
+    std::fprintf(stderr, "usage: close_window [--destroy | --maximize | --gone-drag] WINDOW_ID\n");
     return 2;
   }
   Display* display = XOpenDisplay(nullptr);
@@ -26,6 +31,27 @@ int main(int argc, char** argv) {
   const Window window = std::strtoul(argv[argc - 1], nullptr, 0);
   if (destroy) {
     XDestroyWindow(display, window);
+    XCloseDisplay(display);
+    return 0;
+  }
+  if (gone_drag) {
+    // The source: a window of this client's, destroyed before the message
+    // is sent.
+    const Window source =
+        XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+    XDestroyWindow(display, source);
+    // XdndPosition: the source, the pointer's place on the screen, the
+    // time, the action asked (copy).
+    XEvent position{};
+    position.xclient.type = ClientMessage;
+    position.xclient.window = window;
+    position.xclient.message_type = XInternAtom(display, "XdndPosition", False);
+    position.xclient.format = 32;
+    position.xclient.data.l[0] = static_cast<long>(source);
+    position.xclient.data.l[2] = 20 << 16 | 20;
+    position.xclient.data.l[3] = CurrentTime;
+    position.xclient.data.l[4] = static_cast<long>(XInternAtom(display, "XdndActionCopy", False));
+    XSendEvent(display, window, False, NoEventMask, &position);
     XCloseDisplay(display);
     return 0;
   }

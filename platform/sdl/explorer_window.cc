@@ -54,6 +54,9 @@ class ExplorerWindow {
   void run();
   ~ExplorerWindow() {
     presenter_.destroy();
+    // As the program's window closes: SDL's shutdown may still send
+    // requests to the window it has destroyed.
+    ignore_x11_errors_while_closing();
     if (window_ != nullptr) SDL_DestroyWindow(window_);
     SDL_Quit();
   }

@@ -16,6 +16,8 @@ namespace sdl_platform {
 namespace {
 
 volatile bool closing = false;
+// The X window the run shows (x11_window_of's last), 0 before there is one.
+volatile unsigned long shown_window = 0;
 
 // Called by the X library when the server connection breaks. The report's
 // location is the handler's own: the caller is inside the X library, which
@@ -25,10 +27,33 @@ extern "C" int on_connection_lost(Display*) {
                        reinterpret_cast<const void*>(&on_connection_lost));
 }
 
+// Whether a refused request ends the run: the program's window is gone
+// (another client destroyed it), or the server cannot serve it at all
+// (memory, a malformed request). A request about anything else that the
+// server no longer knows or will not change is the desktop's race, and its
+// only effect is lost: SDL answers a drag to a source window that has just
+// closed, and asks where a window manager's frame is while it may be
+// replaced.
+bool ends_the_run(const XErrorEvent& error) {
+  switch (error.error_code) {
+    case BadWindow:
+    case BadDrawable: return error.resourceid == shown_window;
+    case BadMatch:
+    case BadValue:
+    case BadAccess:
+    case BadPixmap:
+    case BadGC:
+    case BadCursor:
+    case BadColor:
+    case BadAtom: return false;
+    default: return true;
+  }
+}
+
 // Called by the X library for a request the server refused. Xlib's own
 // handler would print an English report and exit with status 1.
-extern "C" int on_request_refused(Display*, XErrorEvent*) {
-  if (closing) return 0;
+extern "C" int on_request_refused(Display*, XErrorEvent* error) {
+  if (closing || !ends_the_run(*error)) return 0;
   report_display_fault(platform::words.desktop.request_refused,
                        reinterpret_cast<const void*>(&on_request_refused));
 }
@@ -48,6 +73,7 @@ X11Window x11_window_of(SDL_Window* window) {
   SDL_VERSION(&system.version);
   if (!SDL_GetWindowWMInfo(window, &system) || system.subsystem != SDL_SYSWM_X11) return {};
   SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+  shown_window = system.info.x11.window;
   return {system.info.x11.display, ConnectionNumber(system.info.x11.display),
           system.info.x11.window};
 }

@@ -16,8 +16,11 @@ namespace sdl_platform {
 
 // The X library's handlers are process-wide and SDL keeps the ones it finds:
 // installed before SDL starts, they are the ones SDL's own safety net calls
-// during the run and puts back when it shuts down. A lost server or a
-// refused request then ends the run with error 5 (report_display_fault).
+// during the run and puts back when it shuts down. A lost server, a request
+// on the program's window once it is gone, or one the server cannot serve
+// then ends the run with error 5 (report_display_fault); a request refused
+// for anything else (a window of another client's already closed) is lost
+// alone, and the run goes on.
 void install_x11_error_handlers();
 // From now until the handlers are installed again, a refused request is
 // ignored: SDL's shutdown sends some to the window it has just destroyed,
@@ -31,7 +34,8 @@ struct X11Window {
   unsigned long window = 0;  // the X window
 };
 // Also asks SDL for the window system's own events, which
-// is_keyboard_grab_event reads.
+// is_keyboard_grab_event reads, and makes the window the one whose loss
+// ends the run.
 X11Window x11_window_of(SDL_Window* window);
 
 // Whether an X11 window manager that frames windows (EWMH) runs.

@@ -59,6 +59,49 @@ case_x_protocol_error() {
   grep -q "serveur d'affichage" "$work/err" || fail "no French sentence: $(cat "$work/err")"
 }
 
+case_refused_requests() {
+  # Another client makes the server refuse one of the program's requests.
+  # A drag passing over the window from a source window already gone (a
+  # file manager closed during the drag): SDL's answer to that window is
+  # refused, and the run goes on to its normal end; the explorer's window
+  # destroyed: error 5 and the French sentence, as the program's window.
+  # Each row: the arguments, the request, the exit status.
+  local rows=(
+    "|gone-drag|0"
+    "--phaseurs|gone-drag|0"
+    "--fente|gone-drag|0"
+    "--explorer|gone-drag|0"
+    "--explorer|destroy|5"
+  )
+  start_server
+  for row in "${rows[@]}"; do
+    IFS='|' read -r arguments request expected <<<"$row"
+    local run
+    read -r -a run <<<"$arguments"
+    if [[ $arguments == --explorer ]]; then
+      start_program /dev/null "${run[@]}"
+      find_window_named 'Explorateur de la diffraction'
+    else
+      printf a >"$work/input"
+      start_program "$work/input" "${run[@]}"
+      find_window
+      wait_title "$closing"
+    fi
+    window_request "$request"
+    if [[ $expected -eq 0 ]]; then
+      still_running 1
+      xdotool mousemove --window "$wid" 20 20 key Escape
+      wait_exit 0
+      [[ -s $work/err ]] && fail "${arguments:-the run}: said $(cat "$work/err")"
+    else
+      wait_exit "$expected" 5
+      expect_fatal_report
+      grep -q "serveur d'affichage" "$work/err" || fail "no French sentence: $(cat "$work/err")"
+    fi
+    echo "${arguments:-the run}, $request: status $status"
+  done
+}
+
 case_memory_limits() {
   # No GPU driver is started for a 640 x 480 picture: a complete run in
   # 512 MB of address space. With far too little, error 5 and the French

@@ -91,7 +91,17 @@ start_sized_server() {
   # background job, which may run after the wait below has read an earlier
   # server's number.
   rm -f "$work/display"
-  Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
+  # A cookie of its own: the server takes no client but the case's. Its
+  # number is the lowest free one, which a server started by hand for a
+  # number of its own can then not take, and that one's clients (keys,
+  # windows destroyed) would reach this server instead. The server reads
+  # every cookie of its file, whatever display it names.
+  local cookie
+  cookie=$(mcookie)
+  : >"$work/server_cookie"
+  xauth -q -f "$work/server_cookie" add :0 . "$cookie"
+  Xvfb -displayfd 3 -auth "$work/server_cookie" -screen 0 "${1}x24" -nolisten tcp -noreset \
+    3>"$work/display" 2>"$work/xvfb.log" &
   server=$!
   for _ in $(seq 100); do
     [[ -s $work/display ]] && break
@@ -99,7 +109,10 @@ start_sized_server() {
   done
   [[ -s $work/display ]] || fail "Xvfb did not start"
   DISPLAY=:$(head -n1 "$work/display")
-  export DISPLAY
+  XAUTHORITY=$work/cookies
+  export DISPLAY XAUTHORITY
+  touch "$XAUTHORITY"
+  xauth -q add "$DISPLAY" . "$cookie"
   # Ready when a client can talk to it.
   for _ in $(seq 100); do
     xdpyinfo >/dev/null 2>&1 && return
@@ -222,8 +235,9 @@ wait_picture() {
   fail "the window never showed the expected picture: $(cat "$work/check")"
 }
 
-# window_request close|maximize|destroy: the window manager asks the window
-# to close, or maximises it; or another client destroys it.
+# window_request close|maximize|destroy|gone-drag: the window manager asks
+# the window to close, or maximises it; or another client destroys it, or
+# drags over it from a window already gone (tests/close_window.cc).
 window_request() {
   case $1 in
     close) "$build/tests/close_window" "$wid" ;;
