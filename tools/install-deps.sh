@@ -14,7 +14,7 @@ build=(cmake make g++ pkg-config libpng-dev unifont cmark-gfm libsdl2-dev libx11
        libwayland-dev libdecor-0-plugin-1-cairo)
 # Its tests and benchmarks, and what they run it under.
 frameworks=(libgtest-dev libbenchmark-dev)
-testing=(libmpfr-dev xvfb xdotool x11-apps x11-utils clang desktop-file-utils appstream openbox weston strace man-db dbus-x11 libreoffice-calc-nogui
+testing=(libmpfr-dev xvfb xauth xdotool x11-apps x11-utils clang desktop-file-utils appstream openbox weston strace man-db dbus-x11 libreoffice-calc-nogui
          python3 bc debhelper lintian dpkg-dev fakeroot)
 # The checks of the sources (tools/lint.sh).
 linters=(clang-format clang-tidy shellcheck)
