@@ -21,16 +21,23 @@ const coarseAbove = 30;
 const fewestHelpers = 2;
 const mostHelpers = 8;
 
+// The core with WebAssembly's 128-bit vectors where the browser has them
+// (it validates a module of one such instruction, as program.js does),
+// else the build without; the two give the same numbers.
+const coreFile = typeof WebAssembly === 'object' && WebAssembly.validate(new Uint8Array([
+  0, 97, 115, 109, 1, 0, 0, 0, 1, 5, 1, 96, 0, 1, 123, 3, 2, 1, 0, 10, 10, 1, 8, 0, 65, 0, 253,
+  15, 253, 98, 11])) ? 'explorer-core.wasm' : 'explorer-core-scalar.wasm';
+
 // The core compiled once for every worker (a first visit would otherwise
 // fetch it once a worker); null where the page cannot compile it, and each
-// worker then loads it itself (and says so when it cannot).
+// worker then loads the vector build itself (and says so when it cannot).
 async function compileCore() {
   try {
-    return await WebAssembly.compileStreaming(fetch('explorer-core.wasm'));
+    return await WebAssembly.compileStreaming(fetch(coreFile));
   } catch {
     // A host that does not say application/wasm.
     try {
-      return await WebAssembly.compile(await (await fetch('explorer-core.wasm')).arrayBuffer());
+      return await WebAssembly.compile(await (await fetch(coreFile)).arrayBuffer());
     } catch {
       return null;
     }

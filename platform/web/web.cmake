@@ -159,4 +159,4 @@ add_custom_target(diffraction_web_worker ALL
   COMMENT "Writing the service worker"
   VERBATIM)
 add_dependencies(diffraction_web_worker diffraction_web diffraction_web_scalar diffraction_web_files
-                 diffraction_explorer_core diffraction_guide)
+                 diffraction_explorer_core diffraction_explorer_core_scalar diffraction_guide)

@@ -174,14 +174,18 @@ test('the model runs in the worker: a slider dragged over slow set-ups never blo
 // (2, 4 and 8 helpers, the points cut otherwise each time): a step of the
 // distance, after a move of the cursor, shows a coarse picture first, then
 // the fine one without another input, and the fine pictures are the same
-// pixels however many helpers summed them.
-const cores = [1, 4, 16];
+// pixels however many helpers summed them, and in a browser without
+// WebAssembly's vectors (the core's scalar build).
+const runs = [{count: 1}, {count: 4}, {count: 16}, {count: 4, vectors: false}];
 
-test('in the near field the fine picture follows the coarse one unasked, the same for any helpers', async () => {
+test('in the near field the fine picture follows the coarse one unasked, the same for any helpers ' +
+     'and without vectors', async () => {
   const pictures = [];
-  for (const count of cores) {
+  for (const {count, vectors = true} of runs) {
     const {page, errors, context} = await open(desktop, '/explorer.html?longueur-onde=500&diametre=2&distance=0,8',
-        `Object.defineProperty(navigator, 'hardwareConcurrency', {get: () => ${count}})`);
+        `Object.defineProperty(navigator, 'hardwareConcurrency', {get: () => ${count}});` +
+        (vectors ? '' : 'WebAssembly.validate = () => false;'));
+    const label = `${count} cores${vectors ? '' : ', no vectors'}`;
     const before = await settled(page);
     // The cursor moved first: its picture, of the profile already made, is
     // quick, but the next set-up is not.
@@ -193,19 +197,23 @@ test('in the near field the fine picture follows the coarse one unasked, the sam
     await page.focus('#distance');
     await page.keyboard.press('ArrowLeft');
     const after = await settled(page);
-    assert.ok(after.held.distance < before.held.distance, `${count}: ${after.said.distance}`);
+    assert.ok(after.held.distance < before.held.distance, `${label}: ${after.said.distance}`);
     const seen = await page.evaluate(() => ({coarse: window.explorer.coarseFrames,
                                              fine: window.explorer.fineLatencies.length}));
-    assert.ok(seen.coarse > coarse, `${count} cores: no coarse picture before the fine one`);
-    assert.equal(seen.fine, fine + 1, `${count} cores: the fine picture did not follow the step`);
+    assert.ok(seen.coarse > coarse, `${label}: no coarse picture before the fine one`);
+    assert.equal(seen.fine, fine + 1, `${label}: the fine picture did not follow the step`);
     assert.notEqual(after.profile, before.profile);
-    pictures.push({count, rings: after.rings, profile: after.profile, chain: after.chain});
+    // The page fetched the one build this browser runs, for every worker.
+    const fetched = await page.evaluate(() => performance.getEntriesByType('resource')
+        .map(({name}) => new URL(name).pathname).filter((file) => file.endsWith('.wasm')));
+    assert.deepEqual(fetched, [vectors ? '/explorer-core.wasm' : '/explorer-core-scalar.wasm'], label);
+    pictures.push({label, rings: after.rings, profile: after.profile, chain: after.chain});
     assert.deepEqual(errors, []);
     await context.close();
   }
-  for (const {count, ...digests} of pictures.slice(1)) {
-    const {count: first, ...expected} = pictures[0];
-    assert.deepEqual(digests, expected, `${count} cores' pixels differ from ${first}'s`);
+  for (const {label, ...digests} of pictures.slice(1)) {
+    const {label: first, ...expected} = pictures[0];
+    assert.deepEqual(digests, expected, `${label}: the pixels differ from ${first}'s`);
   }
 });
 

@@ -163,14 +163,15 @@ export function workerFiles(dir = webDir) {
 // Waits until the page's service worker has cached every one of `files`
 // (their names in the page's folder) that this browser runs: of the
 // program's two builds, the one the program's page chose (on another page,
-// neither is waited for).
+// neither is waited for); of the explorer's core's, the vector one, which
+// every browser tested has.
 export const waitEveryFileCached = (page, files) => waitInPage(page, async (all) => {
   const names = await caches.keys();
   if (names.length === 0) return false;
   const cached = new Set((await (await caches.open(names[0])).keys()).map((r) => new URL(r.url).pathname));
   const chosen = window.diffraction?.wasmFile;
   const programBuild = (file) => /^index(-scalar)?\.wasm$/.test(file);
-  return all.filter((file) => !programBuild(file) || file === chosen)
+  return all.filter((file) => (!programBuild(file) || file === chosen) && file !== 'explorer-core-scalar.wasm')
       .every((file) => cached.has(new URL(file, location.href).pathname));
 }, files, 30000);
 
