@@ -81,7 +81,7 @@ std::string ExplorerPages::choose_page_named(std::string_view name) {
     }
   page_ = ExplorerPage::pattern;
   return platform::fill(platform::explorer_words.unknown_view, model::quoted(name),
-                        platform::explorer_words.view_names[0]);
+                        platform::explorer_words.default_view);
 }
 
 const std::vector<double>& ExplorerPages::slit(const model::ExplorerPattern& pattern) {

@@ -60,6 +60,13 @@ TEST(SlitView, ItSaysWhichChainClosesAtEachDarkFringe) {
     EXPECT_EQ(chain_closes(both.slit), row.slit_closes);
     EXPECT_EQ(chain_closes(both.disc), row.disc_closes);
     EXPECT_NE(slit_labels(both).remark.find(row.remark), std::string::npos);
+    // The turns said in the singular below 2, in the plural from 2.
+    const std::string said = describe_slit_and_disc(both);
+    const bool plural = row.hundredths >= 200;
+    EXPECT_NE(said.find(plural ? " tours, " : " tour, "), std::string::npos) << said;
+    if (!plural) {
+      EXPECT_EQ(said.find(" tours, "), std::string::npos) << said;
+    }
   }
   // At lambda/a the disc stays open by 2 J1(pi) / pi, 18 % of the axis's.
   const SlitLabels at_one = slit_labels(model::slit_and_disc(setup, 1.0));

@@ -16,8 +16,14 @@ std::string percent(const model::ApertureChain& chain) {
   return number_text(100 * chain.fraction(), 1);
 }
 
+// Whether the turns, as written to the hundredth, take the plural: 1,996
+// turns are written « 2,00 tours ».
+bool turns_plural(const model::ApertureChain& chain) {
+  return platform::words.plural(std::round(chain.turns * 100) / 100);
+}
+
 std::string spread(const model::ApertureChain& chain) {
-  return platform::fill(platform::words.plural(chain.turns) ? words.spread_plural : words.spread,
+  return platform::fill(turns_plural(chain) ? words.spread_plural : words.spread,
                         number_text(chain.turns, 2));
 }
 
@@ -26,9 +32,10 @@ bool shown_as(double angle, double value) { return std::fabs(angle - value) < 0.
 
 std::string state(const model::ApertureChain& chain) {
   const std::string turns = number_text(chain.turns, 2);
-  if (chain_closes(chain)) return platform::fill(words.closed, turns, percent(chain));
-  return platform::fill(platform::words.plural(chain.turns) ? words.open_plural : words.open, turns,
-                        percent(chain));
+  const bool plural = turns_plural(chain);
+  if (chain_closes(chain))
+    return platform::fill(plural ? words.closed_plural : words.closed, turns, percent(chain));
+  return platform::fill(plural ? words.open_plural : words.open, turns, percent(chain));
 }
 
 }  // namespace

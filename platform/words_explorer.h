@@ -38,8 +38,8 @@ struct ExplorerWords {
   // The address's view, not one of the views: {1} what it gave, quoted,
   // {2} the view shown.
   Pattern<2> unknown_view;
-  // The views' names in that note, in the order of display::ExplorerPage.
-  const char* view_names[3];
+  // The view that note says is kept, the explorer's own.
+  const char* default_view;
   // The scale's name, as its notes begin (out_of_range and not_a_number
   // of Words::Explorer).
   const char* scale;

@@ -21,7 +21,7 @@ const ExplorerWords explorer_words = {
             .source_profile_title = "Sur la ligne des sources",
         },
     .unknown_view = "Vue : {1} n'est pas une vue de l'explorateur ; vue retenue : {2}.",
-    .view_names = {"explorateur", "fente et disque", "deux sources"},
+    .default_view = "explorateur",
     .scale = "Échelle",
 };
 

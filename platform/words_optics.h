@@ -15,8 +15,6 @@ namespace platform {
 
 struct OpticsWords {
   struct Slit {
-    // The view's name, as the page's button and the desktop's option say.
-    const char* name;
     // The first row, the second ({1} the angle in lambda/a), the third.
     const char* title;
     Pattern<1> angle;
@@ -37,8 +35,10 @@ struct OpticsWords {
     // For screen readers: {1} the angle, {2} the slit's chain, {3} the
     // disc's, each a state below.
     Pattern<3> description;
-    // A chain's state: {1} its turns, {2} its resultant in %.
+    // A chain's state: {1} its turns, {2} its resultant in % (singular,
+    // plural).
     Pattern<2> closed;
+    Pattern<2> closed_plural;
     Pattern<2> open;
     Pattern<2> open_plural;
   } slit;

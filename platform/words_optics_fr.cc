@@ -5,7 +5,6 @@ namespace platform {
 const OpticsWords optics_words = {
     .slit =
         {
-            .name = "fente et disque",
             .title = "Fente (à gauche) et disque (à droite) de même largeur a, au même angle",
             .angle = "Angle : {1} λ/a",
             .slit_name = "Fente de largeur a",
@@ -21,6 +20,7 @@ const OpticsWords optics_words = {
             .elsewhere = "Fente noire à 1, 2, 3 λ/a ; disque noir à 1,22 puis 2,23 λ/a",
             .description = "Angle {1} λ/a. Fente : {2}. Disque : {3}.",
             .closed = "la chaîne se referme ({1} tour, amplitude {2} % de celle de l'axe)",
+            .closed_plural = "la chaîne se referme ({1} tours, amplitude {2} % de celle de l'axe)",
             .open = "la chaîne reste ouverte ({1} tour, amplitude {2} % de celle de l'axe)",
             .open_plural = "la chaîne reste ouverte ({1} tours, amplitude {2} % de celle de l'axe)",
         },
