@@ -42,7 +42,7 @@ unlinked=
 [[ $teacher ]] || unlinked='s#<a href="\(corrige\|seance\|rayleigh-corrige\|explorateur-corrige\)\.html">\([^<]*\)</a>#\2#g'
 guide=$source_dir/docs/guide
 mkdir -p "$out"
-rm -f "$out/corrige.html" "$out/seance.html"
+rm -f "$out"/{corrige,seance,rayleigh-corrige,explorateur-corrige}.html
 cp "$guide"/*.png "$source_dir/docs/complete-run.png" "$guide/guide.css" "$guide/trace_profil.py" "$out/"
 
 # page MARKDOWN HTML TITLE DESCRIPTION CLASS
@@ -76,24 +76,24 @@ HEAD
 TAIL
   } >"$out/$2"
 }
-page "$guide/README.md" index.html "Guide  : diffraction par une ouverture circulaire" \
-  "Guide de l’enseignant et de l’élève  : diffraction de la lumière par une ouverture circulaire, la tache d’Airy et ce que montre la simulation." guide
-page "$guide/fiche.md" fiche.html "Fiche d’activité  : diffraction par une ouverture circulaire" \
-  "Fiche d’activité pour la classe  : le premier anneau sombre, la tache d’Airy, amplitude et intensité, avec les données de la simulation." worksheet
-page "$guide/experience.md" experience.html "L’expérience réelle  : diffraction par un petit trou" \
-  "L’expérience au laser qui accompagne la simulation  : un trou d’environ 100 µm, ce que l’on mesure, les règles de sécurité." guide
-page "$guide/son.md" son.html "Écouter la figure  : la diffraction pour un élève qui ne la voit pas" \
+page "$guide/README.md" index.html "Guide : diffraction par une ouverture circulaire" \
+  "Guide de l’enseignant et de l’élève : diffraction de la lumière par une ouverture circulaire, la tache d’Airy et ce que montre la simulation." guide
+page "$guide/fiche.md" fiche.html "Fiche d’activité : diffraction par une ouverture circulaire" \
+  "Fiche d’activité pour la classe : le premier anneau sombre, la tache d’Airy, amplitude et intensité, avec les données de la simulation." worksheet
+page "$guide/experience.md" experience.html "L’expérience réelle : diffraction par un petit trou" \
+  "L’expérience au laser qui accompagne la simulation : un trou d’environ 100 µm, ce que l’on mesure, les règles de sécurité." guide
+page "$guide/son.md" son.html "Écouter la figure : la diffraction pour un élève qui ne la voit pas" \
   "Comment un élève aveugle ou malvoyant entend, parcourt et fait décrire la figure de diffraction de la simulation." guide
 page "$guide/pourquoi-1-22.md" pourquoi-1-22.html "Pourquoi 1,22 ? La fente et le disque" \
   "Pourquoi le premier anneau sombre d’une ouverture circulaire est à 1,22 λ/a et celui d’une fente à λ/a : leurs chaînes de phaseurs côte à côte." guide
 page "$guide/rayleigh.md" rayleigh.html "Activité : le critère de Rayleigh" \
-  "Activité de première année  : deux sources à travers une ouverture circulaire, le creux entre les taches, la résolution de l’œil et des télescopes." worksheet
+  "Activité de première année : deux sources à travers une ouverture circulaire, le creux entre les taches, la résolution de l’œil et des télescopes." worksheet
 page "$guide/explorateur.md" explorateur.html "Activité : la taille de la tache et celle du trou" \
   "Activité de Terminale avec l’explorateur : le rayon du premier anneau sombre pour cinq diamètres et deux couleurs, puis le champ proche." worksheet
 if [[ $teacher ]]; then
-  page "$guide/corrige.md" corrige.html "Corrigé de la fiche  : diffraction par une ouverture circulaire" \
+  page "$guide/corrige.md" corrige.html "Corrigé de la fiche : diffraction par une ouverture circulaire" \
     "Corrigé de la fiche d’activité sur la diffraction par une ouverture circulaire." answers
-  page "$guide/seance.md" seance.html "La séance  : diffraction par une ouverture circulaire" \
+  page "$guide/seance.md" seance.html "La séance : diffraction par une ouverture circulaire" \
     "Le déroulement d’une séance d’une heure ou de deux sur la diffraction par une ouverture circulaire." guide
   page "$guide/rayleigh-corrige.md" rayleigh-corrige.html "Corrigé : le critère de Rayleigh" \
     "Corrigé pour l’enseignant de l’activité sur le critère de Rayleigh." answers
