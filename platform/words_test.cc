@@ -127,9 +127,15 @@ TEST(Words, EveryLanguageIsWrittenPlainly) {
 }
 
 TEST(Words, TheFrenchOnesFollowFrenchTypography) {
-  for (const char* file : {"platform/words_fr.cc", "platform/words_optics_fr.cc"}) {
+  struct File {
+    const char* name;
+    std::size_t more_than;  // texts, so that a file read wrong is seen
+  };
+  for (const auto& [file, more_than] :
+       {File{"platform/words_fr.cc", 20}, File{"platform/words_optics_fr.cc", 20},
+        File{"platform/words_explorer_fr.cc", 10}}) {
     const auto texts = literals(contents(std::filesystem::path(DIFFRACTION_SOURCE_DIR) / file));
-    EXPECT_GT(texts.size(), 20u) << file;
+    EXPECT_GT(texts.size(), more_than) << file;
     for (const std::string& text : texts)
       for (const std::string& fault : test_support::french_typography_faults(text))
         ADD_FAILURE() << fault << " in: " << text;
