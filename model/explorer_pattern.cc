@@ -100,10 +100,13 @@ std::size_t SamplingCache::samples_kept() const { return samples_in(units_) + sa
 
 const OpticalSetup& SamplingCache::setup_for(const ExplorerSetup& setup, int rings) {
   const std::pair<double, int> key{setup.diameter_mm, rings};
-  if (made_.count(key) == 0) {
-    made_[key] = std::make_unique<OpticalSetup>(scaled(unit_for(setup, rings), setup.diameter_mm));
-  }
-  OpticalSetup& s = *made_[key];
+  auto found = made_.find(key);
+  if (found == made_.end())
+    found = made_
+                .emplace(key, std::make_unique<OpticalSetup>(
+                                  scaled(unit_for(setup, rings), setup.diameter_mm)))
+                .first;
+  OpticalSetup& s = *found->second;
   // The samples depend on the diameter and the rings alone; the rest is the
   // set-up's.
   s.screen_distance = real(setup.distance_m * 1000.0);

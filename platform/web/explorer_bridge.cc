@@ -243,18 +243,22 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* explorer_render(int view, int out_width
       break;
     case ViewNumber::sources: web_explorer::draw_sources(canvas); break;
   }
+  // Each of the canvas's pixels a square of `scale` pixels; opaque black
+  // beyond it.
   s.pixels.assign(static_cast<std::size_t>(out_width) * static_cast<std::size_t>(out_height) * 4,
                   0);
-  for (int y = 0; y < out_height; ++y)
-    for (int x = 0; x < out_width; ++x) {
-      const std::size_t i = (static_cast<std::size_t>(y) * out_width + x) * 4;
-      s.pixels[i + 3] = 255;
-      if (x / scale >= width || y / scale >= height) continue;
-      const std::uint32_t rgb = canvas.rgb[static_cast<std::size_t>(y / scale) * width + x / scale];
-      s.pixels[i] = static_cast<std::uint8_t>(rgb >> 16);
-      s.pixels[i + 1] = static_cast<std::uint8_t>(rgb >> 8);
-      s.pixels[i + 2] = static_cast<std::uint8_t>(rgb);
-    }
+  for (int y = 0; y < out_height; ++y) {
+    std::uint8_t* out = s.pixels.data() + static_cast<std::size_t>(y) * out_width * 4;
+    for (int x = 0; x < out_width; ++x) out[x * 4 + 3] = 255;
+    if (y / scale >= height) continue;
+    const std::uint32_t* row = canvas.rgb.data() + static_cast<std::size_t>(y / scale) * width;
+    for (int column = 0, x = 0; column < width && x < out_width; ++column)
+      for (int repeat = 0; repeat < scale && x < out_width; ++repeat, ++x) {
+        out[x * 4] = static_cast<std::uint8_t>(row[column] >> 16);
+        out[x * 4 + 1] = static_cast<std::uint8_t>(row[column] >> 8);
+        out[x * 4 + 2] = static_cast<std::uint8_t>(row[column]);
+      }
+  }
   return s.pixels.data();
 }
 

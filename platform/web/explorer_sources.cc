@@ -87,11 +87,7 @@ extern "C" {
 // The view, as V steps through them: 0 the explorer's, 1 the slit beside
 // the disc, 2 two sources.
 EMSCRIPTEN_KEEPALIVE void explorer_view(int view) {
-  display::ExplorerPages& pages = views().pages;
-  for (int turn = 0; turn < 3 && static_cast<int>(pages.page()) != view; ++turn) {
-    bool changed = false;
-    pages.key("v", false, changed);
-  }
+  if (view >= 0 && view < 3) views().pages.choose_page(static_cast<display::ExplorerPage>(view));
 }
 
 // The view shown, as explorer_view numbers it.
