@@ -70,9 +70,8 @@ std::vector<double> slit_profile(const model::ExplorerPattern& pattern) {
   for (const double position : pattern.position_mm) {
     const double along = position / std::hypot(position, optics.screen_distance);
     const double angle = along * optics.aperture_diameter / optics.wavelength;
-    const double amplitude =
-        model::slit_chain(optics, samples, angle, model::Paths::exact).resultant /
-        static_cast<double>(samples);
+    const double amplitude = model::slit_resultant(optics, samples, angle, model::Paths::exact) /
+                             static_cast<double>(samples);
     slit.push_back(amplitude * amplitude);
   }
   return slit;

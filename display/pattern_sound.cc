@@ -25,11 +25,22 @@ std::vector<ProfilePoint> scanned_profile(const model::OpticalSetup& setup, int 
   return profile;
 }
 
+namespace {
+
+// Whether point `i` of the profile, with both its neighbours, is darker
+// than both.
+bool dark_at(const std::vector<ProfilePoint>& profile, std::size_t i) {
+  const double here = profile[i].amplitude;
+  return here < profile[i - 1].amplitude && here < profile[i + 1].amplitude;
+}
+
+}  // namespace
+
 PatternRings find_rings(const std::vector<ProfilePoint>& profile) {
   PatternRings rings;
   for (std::size_t i = 1; i + 1 < profile.size(); ++i) {
     const double here = profile[i].amplitude;
-    if (here < profile[i - 1].amplitude && here < profile[i + 1].amplitude)
+    if (dark_at(profile, i))
       rings.dark.push_back(i);
     else if (here > profile[i - 1].amplitude && here > profile[i + 1].amplitude)
       rings.bright.push_back(i);
@@ -68,10 +79,6 @@ SoundNote note_of(const std::vector<ProfilePoint>& profile, std::size_t index, i
   return note;
 }
 
-bool is_dark(const PatternRings& rings, std::size_t index) {
-  return std::find(rings.dark.begin(), rings.dark.end(), index) != rings.dark.end();
-}
-
 }  // namespace
 
 std::vector<SoundNote> sweep_notes(const std::vector<ProfilePoint>& profile,
@@ -95,7 +102,7 @@ SoundNote step_note(const std::vector<ProfilePoint>& profile, int position,
   const std::size_t index = static_cast<std::size_t>(std::abs(held));
   SoundNote note = note_of(profile, index, held < 0 ? -1 : held > 0 ? 1 : 0, settings);
   note.duration = duration;
-  note.click = is_dark(find_rings(profile), index);
+  note.click = index >= 1 && index + 1 < profile.size() && dark_at(profile, index);
   return note;
 }
 
@@ -105,8 +112,7 @@ SoundNote live_note(const std::vector<ProfilePoint>& so_far, const SoundSettings
   SoundNote note = note_of(so_far, so_far.size() - 1, 0, settings);
   note.duration = duration;
   // The column before the last has both its neighbours now.
-  const PatternRings rings = find_rings(so_far);
-  note.click = so_far.size() >= 3 && is_dark(rings, so_far.size() - 2);
+  note.click = so_far.size() >= 3 && dark_at(so_far, so_far.size() - 2);
   return note;
 }
 

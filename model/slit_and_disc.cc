@@ -82,12 +82,28 @@ double offset_at_angle(const OpticalSetup& setup, double angle) {
   return setup.screen_distance * sine_of_angle / cosine_of_angle;
 }
 
-ApertureChain slit_chain(const OpticalSetup& setup, std::size_t count, double angle, Paths paths) {
-  const double width = setup.aperture_diameter;
-  std::vector<double> xs(count), ys(count, 0.0);
+namespace {
+
+// The slit's `count` samples across its width, at the middles of equal strips.
+std::vector<double> slit_samples(const OpticalSetup& setup, std::size_t count) {
+  std::vector<double> xs(count);
   for (std::size_t k = 0; k < count; ++k)
-    xs[k] = width * ((static_cast<double>(k) + 0.5) / static_cast<double>(count) - 0.5);
-  return measured_chain(setup, xs, ys, angle, paths);
+    xs[k] = setup.aperture_diameter *
+            ((static_cast<double>(k) + 0.5) / static_cast<double>(count) - 0.5);
+  return xs;
+}
+
+}  // namespace
+
+ApertureChain slit_chain(const OpticalSetup& setup, std::size_t count, double angle, Paths paths) {
+  return measured_chain(setup, slit_samples(setup, count), std::vector<double>(count, 0.0), angle,
+                        paths);
+}
+
+double slit_resultant(const OpticalSetup& setup, std::size_t count, double angle, Paths paths) {
+  return chain_of(slit_samples(setup, count), std::vector<double>(count, 0.0),
+                  PhaseAt(setup, angle, paths), 2.0 * setup.pi)
+      .resultant;
 }
 
 ApertureChain disc_chain(const OpticalSetup& setup, double angle, Paths paths) {

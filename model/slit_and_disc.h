@@ -61,6 +61,8 @@ double offset_at_angle(const OpticalSetup& setup, double angle);
 // The slit of width a = setup.aperture_diameter, with `count` samples at
 // the middles of equal strips across it, at `angle`.
 ApertureChain slit_chain(const OpticalSetup& setup, std::size_t count, double angle, Paths paths);
+// Its resultant alone (slit_chain's, without the central chain beside it).
+double slit_resultant(const OpticalSetup& setup, std::size_t count, double angle, Paths paths);
 // The disc of the set-up's samples, at `angle`.
 ApertureChain disc_chain(const OpticalSetup& setup, double angle, Paths paths);
 
