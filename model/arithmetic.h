@@ -12,6 +12,7 @@
 #define DIFFRACTION_MODEL_ARITHMETIC_H
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 #include "model/correct_trig.h"
@@ -65,6 +66,16 @@ inline double cosine(double x) {
   if (!(std::fabs(x) <= trig_argument_limit)) [[unlikely]]
     arithmetic_fault(call_forbidden);
   return trig::cos(x);
+}
+
+// sine and cosine of x[0..n), into sin_of and cos_of, checked as those check
+// (the first argument refused is refused before any is evaluated): the same
+// bits, a vector register at a time.
+inline void sines_and_cosines(const double* x, double* sin_of, double* cos_of, std::size_t n) {
+  for (std::size_t k = 0; k < n; ++k)
+    if (!(std::fabs(x[k]) <= trig_argument_limit)) [[unlikely]]
+      arithmetic_fault(call_forbidden);
+  trig::sin_cos_block(x, sin_of, cos_of, n);
 }
 
 // The standard library's tangent and arc tangent: the model takes each once,

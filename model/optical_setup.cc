@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "model/arithmetic.h"
 
@@ -36,6 +37,7 @@ SamplingPattern sampling_pattern(const OpticalSetup& setup, double first_radius)
   const double pi = setup.pi;
   const double sample_step = setup.sample_step;
   double ring_radius = first_radius;
+  std::vector<double> angles, sin_of, cos_of;  // a ring's
   // A counted loop reads its bounds once and tests before every pass.
   const std::int16_t last_ring = setup.ring_count;
   for (std::int16_t ring = 1; ring <= last_ring; ++ring) {
@@ -48,10 +50,18 @@ SamplingPattern sampling_pattern(const OpticalSetup& setup, double first_radius)
     const double angle_step = divide(pi, points_on_ring);
     double sample_angle = divide(-angle_step, 2.0);
     const std::int16_t last_sample = static_cast<std::int16_t>(points_on_ring);
+    angles.clear();
     for (std::int16_t sample = 1; sample <= last_sample; ++sample) {
       sample_angle = real(sample_angle + angle_step);
-      pattern.sample_x.push_back(real(cosine(sample_angle) * ring_radius));
-      pattern.sample_y.push_back(real(sine(sample_angle) * ring_radius));
+      angles.push_back(sample_angle);
+    }
+    // The ring's sines and cosines together: one call, not two a sample.
+    sin_of.resize(angles.size());
+    cos_of.resize(angles.size());
+    sines_and_cosines(angles.data(), sin_of.data(), cos_of.data(), angles.size());
+    for (std::size_t k = 0; k < angles.size(); ++k) {
+      pattern.sample_x.push_back(real(cos_of[k] * ring_radius));
+      pattern.sample_y.push_back(real(sin_of[k] * ring_radius));
     }
     pattern.ring_ends.push_back(pattern.sample_x.size());
     ring_radius = real(ring_radius + sample_step);
