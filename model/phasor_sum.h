@@ -119,7 +119,13 @@ PhasorSum sum_phasors(const OpticalSetup& setup, double observation_offset, OnSa
   std::array<double, capacity> sin_of, cos_of, sin_after, cos_after;
   double* phase = phase_buffer.data();
   double* next_phase = phase + capacity;
-  phase_of.run(all_x, all_y, std::min(capacity, total), phase);
+  {
+    // The first block's phases by the block's own path: a block of no
+    // phasors forms the next block's phases alone.
+    RunningSums none{0.0, 0.0, sin_after.data(), cos_after.data()};
+    phasor_block(phase, sin_of.data(), cos_of.data(), 0,
+                 phase_of.next(all_x, all_y, std::min(capacity, total), phase), none);
+  }
 
   double sum_sin = 0;
   double sum_cos = 0;
