@@ -10,8 +10,6 @@
 //   BM_ChainView     the chain of phasors of one column drawn on its view:
 //                    what showing it costs a step of the scan
 //   BM_PollKeyIdle   a desktop keyboard poll with nothing to do
-#include <algorithm>
-
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -84,21 +82,11 @@ BENCHMARK(BM_CompleteRun)->Unit(benchmark::kMillisecond);
 // is how many phases a scan leaves to the accurate path.
 void BM_PhaseTrigFloor(benchmark::State& state) {
   const std::vector<double> phases = bench::scan_phases();
-  constexpr std::size_t block = bench::scan_block;
-  std::vector<double> sin_of(block), cos_of(block);
   const std::size_t accurate_before = model::trig::accurate_calls();
-  for (auto _ : state) {
-    double sum_sin = 0, sum_cos = 0;
-    for (std::size_t start = 0; start < phases.size(); start += block) {
-      const std::size_t count = std::min(block, phases.size() - start);
-      model::trig::sin_cos_block(&phases[start], sin_of.data(), cos_of.data(), count);
-      bench::add_in_order(sin_of.data(), cos_of.data(), count, sum_sin, sum_cos);
-    }
-    // A value, not the sums: g++ keeps a variable whose address the
-    // benchmark library takes in memory, a store and a load between
-    // additions.
-    benchmark::DoNotOptimize(sum_sin + sum_cos);
-  }
+  bench::time_floor(state, phases, phases.size(),
+                    [](const double* x, double* s, double* c, std::size_t n) {
+                      model::trig::sin_cos_block(x, s, c, n);
+                    });
   state.counters["phases"] = static_cast<double>(phases.size());
   state.counters["accurate"] =
       static_cast<double>(model::trig::accurate_calls() - accurate_before) /

@@ -57,20 +57,7 @@ const Phases& phases() {
 // Each block of the phases by `run`, then summed as the scan sums them.
 template <class Run>
 void floor_of(benchmark::State& state, Run run) {
-  const Phases& p = phases();
-  Buffers b;
-  for (auto _ : state) {
-    double sum_sin = 0, sum_cos = 0;
-    for (std::size_t start = 0; start < p.n; start += bench::scan_block) {
-      const std::size_t count = std::min(bench::scan_block, p.n - start);
-      run(&p.x[start], b.sin_of.data(), b.cos_of.data(), count);
-      bench::add_in_order(b.sin_of.data(), b.cos_of.data(), count, sum_sin, sum_cos);
-    }
-    // A value, not the sums: g++ keeps a variable whose address the
-    // benchmark library takes in memory, a store and a load between
-    // additions.
-    benchmark::DoNotOptimize(sum_sin + sum_cos);
-  }
+  bench::time_floor(state, phases().x, phases().n, run);
 }
 
 // The scan's loop on one path, column by column.

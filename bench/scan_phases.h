@@ -2,6 +2,9 @@
 #ifndef DIFFRACTION_BENCH_SCAN_PHASES_H
 #define DIFFRACTION_BENCH_SCAN_PHASES_H
 
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -40,6 +43,28 @@ inline constexpr std::size_t scan_block = model::SamplingPattern::block_capacity
   }
   sum_sin = s;
   sum_cos = c;
+}
+
+// The floor of a scan, timed: the sines and cosines of the first `n`
+// phases by `run`, a block at a time, each block summed as the scan sums
+// it. `run(x, sin_of, cos_of, count)` may write past `count` in the buffers
+// up to a whole vector, and read as far past it in the phases.
+template <class Run>
+void time_floor(benchmark::State& state, const std::vector<double>& phases, std::size_t n,
+                Run run) {
+  std::vector<double> sin_of(scan_block), cos_of(scan_block);
+  for (auto _ : state) {
+    double sum_sin = 0, sum_cos = 0;
+    for (std::size_t start = 0; start < n; start += scan_block) {
+      const std::size_t count = std::min(scan_block, n - start);
+      run(&phases[start], sin_of.data(), cos_of.data(), count);
+      add_in_order(sin_of.data(), cos_of.data(), count, sum_sin, sum_cos);
+    }
+    // A value, not the sums: g++ keeps a variable whose address the
+    // benchmark library takes in memory, a store and a load between
+    // additions.
+    benchmark::DoNotOptimize(sum_sin + sum_cos);
+  }
 }
 
 }  // namespace bench

@@ -13,14 +13,12 @@ constinit const platform::Words::Chain& words = platform::words.chain;
 
 }  // namespace
 
-std::string number_text(double value, int decimals) { return decimal_text(value, decimals); }
-
 std::string chain_title(ChainOrder order) {
   return order == ChainOrder::by_phase ? words.title_by_phase : words.title_by_visit;
 }
 
 std::string chain_place(int column, double offset, int rings, int ring_count) {
-  const std::string at = std::to_string(column), distance = number_text(offset, 2);
+  const std::string at = std::to_string(column), distance = decimal_text(offset, 2);
   if (rings < ring_count)
     return platform::fill(
         platform::words.plural(rings) ? words.place_in_part_plural : words.place_in_part, at,
@@ -29,13 +27,13 @@ std::string chain_place(int column, double offset, int rings, int ring_count) {
 }
 
 std::string chain_amplitude(double amplitude, std::size_t phasors) {
-  return platform::fill(words.amplitude, number_text(amplitude, 1), std::to_string(phasors));
+  return platform::fill(words.amplitude, decimal_text(amplitude, 1), std::to_string(phasors));
 }
 
 std::string chain_scale(double length) {
   // The bar is 1, 2 or 5 times a power of ten phasors: whole from 1 up.
   const std::string written =
-      length >= 1 ? std::to_string(static_cast<long>(length)) : number_text(length, 1);
+      length >= 1 ? std::to_string(static_cast<long>(length)) : decimal_text(length, 1);
   return platform::fill(platform::words.plural(length) ? words.scale_plural : words.scale, written);
 }
 
@@ -50,17 +48,17 @@ std::string describe_chain(const model::OpticalSetup& setup, int column, int rin
     case ChainShape::closed:
       shape =
           platform::fill(platform::words.plural(chain.turns) ? words.closed_plural : words.closed,
-                         number_text(chain.turns, 1));
+                         decimal_text(chain.turns, 1));
       break;
     case ChainShape::arc: shape = words.arc; break;
     case ChainShape::coiled:
       shape =
           platform::fill(platform::words.plural(chain.turns) ? words.coiled_plural : words.coiled,
-                         number_text(chain.turns, 1));
+                         decimal_text(chain.turns, 1));
       break;
   }
-  return platform::fill(words.description, std::to_string(column), number_text(offset, 1), shape,
-                        number_text(chain.amplitude, 1), std::to_string(chain.phasors.size()));
+  return platform::fill(words.description, std::to_string(column), decimal_text(offset, 1), shape,
+                        decimal_text(chain.amplitude, 1), std::to_string(chain.phasors.size()));
 }
 
 }  // namespace display

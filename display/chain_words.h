@@ -12,9 +12,6 @@
 
 namespace display {
 
-// `value` with `decimals` decimals and the language's decimal separator.
-std::string number_text(double value, int decimals);
-
 // The view's first row: which construction it draws.
 std::string chain_title(ChainOrder order);
 // The second: the column, its distance from the axis in mm, and the rings

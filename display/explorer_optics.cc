@@ -18,38 +18,6 @@ using namespace explorer_plot;
 constexpr std::uint32_t slit_curve = 0xFF55FF, first_curve = 0x55FFFF, second_curve = 0xFF55FF,
                         sum_curve = 0xFFFF55;
 
-// A curve through `values` at x from box.x on, 0 to `top` upwards, solid
-// or dashed (4 pixels on, 3 off).
-void draw_curve(Canvas& canvas, const Rect& box, const std::vector<double>& values, double top,
-                std::uint32_t colour, bool dashes) {
-  const int bottom = box.y + box.height - 1;
-  auto row_of = [&](double v) {
-    return bottom - static_cast<int>(std::lround(std::clamp(v / top, 0.0, 1.0) * (box.height - 2)));
-  };
-  for (std::size_t i = 1; i < values.size(); ++i) {
-    if (dashes && i % 7 >= 4) continue;
-    const int x = box.x + static_cast<int>(i);
-    draw_line(canvas, x - 1, row_of(values[i - 1]), x, row_of(values[i]), colour);
-  }
-}
-
-// A vertical dotted line over the box, and its words beside it.
-void mark(Canvas& canvas, const Rect& box, LabelPlaces& places, int x, int row,
-          std::initializer_list<std::string_view> forms, std::uint32_t colour) {
-  for (int y = box.y; y < box.y + box.height; y += 3) set_pixel(canvas, x, y, colour);
-  const Rect inside{box.x + 2, box.y + 2, box.width - 4, box.height - 3};
-  if (!places.beside(canvas, inside, x, row, forms, colour))
-    places.beside(canvas, inside, x, box.y + 4, forms, colour);
-}
-
-// `lines` wrapped to `width`, one after the other.
-std::vector<std::string> wrapped_lines(std::initializer_list<std::string_view> lines, int width) {
-  std::vector<std::string> out;
-  for (const std::string_view line : lines)
-    for (std::string& piece : wrapped(line, width)) out.push_back(std::move(piece));
-  return out;
-}
-
 }  // namespace
 
 std::vector<double> slit_profile(const model::ExplorerPattern& pattern) {
@@ -88,43 +56,30 @@ void draw_slit_profile(Canvas& canvas, const Rect& area, const model::ExplorerPa
   if (box.width < 16 || box.height < 16 || !pattern.computed) return;
   draw_line(canvas, box.x, box.y + box.height, box.x + box.width - 1, box.y + box.height, axis);
   const double half = state.half_width_mm;
-  // Each curve from -half to +half, one value a column, between the points.
-  auto across = [&](const std::vector<double>& values) {
-    std::vector<double> out;
-    const double last = static_cast<double>(values.size() - 1);
-    for (int x = 0; x < box.width; ++x) {
-      const double position = std::fabs(-half + 2 * half * x / std::max(box.width - 1, 1));
-      const double at = std::min(position / pattern.request.half_width_mm * last, last);
-      const std::size_t below = std::min(static_cast<std::size_t>(at), values.size() - 2);
-      const double part = at - static_cast<double>(below);
-      out.push_back(values[below] * (1 - part) + values[below + 1] * part);
-    }
-    return out;
-  };
-  draw_curve(canvas, box, across(pattern.intensity), 1.0, intensity_curve, false);
+  const double measured = pattern.request.half_width_mm;
+  draw_curve(canvas, box, across(box, half, pattern.intensity, measured), 1.0, intensity_curve,
+             false);
   if (slit.size() == pattern.intensity.size()) {
-    draw_curve(canvas, box, across(slit), 1.0, slit_curve, true);
+    draw_curve(canvas, box, across(box, half, slit, measured), 1.0, slit_curve, true);
   } else {
     draw_why(canvas, box, {said.too_much});
   }
   const double distance = state.setup.distance_m * 1e3;
   const double slit_zero =
       distance * std::tan(std::asin(state.setup.wavelength_nm * 1e-6 / state.setup.diameter_mm));
-  auto column = [&](double mm) {
-    return box.x + static_cast<int>(std::lround((mm + half) / (2 * half) * (box.width - 1)));
-  };
   const int row = box.y + 4;
   LabelPlaces places;
   if (slit_zero <= half) {
     const std::string mm = short_number(slit_zero);
-    mark(canvas, box, places, column(slit_zero), row,
+    mark(canvas, box, places, column_of(box, half, slit_zero), row, row,
          {platform::fill(said.slit_zero, mm), platform::fill(narrow.slit_zero, mm),
           platform::fill(narrow.distance, mm)},
          slit_curve);
   }
   if (pattern.airy_radius_mm <= half) {
     const std::string mm = short_number(pattern.airy_radius_mm);
-    mark(canvas, box, places, column(pattern.airy_radius_mm), row + letter_height,
+    mark(canvas, box, places, column_of(box, half, pattern.airy_radius_mm), row + letter_height,
+         row,
          {platform::fill(said.disc_zero, mm), platform::fill(narrow.disc_zero, mm),
           platform::fill(narrow.distance, mm)},
          intensity_curve);
@@ -154,8 +109,7 @@ void draw_two_sources(Canvas& canvas, const Rect& area, const TwoSourceScene& sc
       {separation_text(scene), ratio_text(scene), dip_text(whole), verdict_text(scene, whole)},
       width);
   const std::size_t said_lines = lines.size();
-  for (const std::string& sentence : notes_of(scene))
-    for (std::string& piece : wrapped(sentence, width)) lines.push_back(std::move(piece));
+  for (const std::string& sentence : notes_of(scene)) add_wrapped(lines, sentence, width);
   const int reserved = std::max(static_cast<int>(lines.size()), 5);
   const int top = row + letter_height;
   const int height = area.y + area.height - top - letter_height - reserved * letter_height - 8;

@@ -48,6 +48,32 @@ struct LabelPlaces {
               std::initializer_list<std::string_view> forms, std::uint32_t colour);
 };
 
+// A vertical dotted line over the box at column `x`, and its words beside
+// it at `row`, else at `other_row`.
+void mark(Canvas& canvas, const Rect& box, LabelPlaces& places, int x, int row, int other_row,
+          std::initializer_list<std::string_view> forms, std::uint32_t colour);
+
+// The box's column of a screen position (mm) on a box from -`half_width`
+// to +`half_width`.
+int column_of(const Rect& box, double half_width, double position);
+
+// A profile's values, taken evenly from the axis to `measured_mm`, one a
+// column of the box from -`half_width` to +`half_width` (the same either
+// side), linear between its points.
+std::vector<double> across(const Rect& box, double half_width, const std::vector<double>& values,
+                           double measured_mm);
+
+// A curve through `values` at x from box.x on, 0 to `top` upwards, solid
+// or dashed (4 pixels on, 3 off).
+void draw_curve(Canvas& canvas, const Rect& box, const std::vector<double>& values, double top,
+                std::uint32_t colour, bool dashes);
+
+// `sentence` wrapped to `width`, its lines after `lines`.
+void add_wrapped(std::vector<std::string>& lines, std::string_view sentence, int width);
+// `sentences` wrapped to `width`, one after the other.
+std::vector<std::string> wrapped_lines(std::initializer_list<std::string_view> sentences,
+                                       int width);
+
 // Sentences saying why nothing is drawn, wrapped and centred in the box,
 // as many lines as it holds.
 void draw_why(Canvas& canvas, const Rect& box, std::initializer_list<std::string_view> sentences);

@@ -47,11 +47,59 @@ bool LabelPlaces::free(const Rect& box) const {
   return true;
 }
 
-void draw_why(Canvas& canvas, const Rect& box, std::initializer_list<std::string_view> sentences) {
+void mark(Canvas& canvas, const Rect& box, LabelPlaces& places, int x, int row, int other_row,
+          std::initializer_list<std::string_view> forms, std::uint32_t colour) {
+  for (int y = box.y; y < box.y + box.height; y += 3) set_pixel(canvas, x, y, colour);
+  const Rect inside{box.x + 2, box.y + 2, box.width - 4, box.height - 3};
+  if (!places.beside(canvas, inside, x, row, forms, colour))
+    places.beside(canvas, inside, x, other_row, forms, colour);
+}
+
+int column_of(const Rect& box, double half_width, double position) {
+  return box.x + static_cast<int>(
+                     std::lround((position + half_width) / (2 * half_width) * (box.width - 1)));
+}
+
+std::vector<double> across(const Rect& box, double half_width, const std::vector<double>& values,
+                           double measured_mm) {
+  std::vector<double> out;
+  const double last = static_cast<double>(values.size() - 1);
+  for (int x = 0; x < box.width; ++x) {
+    const double position = -half_width + 2 * half_width * x / std::max(box.width - 1, 1);
+    const double at = std::min(std::fabs(position) / measured_mm * last, last);
+    const std::size_t below = std::min(static_cast<std::size_t>(at), values.size() - 2);
+    const double part = at - static_cast<double>(below);
+    out.push_back(values[below] * (1 - part) + values[below + 1] * part);
+  }
+  return out;
+}
+
+void draw_curve(Canvas& canvas, const Rect& box, const std::vector<double>& values, double top,
+                std::uint32_t colour, bool dashes) {
+  const int bottom = box.y + box.height - 1;
+  auto row_of = [&](double v) {
+    return bottom - static_cast<int>(std::lround(std::clamp(v / top, 0.0, 1.0) * (box.height - 2)));
+  };
+  for (std::size_t i = 1; i < values.size(); ++i) {
+    if (dashes && i % 7 >= 4) continue;
+    const int x = box.x + static_cast<int>(i);
+    draw_line(canvas, x - 1, row_of(values[i - 1]), x, row_of(values[i]), colour);
+  }
+}
+
+void add_wrapped(std::vector<std::string>& lines, std::string_view sentence, int width) {
+  for (std::string& line : wrapped(sentence, width)) lines.push_back(std::move(line));
+}
+
+std::vector<std::string> wrapped_lines(std::initializer_list<std::string_view> sentences,
+                                       int width) {
   std::vector<std::string> lines;
-  for (const std::string_view sentence : sentences)
-    for (std::string& line : wrapped(sentence, box.width - 2 * letter_width))
-      lines.push_back(std::move(line));
+  for (const std::string_view sentence : sentences) add_wrapped(lines, sentence, width);
+  return lines;
+}
+
+void draw_why(Canvas& canvas, const Rect& box, std::initializer_list<std::string_view> sentences) {
+  const std::vector<std::string> lines = wrapped_lines(sentences, box.width - 2 * letter_width);
   const int rows = std::min(static_cast<int>(lines.size()), (box.height - 4) / letter_height);
   int y = box.y + std::max(2, (box.height - rows * letter_height) / 2);
   for (int i = 0; i < rows; ++i, y += letter_height)
@@ -72,12 +120,6 @@ double tick_step(double length, double count) {
   for (const double m : {1.0, 2.0, 5.0})
     if (m * power >= rough) return m * power;
   return 10 * power;
-}
-
-// The box's column of a screen position, mm.
-int column_of(const Rect& box, double half_width, double position) {
-  return box.x + static_cast<int>(
-                     std::lround((position + half_width) / (2 * half_width) * (box.width - 1)));
 }
 
 // A vertical dashed line over the box.
@@ -161,19 +203,6 @@ void draw_profile(Canvas& canvas, const Rect& area, const model::ExplorerPattern
     return;
   }
   const double half = state.half_width_mm;
-  const std::vector<double>& values = amplitude ? pattern.amplitude : pattern.intensity;
-  const double last = static_cast<double>(values.size() - 1);
-  auto value_at = [&](double position) {
-    const double at = std::min(std::fabs(position) / pattern.request.half_width_mm * last, last);
-    const std::size_t below = std::min(static_cast<std::size_t>(at), values.size() - 2);
-    const double part = at - static_cast<double>(below);
-    return values[below] * (1 - part) + values[below + 1] * part;
-  };
-  // From 0 to 1 whatever the set-up: |S| / N is at most 1.
-  const int bottom = box.y + box.height - 1;
-  auto row_of = [&](double v) {
-    return bottom - static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * (box.height - 2)));
-  };
   LabelPlaces places;
   draw_text(canvas, box.x + 2, box.y + 2, "1", text);
   places.taken.push_back({box.x + 2, box.y + 2, letter_width, letter_height});
@@ -202,25 +231,18 @@ void draw_profile(Canvas& canvas, const Rect& area, const model::ExplorerPattern
     }
   }
   if (pattern.airy_radius_mm <= half) {
-    const int x = column_of(box, half, pattern.airy_radius_mm);
-    for (int y = box.y; y < box.y + box.height; y += 3) set_pixel(canvas, x, y, airy_mark);
     const std::string mm = short_number(pattern.airy_radius_mm);
-    const std::string full = platform::fill(said.airy_mark, mm),
-                      alone = platform::fill(narrow.distance, mm);
-    if (!places.beside(canvas, inside, x, second_row, {full, alone}, airy_mark))
-      places.beside(canvas, inside, x, first_row, {full, alone}, airy_mark);
+    mark(canvas, box, places, column_of(box, half, pattern.airy_radius_mm), second_row, first_row,
+         {platform::fill(said.airy_mark, mm), platform::fill(narrow.distance, mm)}, airy_mark);
   }
-  // The curve last, over the marks' words where they cross.
-  const std::uint32_t colour = amplitude ? amplitude_curve : intensity_curve;
-  int previous = row_of(value_at(-half));
-  for (int x = box.x; x < box.x + box.width; ++x) {
-    const double position = -half + 2 * half * (x - box.x) / std::max(box.width - 1, 1);
-    const int row = row_of(value_at(position));
-    draw_line(canvas, x - 1 < box.x ? x : x - 1, previous, x, row, colour);
-    previous = row;
-  }
+  // The curve last, over the marks' words where they cross; from 0 to 1
+  // whatever the set-up: |S| / N is at most 1.
+  draw_curve(canvas, box,
+             across(box, half, amplitude ? pattern.amplitude : pattern.intensity,
+                    pattern.request.half_width_mm),
+             1.0, amplitude ? amplitude_curve : intensity_curve, false);
   const int cursor_x = column_of(box, half, state.cursor_mm());
-  draw_line(canvas, cursor_x, box.y + 1, cursor_x, bottom, cursor);
+  draw_line(canvas, cursor_x, box.y + 1, cursor_x, box.y + box.height - 1, cursor);
 }
 
 std::string readout_text(const model::ExplorerPattern& pattern, const ExplorerState& state) {

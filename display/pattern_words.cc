@@ -14,17 +14,15 @@ namespace {
 
 constinit const platform::Words::Sound& words = platform::words.sound;
 
-std::string number(double value, int decimals) { return decimal_text(value, decimals); }
-
 // A percentage: whole from 10 up, else with one decimal (« 13 », « 0,3 »).
 std::string percent(double part, double whole) {
   const double value = whole > 0 ? 100 * part / whole : 0.0;
-  return number(value, value >= 10 ? 0 : 1);
+  return decimal_text(value, value >= 10 ? 0 : 1);
 }
 
 // Distances on the observation screen, to a tenth of a millimetre (a
 // column is 0.84 mm).
-std::string distance(double mm) { return number(mm, 1); }
+std::string distance(double mm) { return decimal_text(mm, 1); }
 
 // The rank `index` from 0, in words.
 std::string rank(std::size_t index) {
@@ -60,8 +58,8 @@ std::string describe_pattern(const std::vector<ProfilePoint>& profile,
   if (edge.column < setting.last_column)
     out +=
         ' ' + platform::fill(words.stopped, std::to_string(edge.column), distance(edge.distance));
-  out += ' ' +
-         platform::fill(words.centre, number(centre.amplitude, 1), std::to_string(setting.samples));
+  out += ' ' + platform::fill(words.centre, decimal_text(centre.amplitude, 1),
+                              std::to_string(setting.samples));
   const PatternRings rings = find_rings(profile);
   out += ' ';
   for (std::size_t k = 0; k < rings.dark.size(); ++k) {
@@ -81,9 +79,10 @@ std::string describe_pattern(const std::vector<ProfilePoint>& profile,
   if (!rings.bright.empty()) out += '.';
   if (setting.airy_radius > 0 && setting.sampled_radius > 0)
     out += ' ' + platform::fill(
-                     words.sampling, distance(setting.airy_radius), number(setting.airy_column, 0),
-                     number(setting.sampled_radius, 2), number(setting.aperture_radius, 2),
-                     number(100 * (setting.aperture_radius / setting.sampled_radius - 1), 1));
+                     words.sampling, distance(setting.airy_radius),
+                     decimal_text(setting.airy_column, 0), decimal_text(setting.sampled_radius, 2),
+                     decimal_text(setting.aperture_radius, 2),
+                     decimal_text(100 * (setting.aperture_radius / setting.sampled_radius - 1), 1));
   return out;
 }
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "display/chain_words.h"
+#include "display/decimal_text.h"
 #include "platform/words.h"
 #include "platform/words_optics.h"
 
@@ -13,7 +13,7 @@ namespace {
 constinit const platform::OpticsWords::Slit& words = platform::optics_words.slit;
 
 std::string percent(const model::ApertureChain& chain) {
-  return number_text(100 * chain.fraction(), 1);
+  return decimal_text(100 * chain.fraction(), 1);
 }
 
 // Whether the turns, as written to the hundredth, take the plural: 1,996
@@ -24,14 +24,14 @@ bool turns_plural(const model::ApertureChain& chain) {
 
 std::string spread(const model::ApertureChain& chain) {
   return platform::fill(turns_plural(chain) ? words.spread_plural : words.spread,
-                        number_text(chain.turns, 2));
+                        decimal_text(chain.turns, 2));
 }
 
 // The angle as the view shows it, to the hundredth.
 bool shown_as(double angle, double value) { return std::fabs(angle - value) < 0.005; }
 
 std::string state(const model::ApertureChain& chain) {
-  const std::string turns = number_text(chain.turns, 2);
+  const std::string turns = decimal_text(chain.turns, 2);
   const bool plural = turns_plural(chain);
   if (chain_closes(chain))
     return platform::fill(plural ? words.closed_plural : words.closed, turns, percent(chain));
@@ -44,10 +44,10 @@ bool chain_closes(const model::ApertureChain& chain) { return chain.fraction() <
 
 std::string slit_title() { return words.title; }
 
-std::string slit_angle(double angle) { return platform::fill(words.angle, number_text(angle, 2)); }
+std::string slit_angle(double angle) { return platform::fill(words.angle, decimal_text(angle, 2)); }
 
 std::string angle_mark(double angle) {
-  return number_text(angle, angle == std::floor(angle) ? 0 : 2);
+  return decimal_text(angle, angle == std::floor(angle) ? 0 : 2);
 }
 
 SlitLabels slit_labels(const model::SlitAndDisc& both) {
@@ -60,7 +60,7 @@ SlitLabels slit_labels(const model::SlitAndDisc& both) {
   labels.disc_amplitude = platform::fill(words.amplitude, percent(both.disc));
   labels.same_scale = words.same_scale;
   if (shown_as(both.angle, 1.0))
-    labels.remark = platform::fill(words.at_slit_zero, number_text(100 * both.disc.fraction(), 0));
+    labels.remark = platform::fill(words.at_slit_zero, decimal_text(100 * both.disc.fraction(), 0));
   else if (shown_as(both.angle, disc_first_zero))
     labels.remark = words.at_disc_zero;
   else
@@ -69,7 +69,7 @@ SlitLabels slit_labels(const model::SlitAndDisc& both) {
 }
 
 std::string describe_slit_and_disc(const model::SlitAndDisc& both) {
-  return platform::fill(words.description, number_text(both.angle, 2), state(both.slit),
+  return platform::fill(words.description, decimal_text(both.angle, 2), state(both.slit),
                         state(both.disc));
 }
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "display/chain_words.h"
+#include "display/decimal_text.h"
 #include "display/explorer_plot.h"
 #include "model/explorer_setup.h"
 #include "platform/words_optics.h"
@@ -22,8 +22,8 @@ double radians(const TwoSourceScene& scene) {
 
 std::string mended(model::Mended how, const platform::Pattern<1>& held,
                    const platform::Pattern<1>& not_number, double value) {
-  if (how == model::Mended::held) return platform::fill(held, number_text(value, 2));
-  return platform::fill(not_number, number_text(value, 2));
+  if (how == model::Mended::held) return platform::fill(held, decimal_text(value, 2));
+  return platform::fill(not_number, decimal_text(value, 2));
 }
 
 }  // namespace
@@ -84,7 +84,7 @@ std::string arc_text(double radians) {
 
 std::string separation_text(const TwoSourceScene& scene) {
   const double angle = radians(scene);
-  std::string text = platform::fill(words.separation, number_text(scene.choice.separation, 2),
+  std::string text = platform::fill(words.separation, decimal_text(scene.choice.separation, 2),
                                     radian_text(angle), arc_text(angle));
   if (scene.target >= 0 && scene.target_separation > model::largest_separation)
     // Appended, not concatenated with a literal: g++ 12 gives a false
@@ -95,13 +95,13 @@ std::string separation_text(const TwoSourceScene& scene) {
 }
 
 std::string ratio_text(const TwoSourceScene& scene) {
-  return platform::fill(words.ratio, number_text(scene.choice.ratio, 2));
+  return platform::fill(words.ratio, decimal_text(scene.choice.ratio, 2));
 }
 
 std::string dip_text(const model::TwoSourceProfile& profile) {
   if (!profile.two_peaks) return words.no_dip;
-  return platform::fill(words.dip, number_text(100 * profile.dip, 1),
-                        number_text(100 * (1 - profile.dip), 1));
+  return platform::fill(words.dip, decimal_text(100 * profile.dip, 1),
+                        decimal_text(100 * (1 - profile.dip), 1));
 }
 
 std::string verdict_text(const TwoSourceScene& scene, const model::TwoSourceProfile& profile) {

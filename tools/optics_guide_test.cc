@@ -3,11 +3,6 @@
 // it as the text does (decimal comma), and looks for it in its page.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "model/explorer_pattern.h"
@@ -15,22 +10,11 @@
 #include "model/slit_and_disc.h"
 #include "model/two_sources.h"
 #include "tests/extremum.h"
+#include "tools/guide_numbers.h"
 
 namespace {
 
-std::string contents(const std::string& name) {
-  std::ifstream in(std::filesystem::path(DIFFRACTION_SOURCE_DIR) / "docs/guide" / name,
-                   std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-std::string french(double value, int decimals) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.*f", decimals, value);
-  std::string out = text;
-  if (const std::size_t point = out.find('.'); point != std::string::npos) out[point] = ',';
-  return out;
-}
+using guide_numbers::french;
 
 TEST(OpticsGuide, ItsNumbersAreTheModels) {
   const model::OpticalSetup disc = model::disc_setup();
@@ -89,7 +73,8 @@ TEST(OpticsGuide, ItsNumbersAreTheModels) {
        french(1.30 / model::rayleigh_angle(7) / 1000, 1) + "\u00a0km"},
   };
   for (const Row& row : rows)
-    EXPECT_NE(contents(row.page).find(row.written), std::string::npos)
+    EXPECT_NE(guide_numbers::contents(std::string("docs/guide/") + row.page).find(row.written),
+              std::string::npos)
         << row.page << ", " << row.what << ": " << row.written;
 }
 

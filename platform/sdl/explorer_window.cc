@@ -170,11 +170,7 @@ void ExplorerWindow::run() {
           if (event.key.keysym.sym == SDLK_ESCAPE) return;
           // Alt+Enter, as in the program's window: full screen, or back.
           if (event.key.keysym.sym == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT) != 0) {
-            // With no window manager to ask, the window laid over the screen.
-            if (!toggle_unmanaged_full_screen(window_, x11_window_of(window_), unmanaged_)) {
-              const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
-              SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-            }
+            toggle_full_screen(window_, x11_window_of(window_), unmanaged_);
             break;
           }
           const std::string name = key_name(event.key.keysym.sym);

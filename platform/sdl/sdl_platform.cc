@@ -205,9 +205,7 @@ void SdlPlatform::set_title(const std::string& title) {
 
 void SdlPlatform::toggle_full_screen() {
   window_needs_showing_ = true;
-  if (toggle_unmanaged_full_screen(window_, x11_, unmanaged_full_screen_)) return;
-  const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  sdl_platform::toggle_full_screen(window_, x11_, unmanaged_full_screen_);
 }
 
 void SdlPlatform::wait_until(platform::FramePacer::TimePoint due) {

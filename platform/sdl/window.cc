@@ -134,4 +134,10 @@ bool toggle_unmanaged_full_screen(SDL_Window* window, const X11Window& x11,
   return true;
 }
 
+void toggle_full_screen(SDL_Window* window, const X11Window& x11, UnmanagedFullScreen& state) {
+  if (toggle_unmanaged_full_screen(window, x11, state)) return;
+  const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+  SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
 }  // namespace sdl_platform

@@ -39,6 +39,11 @@ struct UnmanagedFullScreen {
 bool toggle_unmanaged_full_screen(SDL_Window* window, const X11Window& x11,
                                   UnmanagedFullScreen& state);
 
+// The full-screen shortcut's work: the window over its display, or back
+// where it was; by the program itself where no window manager runs, else by
+// SDL's full screen at the desktop's size.
+void toggle_full_screen(SDL_Window* window, const X11Window& x11, UnmanagedFullScreen& state);
+
 }  // namespace sdl_platform
 
 #endif

@@ -3,9 +3,8 @@
 // column after the scan, the text for screen readers, and the button that
 // shows or hides it. The program draws it and says where it is; this is its
 // side on the page.
-import {watchDevicePixels} from './device-pixels.js';
-import {FittedPicture} from './fitted-picture.js';
 import {bringIntoSight} from './in-sight.js';
+import {ViewPicture} from './view-picture.js';
 import {words} from './words.js';
 
 const panel = () => document.getElementById('chain-panel');
@@ -18,31 +17,20 @@ export class ChainView {
   constructor(program) {
     this.program = program;
     this.shown = false;
-    this.picture = null;  // the canvas, once the program first drew it
-    this.bytes = null;  // the program's last picture of the chain, RGBA
+    this.picture = new ViewPicture(program, 'chain', 'chain-stage');
     this.times = [];  // milliseconds each picture of the chain took the page
   }
+
+  // The program's last picture of the chain, RGBA.
+  get bytes() { return this.picture.bytes; }
 
   // The program drew the chain; `bytes` is its picture, `width` x `height`
   // RGBA.
   show(bytes, width, height) {
     const start = performance.now();
-    if (!this.picture) {
-      this.picture = new FittedPicture(document.getElementById('chain'),
-                                       (...size) => this.program.computeFit(...size), width, height);
-      this.picture.open();
-      watchDevicePixels(document.getElementById('chain-stage'), () => this.refit());
-    }
-    this.bytes = bytes;
-    this.picture.refit();
-    this.picture.draw(bytes, 0, height - 1);
+    this.picture.show(bytes, width, height);
     this.followProgram();
     this.times.push(performance.now() - start);
-  }
-
-  // Lays the canvas on device pixels again, and the chain on it.
-  refit() {
-    if (this.picture.refit() && this.bytes) this.picture.draw(this.bytes, 0, this.picture.height - 1);
   }
 
   // The slider and the text follow the view: during the scan the column

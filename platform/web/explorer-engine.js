@@ -14,6 +14,7 @@
 // device pixels and the pointed position. Every request carries all the
 // settings, so that both workers keep the same state even when one was not
 // asked for a while.
+import {hasWasmVectors} from './wasm-vectors.js';
 
 // A fine picture slower than this (ms) is preceded by coarse ones.
 const coarseAbove = 30;
@@ -21,12 +22,9 @@ const coarseAbove = 30;
 const fewestHelpers = 2;
 const mostHelpers = 8;
 
-// The core with WebAssembly's 128-bit vectors where the browser has them
-// (it validates a module of one such instruction, as program.js does),
-// else the build without; the two give the same numbers.
-const coreFile = typeof WebAssembly === 'object' && WebAssembly.validate(new Uint8Array([
-  0, 97, 115, 109, 1, 0, 0, 0, 1, 5, 1, 96, 0, 1, 123, 3, 2, 1, 0, 10, 10, 1, 8, 0, 65, 0, 253,
-  15, 253, 98, 11])) ? 'explorer-core.wasm' : 'explorer-core-scalar.wasm';
+// The core with WebAssembly's 128-bit vectors where the browser has them,
+// else the build without.
+const coreFile = hasWasmVectors ? 'explorer-core.wasm' : 'explorer-core-scalar.wasm';
 
 // The core compiled once for every worker (a first visit would otherwise
 // fetch it once a worker); null where the page cannot compile it, and each

@@ -7,7 +7,8 @@
 # The page's modules, preloaded by explorer.html alone; the worker's own,
 # fetched by the worker.
 set(explorer_modules explorer.js explorer-address.js explorer-controls.js explorer-data.js
-    explorer-engine.js explorer-sources.js explorer-views.js offline.js words.js ${word_files})
+    explorer-engine.js explorer-sources.js explorer-views.js offline.js wasm-vectors.js words.js
+    ${word_files})
 set(explorer_files explorer-worker.js explorer-pool.js explorer.css)
 set(EXPLORER_MODULE_PRELOADS)
 foreach(file ${explorer_modules})
@@ -19,7 +20,8 @@ add_custom_command(OUTPUT ${DIFFRACTION_WEB_OUTPUT}/explorer.html
           ${DIFFRACTION_WEB_OUTPUT}/explorer.html
   DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/explorer.html)
 list(APPEND web_files ${DIFFRACTION_WEB_OUTPUT}/explorer.html)
-# offline.js, words.js and the words are the program's page's too, copied there.
+# offline.js, wasm-vectors.js, words.js and the words are the program's
+# page's too, copied there.
 foreach(file explorer.js explorer-address.js explorer-controls.js explorer-data.js
         explorer-engine.js explorer-sources.js explorer-views.js ${explorer_files})
   add_custom_command(OUTPUT ${DIFFRACTION_WEB_OUTPUT}/${file}

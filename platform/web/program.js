@@ -9,14 +9,8 @@ import {say, showProblem} from './problem.js';
 import {endRun} from './run-end.js';
 import {Screen} from './screen.js';
 import {SlitView} from './slit-view.js';
+import {hasWasmVectors} from './wasm-vectors.js';
 import {words} from './words.js';
-
-// The program with WebAssembly's 128-bit vectors where the browser has them
-// (it validates a module of one such instruction), else the build without;
-// the two give the same numbers.
-const hasVectors = typeof WebAssembly === 'object' && WebAssembly.validate(new Uint8Array([
-  0, 97, 115, 109, 1, 0, 0, 0, 1, 5, 1, 96, 0, 1, 123, 3, 2, 1, 0, 10, 10, 1, 8, 0, 65, 0, 253,
-  15, 253, 98, 11]));
 
 export const program = {
   // 'starting', 'scanning', 'waiting' (the final wait), 'ended', or 'failed'
@@ -26,7 +20,9 @@ export const program = {
   polls: 0,  // the scan's polls so far, counted by the program
   exitStatus: null,
   keyWaiter: null,  // the final wait's wake-up, while the program waits for a key
-  wasmFile: hasVectors ? 'index.wasm' : 'index-scalar.wasm',
+  // The program with WebAssembly's 128-bit vectors where the browser has
+  // them, else the build without.
+  wasmFile: hasWasmVectors ? 'index.wasm' : 'index-scalar.wasm',
 
   // In the runtime's scope, set by bridge.js when the program loads:
   resume: null,  // resume(wakeUp) resumes the program from the event loop

@@ -6,8 +6,7 @@
 // The program draws the view 'slit' and says what it shows; the program's
 // own chain is untouched until the button is pressed. Its controls are made
 // here, inside #chain-panel, whose keys the program leaves to the page.
-import {watchDevicePixels} from './device-pixels.js';
-import {FittedPicture} from './fitted-picture.js';
+import {ViewPicture} from './view-picture.js';
 import {words} from './words.js';
 
 const chainParts = ['chain-stage', 'chain-choice', 'chain-text'];
@@ -21,8 +20,7 @@ export class SlitView {
   constructor(program) {
     this.program = program;
     this.shown = false;
-    this.picture = null;  // the canvas, once the program first drew it
-    this.bytes = null;  // the program's last picture, RGBA
+    this.picture = new ViewPicture(program, 'slit', 'slit-stage');
   }
 
   // The controls, made once the page's script runs; `running()` says
@@ -59,15 +57,7 @@ export class SlitView {
   // The program drew the view; `bytes` is its picture, `width` x `height`
   // RGBA.
   show(bytes, width, height) {
-    if (!this.picture) {
-      this.picture = new FittedPicture(document.getElementById('slit'),
-                                       (...size) => this.program.computeFit(...size), width, height);
-      this.picture.open();
-      watchDevicePixels(document.getElementById('slit-stage'), () => this.refit());
-    }
-    this.bytes = bytes;
-    this.picture.refit();
-    this.picture.draw(bytes, 0, height - 1);
+    this.picture.show(bytes, width, height);
     const {value} = this.program.viewState('slit');
     const range = document.getElementById('slit-angle');
     range.value = String(value);
@@ -75,11 +65,6 @@ export class SlitView {
     range.setAttribute('aria-valuetext', text);
     document.getElementById('slit-where').textContent = angleText(value);
     document.getElementById('slit-text').textContent = text;
-  }
-
-  // Lays the canvas on device pixels again, and the view on it.
-  refit() {
-    if (this.picture.refit() && this.bytes) this.picture.draw(this.bytes, 0, this.picture.height - 1);
   }
 
   // The button shows the two chains in place of the program's, or the

@@ -12,15 +12,12 @@ const cacheName = 'diffraction-@DIFFRACTION_WEB_VERSION@';
 const files = @DIFFRACTION_WEB_FILES@;
 
 // Of the program's two builds, and of the explorer's core's, the one this
-// browser runs (it validates a module of one 128-bit vector instruction, as
-// program.js and explorer-engine.js ask), or none without WebAssembly: the
-// other is never fetched.
+// browser runs (hasWasmVectors, the page's wasm-vectors.js written here by
+// the build), or none without WebAssembly: the other is never fetched.
+@DIFFRACTION_WASM_VECTORS@
 const hasWasm = typeof WebAssembly === 'object';
-const vectors = hasWasm && WebAssembly.validate(new Uint8Array([
-  0, 97, 115, 109, 1, 0, 0, 0, 1, 5, 1, 96, 0, 1, 123, 3, 2, 1, 0, 10, 10, 1, 8, 0, 65, 0, 253,
-  15, 253, 98, 11]));
-const unused = new Set([...(!hasWasm || !vectors ? ['index.wasm', 'explorer-core.wasm'] : []),
-                        ...(!hasWasm || vectors ? ['index-scalar.wasm', 'explorer-core-scalar.wasm'] : [])]);
+const unused = new Set([...(!hasWasm || !hasWasmVectors ? ['index.wasm', 'explorer-core.wasm'] : []),
+                        ...(!hasWasm || hasWasmVectors ? ['index-scalar.wasm', 'explorer-core-scalar.wasm'] : [])]);
 
 const hex = (bytes) => Array.from(new Uint8Array(bytes), (b) => b.toString(16).padStart(2, '0')).join('');
 

@@ -98,7 +98,7 @@ endforeach()
 set(page_modules page.js program.js screen.js device-pixels.js chain-view.js downloads.js keys.js
     hid-usages.js full-screen.js taps.js run-end.js problem.js offline.js
     fitted-picture.js in-sight.js focus-keys.js sound.js
-    sound-play.js slit-view.js)
+    sound-play.js slit-view.js view-picture.js wasm-vectors.js)
 file(GLOB word_files CONFIGURE_DEPENDS RELATIVE ${web_dir} ${web_dir}/words-*.js)
 # The shell fetches every module at once, not import after import.
 set(PAGE_MODULE_PRELOADS)

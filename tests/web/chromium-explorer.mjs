@@ -4,9 +4,8 @@
 // files the data tool's, the page's accessibility and its layout from a
 // phone to a projector. The core's rules themselves are tested in C++.
 import assert from 'node:assert/strict';
-import {Buffer} from 'node:buffer';
 import {axeViolations, caseList, desktop, open, session} from './chromium.mjs';
-import {collectErrors, serve, waitEveryFileCached, workerFiles} from './common.mjs';
+import {collectErrors, download, serve, waitEveryFileCached, workerFiles} from './common.mjs';
 import {drag, settled, toolFile} from './explorer-helpers.mjs';
 import {words} from '../../platform/web/words-fr.js';
 
@@ -234,19 +233,15 @@ test('the data files are the data tool\'s for the set-up shown', async () => {
   const {page, errors, context} = await openExplorer('?longueur-onde=633&diametre=0.5&distance=10');
   await settled(page);
   for (const [link, spreadsheet] of [['#data-plain', false], ['#data-spreadsheet', true]]) {
-    const [download] = await Promise.all([page.waitForEvent('download'), page.click(link)]);
-    const chunks = [];
-    for await (const chunk of await download.createReadStream()) chunks.push(chunk);
-    assert.ok(Buffer.concat(chunks).equals(toolFile(setup, spreadsheet)), `${link} differs from the tool's file`);
+    const {bytes} = await download(page, link);
+    assert.ok(bytes.equals(toolFile(setup, spreadsheet)), `${link} differs from the tool's file`);
   }
   // Another set-up, other files.
   await page.focus('#distance');
   await page.keyboard.press('ArrowLeft');
   const moved = await settled(page);
-  const [download] = await Promise.all([page.waitForEvent('download'), page.click('#data-plain')]);
-  const chunks = [];
-  for await (const chunk of await download.createReadStream()) chunks.push(chunk);
-  assert.ok(Buffer.concat(chunks).equals(toolFile({...setup, distance: moved.held.distance})));
+  const {bytes} = await download(page, '#data-plain');
+  assert.ok(bytes.equals(toolFile({...setup, distance: moved.held.distance})));
   assert.deepEqual(errors, []);
   await context.close();
 });

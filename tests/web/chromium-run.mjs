@@ -3,11 +3,9 @@
 // hears, the data files, and the build without WebAssembly's vectors.
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
-import fs from 'node:fs';
-import path from 'node:path';
 import {devices} from 'playwright-core';
-import {canvasColours, differing, expectedColours, noteTapTimes, programWords, scanSeconds, snapshot,
-        tapAgainAtOnce, waitState} from './common.mjs';
+import {canvasColours, differing, download, expectedColours, noteTapTimes, profileTool, programWords,
+        scanSeconds, tapAgainAtOnce, waitState} from './common.mjs';
 import {axeViolations, caseList, desktop, launchChromium, medianTime, open, seconds, session}
   from './chromium.mjs';
 import {words} from '../../platform/web/words-fr.js';
@@ -161,19 +159,18 @@ test('holding Enter or Space at the message restarts at most once and never stop
 test('the data downloads are the desktop tool\'s files', async () => {
   const {page, errors} = await open();
   await waitState(page, 'scanning');
-  const download = async (id) => {
-    const [file] = await Promise.all([page.waitForEvent('download'), page.click(`#${id}`)]);
-    return {name: file.suggestedFilename(), text: fs.readFileSync(await file.path(), 'utf8')};
+  const downloadText = async (id) => {
+    const {name, bytes} = await download(page, `#${id}`);
+    return {name, text: bytes.toString('utf8')};
   };
-  const profile = path.join(path.dirname(snapshot), 'diffraction-profil');
-  const spreadsheet = await download('data-spreadsheet');
+  const spreadsheet = await downloadText('data-spreadsheet');
   assert.equal(spreadsheet.name, 'profil-tableur.csv');
-  assert.equal(spreadsheet.text, execFileSync(profile, ['--tableur'], {encoding: 'utf8'}));
+  assert.equal(spreadsheet.text, execFileSync(profileTool, ['--tableur'], {encoding: 'utf8'}));
   // The plain file's 17 digits: the same sums, bit for bit, as the
   // desktop's (the sines and cosines are correctly rounded in both).
-  const plain = await download('data-plain');
+  const plain = await downloadText('data-plain');
   assert.equal(plain.name, 'profil.csv');
-  assert.equal(plain.text, execFileSync(profile, {encoding: 'utf8'}));
+  assert.equal(plain.text, execFileSync(profileTool, {encoding: 'utf8'}));
   // From the build with WebAssembly's vectors, which this browser has.
   assert.equal(await page.evaluate(() => window.diffraction.wasmFile), 'index.wasm');
   // Downloading is no tap: the scan goes on.
@@ -194,9 +191,8 @@ test('a browser without WebAssembly vectors runs the scalar build: the same pict
   assert.equal(await page.evaluate(() => window.diffraction.wasmFile), 'index-scalar.wasm');
   assert.ok(fetched.includes('/index-scalar.wasm'), fetched.join(' '));
   assert.equal(differing(await canvasColours(page), expectedColours()), 0);
-  const profile = path.join(path.dirname(snapshot), 'diffraction-profil');
   assert.equal(await page.evaluate(() => window.diffraction.dataText(0)),
-               execFileSync(profile, {encoding: 'utf8'}));
+               execFileSync(profileTool, {encoding: 'utf8'}));
   await context.close();
 });
 

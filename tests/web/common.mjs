@@ -14,14 +14,20 @@ import {setTimeout as sleep} from 'node:timers/promises';
 export const webDir = path.resolve(process.env.DIFFRACTION_WEB_DIR || 'build-web');
 export const snapshot = path.resolve(process.env.DIFFRACTION_SNAPSHOT || 'build/diffraction-snapshot');
 
+// The desktop's data tool, of the snapshot tool's build.
+export const profileTool = path.join(path.dirname(snapshot), 'diffraction-profil');
+
 // From the test programs of the snapshot tool's build: the program's C++
 // sentences that the page shows (the closing message, the chain's
-// description of each column summed whole), and a complete scan's length in
-// seconds at the pacer's pace, as the desktop tests read it.
+// description of each column summed whole), a complete scan's length in
+// seconds at the pacer's pace, as the desktop tests read it, and how soon
+// after the tap that stopped the scan a tap is the same gesture, which does
+// not end the run (TapReflex, platform/common/final_wait.h).
 const testProgram = (name) => execFileSync(path.join(path.dirname(snapshot), 'tests', name),
                                            {encoding: 'utf8'});
 export const programWords = JSON.parse(testProgram('program_words'));
 export const scanSeconds = Number(testProgram('scan_seconds'));
+export const tapReflexMs = Number(testProgram('tap_reflex_ms'));
 
 // The 16 colours as the program shows them.
 const palette = [
@@ -106,9 +112,14 @@ export function waitState(page, state) {
   return isPuppeteer ? page.waitForFunction(isState, options, state) : page.waitForFunction(isState, state, options);
 }
 
-// How soon after the tap that stopped the scan a tap is the same gesture,
-// which does not end the run (TapReflex, platform/common/final_wait.h).
-export const tapReflexMs = 500;
+// The file a click on `selector` downloads: {name, bytes}, its suggested
+// name and its contents.
+export async function download(page, selector) {
+  const [file] = await Promise.all([page.waitForEvent('download'), page.click(selector)]);
+  const chunks = [];
+  for await (const chunk of await file.createReadStream()) chunks.push(chunk);
+  return {name: file.suggestedFilename(), bytes: Buffer.concat(chunks)};
+}
 
 // The page's clock at each click from now on, in window.tapTimes.
 export const noteTapTimes = (page) => page.evaluate(() => {

@@ -2,8 +2,7 @@
 // page.evaluate(function, argument)): waits for its pictures, what the
 // page shows, and the data tool's files for the same set-up.
 import {execFileSync} from 'node:child_process';
-import path from 'node:path';
-import {snapshot, waitInPage} from './common.mjs';
+import {profileTool, waitInPage} from './common.mjs';
 
 // Waits until the page has painted the fine pictures of every wish made
 // so far, and returns what it shows.
@@ -71,8 +70,7 @@ export async function drag(page, selector, {from = 0, to = 1, moves = 40, pause 
 // The data tool's file for a set-up ({wavelength, diameter, distance} in
 // nm, mm and m), plain or for a spreadsheet.
 export function toolFile(setup, spreadsheet = false) {
-  const tool = path.join(path.dirname(snapshot), 'diffraction-profil');
   const options = ['--longueur-onde', String(setup.wavelength), '--diametre', String(setup.diameter),
                    '--distance', String(setup.distance)];
-  return execFileSync(tool, [...options, ...(spreadsheet ? ['--tableur'] : [])]);
+  return execFileSync(profileTool, [...options, ...(spreadsheet ? ['--tableur'] : [])]);
 }

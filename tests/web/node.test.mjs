@@ -5,10 +5,10 @@ import {test} from 'node:test';
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
 import path from 'node:path';
-import {snapshot} from './common.mjs';
+import {profileTool, snapshot} from './common.mjs';
 
 const build = path.dirname(snapshot);
-const desktop = execFileSync(path.join(build, 'diffraction-profil'), {encoding: 'utf8'});
+const desktop = execFileSync(profileTool, {encoding: 'utf8'});
 
 for (const variant of ['simd', 'scalar']) {
   test(`the ${variant} WebAssembly build's sums are the desktop's`, () => {
