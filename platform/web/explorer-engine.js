@@ -1,7 +1,7 @@
 // The page's side of the explorer's workers (explorer-worker.js), which run
 // the model compiled to WebAssembly: one draws the fine pictures, their
-// profile's points summed by helpers (a worker a core, two at least, eight
-// at most: explorer-pool.js); another, when a fine one takes long, draws
+// profile's points summed by helpers (a worker a core, fewer where memory
+// is small: explorer-pool.js); another, when a fine one takes long, draws
 // coarse ones (a preview of fewer points, at half the pixels) that follow a
 // dragged slider at once while the fine one is computed beside it. Each
 // worker has at most one request at a time and the latest wish wins: a wish
@@ -16,11 +16,10 @@
 // asked for a while.
 import {hasWasmVectors} from './wasm-vectors.js';
 
+import {helperCount} from './explorer-pool.js';
+
 // A fine picture slower than this (ms) is preceded by coarse ones.
 const coarseAbove = 30;
-// The helpers: one a core the browser says it has, within these.
-const fewestHelpers = 2;
-const mostHelpers = 8;
 
 // The core with WebAssembly's 128-bit vectors where the browser has them,
 // else the build without.
@@ -106,15 +105,15 @@ export class Engine {
     this.core = compileCore();
     this.fine = new Channel((message) => this.receive(message, true), failed, this.core);
     this.quick = new Channel((message) => this.receive(message, false), failed, this.core);
-    const helpers = Math.min(mostHelpers, Math.max(fewestHelpers, navigator.hardwareConcurrency || 0));
     const ports = [];
-    for (let i = 0; i < helpers; ++i) {
+    for (let i = 0, helpers = helperCount(); i < helpers; ++i) {
       const {port1, port2} = new MessageChannel();
       new Channel((message) => this.receive(message, false), failed, this.core)
           .post({type: 'help', port: port1}, [port1], true);
       ports.push(port2);
     }
-    this.fine.post({type: 'helpers', ports}, ports);
+    // With none, the fine pictures' worker sums its profiles itself.
+    if (ports.length > 0) this.fine.post({type: 'helpers', ports}, ports);
   }
 
   // Starts the core with the address's texts (brought into range there).

@@ -13,6 +13,19 @@
 // message each.
 const runsEach = 3;
 
+// The helpers to start: one a core the browser says it has, two at least,
+// eight at most; where it says its memory (Chromium's
+// navigator.deviceMemory, GB, 0.25 to 8; Firefox does not), at most one a
+// GB, so that the deepest near field keeps the page within about a sixth of
+// the device's memory (each helper holds samplings of its own, about 80 MB
+// there). Below two GB, none: one helper would be no faster than the fine
+// pictures' worker summing alone, and would hold its samplings too.
+export function helperCount(cores = navigator.hardwareConcurrency, memory = navigator.deviceMemory) {
+  const byCores = Math.min(8, Math.max(2, cores || 0));
+  if (!(memory > 0)) return byCores;
+  return memory < 2 ? 0 : Math.min(byCores, Math.floor(memory));
+}
+
 export class Pool {
   // `ports`: one MessagePort to each helper.
   constructor(ports) {

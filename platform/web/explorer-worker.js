@@ -22,7 +22,7 @@ let sourceSteps = null;  // the two sources' sliders' values, by slider
 let chosen = '';  // the two sources' choice the core holds, as the page sent it
 let pool = null;  // the helpers, when the page gave some
 let gathering = 0;  // the wish whose fine profile the helpers sum, 0 for none
-let summed = 0;  // ms the helpers took over the last fine profile, together
+let summed = 0;  // ms the helpers (or this worker) took over the last fine profile, together
 
 const text = (at) => core.UTF8ToString(at);
 
@@ -166,19 +166,28 @@ function apply(request) {
 }
 
 // The fine profile of the settings held, its points summed by the helpers
-// and gathered into the core: false when a newer wish gave it up first.
+// (or here, in one run, when the page gave none) and gathered into the
+// core: false when a newer wish gave it up first.
 async function gather(request) {
   summed = 0;
   const points = core._explorer_plan();
-  if (points === 0 || !pool) return true;
+  if (points === 0) return true;
   const numbers = [0, 1, 2, 3, 4, 5].map((which) => core._explorer_planned(which));
-  const at = core._explorer_runs(pool.parts);
-  const cuts = Array.from(new Int32Array(core.HEAPU8.buffer, at, pool.parts + 1));
-  gathering = request.sequence;
-  const amplitudes = await pool.sum(numbers, points, cuts);
-  gathering = 0;
-  if (!amplitudes) return false;
-  summed = pool.took;
+  let amplitudes = null;
+  if (pool) {
+    const at = core._explorer_runs(pool.parts);
+    const cuts = Array.from(new Int32Array(core.HEAPU8.buffer, at, pool.parts + 1));
+    gathering = request.sequence;
+    amplitudes = await pool.sum(numbers, points, cuts);
+    gathering = 0;
+    if (!amplitudes) return false;
+    summed = pool.took;
+  } else {
+    const started = performance.now();
+    const at = core._explorer_sum(...numbers, 0, points);
+    amplitudes = new Float64Array(core.HEAPU8.buffer, at, points).slice();
+    summed = performance.now() - started;
+  }
   const into = core._explorer_amplitudes();
   new Float64Array(core.HEAPU8.buffer, into, points).set(amplitudes);
   core._explorer_finish();

@@ -170,22 +170,29 @@ test('the model runs in the worker: a slider dragged over slow set-ups never blo
 
 // The near field at a Fresnel number of 2,5 through a 2 mm hole, 16 million
 // phasors a fine profile, with the browser's cores said to be 1, 4 and 16
-// (2, 4 and 8 helpers, the points cut otherwise each time): a step of the
+// (2, 4 and 8 helpers, the points cut otherwise each time), and its memory
+// 4 GB and 1 GB (at most one helper a GB, none below 2 GB: the fine
+// pictures' worker sums alone): the helpers started, and a step of the
 // distance, after a move of the cursor, shows a coarse picture first, then
 // the fine one without another input, and the fine pictures are the same
 // pixels however many helpers summed them, and in a browser without
 // WebAssembly's vectors (the core's scalar build).
-const runs = [{count: 1}, {count: 4}, {count: 16}, {count: 4, vectors: false}];
+const runs = [{count: 1, helpers: 2}, {count: 4, helpers: 4}, {count: 16, helpers: 8},
+              {count: 4, vectors: false, helpers: 4}, {count: 16, memory: 4, helpers: 4},
+              {count: 16, memory: 1, helpers: 0}];
 
 test('in the near field the fine picture follows the coarse one unasked, the same for any helpers ' +
      'and without vectors', async () => {
   const pictures = [];
-  for (const {count, vectors = true} of runs) {
+  for (const {count, memory, vectors = true, helpers} of runs) {
+    const said = (name, value) => `Object.defineProperty(navigator, '${name}', {get: () => ${value}});`;
     const {page, errors, context} = await open(desktop, '/explorer.html?longueur-onde=500&diametre=2&distance=0,8',
-        `Object.defineProperty(navigator, 'hardwareConcurrency', {get: () => ${count}});` +
+        said('hardwareConcurrency', count) + (memory === undefined ? '' : said('deviceMemory', memory)) +
         (vectors ? '' : 'WebAssembly.validate = () => false;'));
-    const label = `${count} cores${vectors ? '' : ', no vectors'}`;
+    const label = `${count} cores${memory === undefined ? '' : `, ${memory} GB`}${vectors ? '' : ', no vectors'}`;
     const before = await settled(page);
+    // The fine pictures' worker, the previews' and the helpers.
+    assert.equal(page.workers().length, 2 + helpers, `${label}: the workers started`);
     // The cursor moved first: its picture, of the profile already made, is
     // quick, but the next set-up is not.
     await page.focus('#profile');
