@@ -187,6 +187,10 @@ struct Words {
     const char* x11_connection_lost;
     const char* wayland_connection_lost;
     const char* request_refused;
+    // The refused request, for whoever asks for it (DIFFRACTION_X11_DETAIL
+    // set): {1} and {2} its major and minor codes, {3} the error's code, {4}
+    // the resource it named, in hexadecimal.
+    Pattern<4> request_refused_detail;
   } desktop;
 
   // diffraction-snapshot.

@@ -149,6 +149,8 @@ constinit const Words words = {
             .x11_connection_lost = "La connexion au serveur d'affichage est perdue.",
             .wayland_connection_lost = "La connexion au compositeur Wayland est perdue.",
             .request_refused = "Le serveur d'affichage a refusé une demande du programme.",
+            .request_refused_detail =
+                "Demande refusée : code {1}.{2}, erreur {3}, identifiant 0x{4}.",
         },
 
     .snapshot =

@@ -11,7 +11,11 @@
 // step due by then, so the length stays the same. A step found more than a
 // quarter of a second after its time means the run was paused (the process
 // stopped, the laptop suspended, the browser's tab hidden): the pace takes
-// up again from there instead of showing the steps missed all at once.
+// up again from there instead of showing the steps missed all at once. The
+// time the program spent showing a frame after a step's time is its own
+// work, not a pause (a huge screen's first frame, drawn by the processor,
+// may take longer than the threshold); it is excused up to the threshold
+// only, as a stop may fall within a frame's showing too.
 #ifndef DIFFRACTION_PLATFORM_COMMON_PACE_H
 #define DIFFRACTION_PLATFORM_COMMON_PACE_H
 
@@ -46,7 +50,7 @@ class FramePacer {
   TimePoint step_due(TimePoint now) {
     if (steps_ == 0) start_ = now;
     const TimePoint due = start_ + step_interval * steps_;
-    if (now - due > pause_threshold) start_ += now - due;  // after a pause: due now
+    if (now - due > pause_threshold + showing_after(due)) start_ += now - due;  // after a pause
     return start_ + step_interval * steps_++;
   }
 
@@ -74,6 +78,15 @@ class FramePacer {
   bool shown_any_ = false;
   TimePoint last_shown_{};
   Duration cost_ = Duration::zero();
+
+  // How much of the last frame's showing fell after `due`, up to the pause
+  // threshold: the program's own work, by which a step due then is late.
+  Duration showing_after(TimePoint due) const {
+    if (!shown_any_ || last_shown_ <= due) return Duration::zero();
+    const TimePoint began = last_shown_ - cost_;
+    const Duration showing = last_shown_ - (began > due ? began : due);
+    return showing < pause_threshold ? showing : pause_threshold;
+  }
 };
 
 }  // namespace platform

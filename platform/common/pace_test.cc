@@ -72,12 +72,26 @@ TEST(FramePacer, SlowStepsAreNotSlowedFurther) {
 }
 
 // A huge screen drawn by the processor, each frame costing more than a
-// step: frames are skipped, the steps keep their pace.
+// step (up to longer than the lateness that means a pause, as the first
+// frame of a 3840 x 2160 screen does): frames are skipped, the steps keep
+// their pace, the scan lasting at most one frame's showing longer.
 TEST(FramePacer, SlowPresentingShowsFewerFramesNotALongerScan) {
-  const Played played = play(0, milliseconds(0), milliseconds(40));
-  EXPECT_NEAR(played.seconds, scan_seconds, 0.1);
-  EXPECT_LE(played.frames, scan_steps / 4);
-  EXPECT_GE(played.frames, scan_steps / 6);
+  struct Row {
+    int present_ms;
+    int least_frames;
+    int most_frames;
+  };
+  const int frames_at_300 = static_cast<int>(scan_seconds / 0.6);  // each then as long again idle
+  const Row rows[] = {{40, scan_steps / 6, scan_steps / 4},
+                      {300, frames_at_300, frames_at_300 + 2}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.present_ms);
+    const Played played = play(0, milliseconds(0), milliseconds(row.present_ms));
+    EXPECT_GE(played.seconds, scan_seconds - 0.01);
+    EXPECT_LE(played.seconds, scan_seconds + row.present_ms / 1000.0 + 0.01);
+    EXPECT_LE(played.frames, row.most_frames);
+    EXPECT_GE(played.frames, row.least_frames);
+  }
 }
 
 // A stopped process or a hidden tab: after the pause the steps go on at
@@ -91,6 +105,17 @@ TEST(FramePacer, APauseIsNotCaughtUp) {
   EXPECT_EQ(pacer.step_due(resumed), resumed + FramePacer::step_interval);
   const auto slightly_late = resumed + 2 * FramePacer::step_interval + milliseconds(100);
   EXPECT_EQ(pacer.step_due(slightly_late), resumed + 2 * FramePacer::step_interval);
+}
+
+// A stop that falls within a frame's showing is still a pause: only the
+// lateness up to the pause threshold is taken as the showing's own.
+TEST(FramePacer, AStopWhileShowingIsAPause) {
+  FramePacer pacer;
+  const TimePoint start = TimePoint{} + milliseconds(1000);
+  EXPECT_EQ(pacer.step_due(start), start);
+  const TimePoint shown = start + std::chrono::seconds(3);
+  pacer.shown(shown, shown - start);
+  EXPECT_EQ(pacer.step_due(shown), shown);
 }
 
 TEST(FramePacer, StepTimesAreCountedFromTheFirst) {

@@ -6,7 +6,10 @@
 #include <X11/Xlib.h>
 #include <sys/socket.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "platform/sdl/process.h"
 #include "platform/words.h"
@@ -54,6 +57,17 @@ bool ends_the_run(const XErrorEvent& error) {
 // handler would print an English report and exit with status 1.
 extern "C" int on_request_refused(Display*, XErrorEvent* error) {
   if (closing || !ends_the_run(*error)) return 0;
+  // Which request it was, for the desktop tests and whoever debugs a
+  // desktop's refusal: the call that made it can then be found.
+  if (std::getenv("DIFFRACTION_X11_DETAIL") != nullptr) {
+    char resource[24];
+    std::snprintf(resource, sizeof resource, "%lx", error->resourceid);
+    write_program_error(platform::fill(platform::words.desktop.request_refused_detail,
+                                       std::to_string(error->request_code),
+                                       std::to_string(error->minor_code),
+                                       std::to_string(error->error_code), resource) +
+                        "\n");
+  }
   report_display_fault(platform::words.desktop.request_refused,
                        reinterpret_cast<const void*>(&on_request_refused));
 }

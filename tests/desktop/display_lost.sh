@@ -57,6 +57,9 @@ case_x_protocol_error() {
   expect_fatal_report
   grep -q "X Error" "$work/err" && fail "Xlib's own report: $(cat "$work/err")"
   grep -q "serveur d'affichage" "$work/err" || fail "no French sentence: $(cat "$work/err")"
+  # The refused request named (BadWindow or BadDrawable), with the window.
+  grep -qE "^Demande refusée.: code [0-9]+\.[0-9]+, erreur (3|9), identifiant 0x$(printf %x "$wid")\.$" \
+    "$work/err" || fail "the refused request not named: $(cat "$work/err")"
 }
 
 case_refused_requests() {

@@ -38,6 +38,9 @@ run_case() {
   work=$(mktemp -d)
   trap cleanup EXIT
   scan_seconds=$("$build/tests/scan_seconds") || fail "no scan length from $build/tests/scan_seconds"
+  # A request the X server refuses, when it ends the run, is named on the
+  # program's standard error, which a failed case shows.
+  export DIFFRACTION_X11_DETAIL=1
   declare -F "case_$case_name" >/dev/null || { echo "unknown case $case_name" >&2; exit 2; }
   "case_$case_name"
   echo "ok: $case_name"

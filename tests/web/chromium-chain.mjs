@@ -6,7 +6,7 @@ import {Buffer} from 'node:buffer';
 import {devices} from 'playwright-core';
 import {canvasColours, collectErrors, decodePng, differing, expectedColours, programWords, waitState}
   from './common.mjs';
-import {axeViolations, caseList, launchChromium, medianTime, open, session} from './chromium.mjs';
+import {axeViolations, caseList, launchChromium, medianTime, open, session, waitStarted} from './chromium.mjs';
 import {words} from '../../platform/web/words-fr.js';
 
 const {cases, test} = caseList();
@@ -16,20 +16,34 @@ export {cases};
 const described = (column) => programWords.chainDescriptions[column];
 const chainText = (page) => page.locator('#chain-text').textContent();
 
+// Run in the page before its scripts: each time the page sets the chain's
+// slider during the scan from column 21 on, whether it could be moved, in
+// window.sliderDuringScan.
+function watchSliderDuringScan() {
+  window.sliderDuringScan = [];
+  new window.MutationObserver((records) => {
+    const slider = records.find((record) => record.target.id === 'chain-column')?.target;
+    if (slider && window.diffraction.state === 'scanning' && Number(slider.value) > 20) {
+      window.sliderDuringScan.push(slider.disabled);
+    }
+  }).observe(document, {subtree: true, attributes: true, attributeFilter: ['aria-valuetext']});
+}
+
 test('the chain of phasors: shown on asking, it follows the scan, then the slider and the picture ' +
      'choose its column', async () => {
   // 1280 wide: the picture and the chain 640 CSS pixels each, the picture
   // at a whole scale.
-  const {page, errors} = await open({viewport: {width: 1280, height: 800}});
+  const {page, errors} = await open({viewport: {width: 1280, height: 800}}, '/index.html', watchSliderDuringScan);
   assert.equal(await page.locator('#chain-panel').isVisible(), false, 'shown before it is asked for');
   await page.click('#chain-toggle');
   assert.equal(await page.locator('#chain-toggle').getAttribute('aria-pressed'), 'true');
-  await waitState(page, 'scanning');
+  await waitStarted(page);
   assert.equal(await page.locator('#chain-panel').isVisible(), true);
-  // During the scan the slider follows, and the user cannot move it.
-  await page.waitForFunction(() => Number(document.getElementById('chain-column').value) > 20);
-  assert.equal(await page.locator('#chain-column').isDisabled(), true);
   await waitState(page, 'waiting');
+  // During the scan the slider followed, and the user could not move it.
+  const during = await page.evaluate(() => window.sliderDuringScan);
+  assert.ok(during.length > 0, 'the slider never followed the scan past column 20');
+  assert.ok(during.every((disabled) => disabled), 'the slider could be moved during the scan');
   assert.equal(differing(await canvasColours(page), expectedColours()), 0, 'the picture changed');
   assert.equal(await chainText(page), described(320));
   // By keyboard: the slider's keys are its own, not keys that end the run.
@@ -67,17 +81,27 @@ test('the chain of phasors: shown on asking, it follows the scan, then the slide
 });
 
 test('on a phone the chain goes under the picture and a finger chooses', async () => {
-  const {page, errors} = await open({...devices['Pixel 5']});
+  // The scan stopped in its first column, whatever the machine's load: a
+  // key pressed while the program's script is held back is kept for its
+  // first poll. (Taps stop the scan in chromium-run.mjs.)
+  const {query, release} = session.host.hold('index.js');
+  const {page, errors} = await open({...devices['Pixel 5']}, `/index.html?${query}`, null, 'domcontentloaded');
   await page.locator('#chain-toggle').tap();
-  await waitState(page, 'scanning');
-  await page.touchscreen.tap(180, 100);  // stops the scan
+  assert.equal(await page.evaluate(() => window.diffraction.state), 'starting');
+  await page.keyboard.press('a');
+  release();
   await waitState(page, 'waiting');
   const [picture, chain] = await Promise.all(['#screen', '#chain'].map((id) => page.locator(id).boundingBox()));
   assert.ok(chain.y >= picture.y + picture.height - 1, 'the chain is not under the picture');
   const last = Number(await page.locator('#chain-column').getAttribute('max'));
-  await page.touchscreen.tap(picture.x + picture.width * (320 + 200.5) / 640, picture.y + 10);
-  assert.equal(await page.locator('#chain-column').inputValue(), String(last),
-               'a column beyond those summed');
+  assert.ok(last < 200, `the scan went on to column ${last}`);
+  // Right of the axis, the first column beyond those summed, then one far
+  // beyond: each chooses the last summed.
+  for (const column of [last + 1, 200]) {
+    await page.touchscreen.tap(picture.x + picture.width * (320 + column + 0.5) / 640, picture.y + 10);
+    assert.equal(await page.locator('#chain-column').inputValue(), String(last),
+                 `column ${column}, beyond those summed`);
+  }
   assert.equal(await page.evaluate(() => window.diffraction.state), 'waiting');
   assert.deepEqual(errors, []);
   await page.context().close();
@@ -213,7 +237,7 @@ test('on common screens, opening the chain brings it and the picture into sight,
       const page = await context.newPage();
       const errors = collectErrors(page);
       await page.goto(`${session.host.origin}/index.html`);
-      await waitState(page, 'scanning');
+      await waitStarted(page);
       // As a reader comes to the button: by the line under the picture
       // where there is one, else scrolling to it.
       if (await page.locator('#more').isVisible()) {

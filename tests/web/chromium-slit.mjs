@@ -3,7 +3,7 @@
 // program's picture stays its own and its chain comes back as it was.
 import assert from 'node:assert/strict';
 import {canvasColours, differing, expectedColours, waitState} from './common.mjs';
-import {axeViolations, caseList, open} from './chromium.mjs';
+import {axeViolations, caseList, open, waitStarted} from './chromium.mjs';
 
 const {cases, test} = caseList();
 export {cases};
@@ -15,7 +15,7 @@ test('the slit beside the disc: chosen in the chain\'s panel, its angle by the s
      'picture', async () => {
   const {page, errors} = await open({viewport: {width: 1280, height: 800}});
   await page.click('#chain-toggle');
-  await waitState(page, 'scanning');
+  await waitStarted(page);
   assert.equal(await page.locator('#slit-view').isVisible(), false, 'shown before it is asked for');
   assert.equal(await page.locator('#chain').isVisible(), true);
   await page.click('#slit-toggle');

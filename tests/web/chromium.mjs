@@ -41,15 +41,22 @@ export async function stop() {
 export const desktop = {viewport: {width: 1400, height: 1100}};
 
 // A fresh page on the program in a browser context of its own, with its
-// errors collected; `init`, when given, runs in the page before its scripts.
-export async function open(options = desktop, url = '/index.html', init = null) {
+// errors collected; `init`, when given, runs in the page before its scripts;
+// once the page has loaded, or at the moment `until` says.
+export async function open(options = desktop, url = '/index.html', init = null, until = 'load') {
   const context = await session.browser.newContext(options);
   if (init) await context.addInitScript(init);
   const page = await context.newPage();
   const errors = collectErrors(page);
-  await page.goto(`${session.host.origin}${url}`);
+  await page.goto(`${session.host.origin}${url}`, {waitUntil: until});
   return {page, errors, context};
 }
+
+// Until the program has begun its scan, still scanning or not: on a loaded
+// machine the scan's 5.8 s may be over before the test first looks, and a
+// wait for the state 'scanning' would wait for good.
+export const waitStarted = (page) => page.waitForFunction(
+    () => window.diffraction?.stateTimes.scanning !== undefined, null, {timeout: 60000});
 
 // Seconds from the state `from` to the state `to`.
 export const seconds = (page, from, to) => page.evaluate(([a, b]) => (window.diffraction.stateTimes[b] -

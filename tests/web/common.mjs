@@ -65,10 +65,22 @@ const policy = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'";
 // network off: every connection is dropped. `cacheFor`, in seconds, lets
 // browsers keep every file that long (the worker's script aside, which
 // browsers always check). `host.served` lists every file sent, by its path
-// in the folder, with its size in bytes.
+// in the folder, with its size in bytes. `host.hold(file)` keeps a page
+// from having that file (the program's script: the page then stays
+// starting): it returns the query that marks the page's address and the
+// call that sends the file at last.
 export async function serve({cacheFor} = {}) {
   const host = {down: false, dir: webDir, served: []};
-  const server = http.createServer((request, response) => {
+  const holds = new Map();
+  host.hold = (file) => {
+    const mark = String(holds.size + 1);
+    let release;
+    holds.set(mark, {file, sent: new Promise((resolve) => { release = resolve; })});
+    return {query: `hold=${mark}`, release};
+  };
+  const server = http.createServer(async (request, response) => {
+    const held = holds.get(new URL(request.headers.referer || '/', 'http://localhost').searchParams.get('hold'));
+    if (held && request.url.split('?')[0].endsWith('/' + held.file)) await held.sent;
     if (host.down) {
       request.socket.destroy();
       return;

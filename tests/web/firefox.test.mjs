@@ -28,8 +28,10 @@ after(async () => {
 // Firefox stops animation frames in a window's tabs but the one in front,
 // and the scan goes at their pace. From `from`, the shared host unless a
 // case needs one of its own; `prefs`, Firefox's settings for the case;
-// the program's page unless `file` says.
-async function open(viewport = {width: 1280, height: 800}, from = host, prefs = {}, file = '/index.html') {
+// the program's page unless `file` says; once the page has loaded, or at the
+// moment `until` says.
+async function open(viewport = {width: 1280, height: 800}, from = host, prefs = {}, file = '/index.html',
+                    until = 'load') {
   const browser = await puppeteer.launch({
     browser: 'firefox', protocol: 'webDriverBiDi', headless: true,
     executablePath: findBrowser('FIREFOX', ['firefox-esr', 'firefox']),
@@ -41,7 +43,7 @@ async function open(viewport = {width: 1280, height: 800}, from = host, prefs = 
   const page = await browser.newPage();
   const errors = collectErrors(page);
   await page.setViewport(viewport);
-  await page.goto(`${from.origin}${file}`);
+  await page.goto(`${from.origin}${file}`, {waitUntil: until});
   const close = async () => {
     browsers.delete(browser);
     await browser.close();
@@ -97,9 +99,16 @@ test('a complete run is the in-memory screen at every program pixel\'s centre, o
   }
 });
 
-test('keys: one stops the scan in column 0, Enter ends, and Escape ends a new run at once', async () => {
-  const {page, errors, close} = await open();
+test('keys: one pressed as the page starts stops the scan in column 0, Enter ends, and Escape ends a new ' +
+     'run at once', async () => {
+  // The program's script held back until the key is down: the press comes
+  // before the scan's first poll, as a user's early key does, whatever the
+  // machine's load.
+  const {query, release} = host.hold('index.js');
+  const {page, errors, close} = await open(undefined, host, {}, `/index.html?${query}`, 'domcontentloaded');
+  assert.equal(await page.evaluate(() => window.diffraction.state), 'starting');
   await page.keyboard.press('a');
+  release();
   await waitState(page, 'waiting');
   const stopped = await polls(page);
   assert.ok(stopped >= 1 && stopped <= 25, `stopped at poll ${stopped}, not in column 0`);
