@@ -15,8 +15,23 @@ let host;
 // Every browser started, closed at the end even when a test fails.
 const browsers = new Set();
 
+const launch = async (prefs) => {
+  const browser = await puppeteer.launch({
+    browser: 'firefox', protocol: 'webDriverBiDi', headless: true,
+    executablePath: findBrowser('FIREFOX', ['firefox-esr', 'firefox']),
+    extraPrefsFirefox: prefs,
+  });
+  browsers.add(browser);
+  return browser;
+};
+
+// The browser of the cases that change none of its settings: a start of
+// Firefox costs seconds of both cores.
+let shared;
+
 before(async () => {
   host = await serve();
+  shared = await launch({});
 });
 
 after(async () => {
@@ -24,29 +39,32 @@ after(async () => {
   host?.close();
 });
 
-// A fresh page on the program, with its errors, in a browser of its own:
+// A fresh page on the program, with its errors, in a window of its own:
 // Firefox stops animation frames in a window's tabs but the one in front,
-// and the scan goes at their pace. From `from`, the shared host unless a
-// case needs one of its own; `prefs`, Firefox's settings for the case;
-// the program's page unless `file` says; once the page has loaded, or at the
+// and the scan goes at their pace. Each page has a user context of its own
+// (its own storage, caches and service workers), so nothing one case left
+// reaches the next. Options: `from`, the shared host unless a case needs
+// one of its own; `prefs`, Firefox's settings for the case; `focused`, for
+// a case whose keys or taps act on the focused element, which only the
+// focused window has; the last two need a browser of the case's own. The
+// program's page unless `file` says; once the page has loaded, or at the
 // moment `until` says.
-async function open(viewport = {width: 1280, height: 800}, from = host, prefs = {}, file = '/index.html',
-                    until = 'load') {
-  const browser = await puppeteer.launch({
-    browser: 'firefox', protocol: 'webDriverBiDi', headless: true,
-    executablePath: findBrowser('FIREFOX', ['firefox-esr', 'firefox']),
-    extraPrefsFirefox: prefs,
-  });
-  browsers.add(browser);
-  // A tab of its own: in the first, blank one, Enter does not press a
-  // focused button over WebDriver BiDi.
-  const page = await browser.newPage();
+async function open(viewport = {width: 1280, height: 800},
+                    {from = host, prefs = {}, focused = false, file = '/index.html',
+                     until = 'load'} = {}) {
+  const own = focused || Object.keys(prefs).length > 0 ? await launch(prefs) : null;
+  const context = await (own || shared).createBrowserContext();
+  const page = await context.newPage({type: 'window'});
   const errors = collectErrors(page);
   await page.setViewport(viewport);
   await page.goto(`${from.origin}${file}`, {waitUntil: until});
   const close = async () => {
-    browsers.delete(browser);
-    await browser.close();
+    if (!own) {
+      await context.close();
+      return;
+    }
+    browsers.delete(own);
+    await own.close();
   };
   return {page, errors, close};
 }
@@ -105,7 +123,8 @@ test('keys: one pressed as the page starts stops the scan in column 0, Enter end
   // before the scan's first poll, as a user's early key does, whatever the
   // machine's load.
   const {query, release} = host.hold('index.js');
-  const {page, errors, close} = await open(undefined, host, {}, `/index.html?${query}`, 'domcontentloaded');
+  const {page, errors, close} = await open(undefined, {focused: true, file: `/index.html?${query}`,
+                                                       until: 'domcontentloaded'});
   assert.equal(await page.evaluate(() => window.diffraction.state), 'starting');
   await page.keyboard.press('a');
   release();
@@ -128,7 +147,7 @@ test('keys: one pressed as the page starts stops the scan in column 0, Enter end
 
 test('touch: a tap stops the scan, a tap ends but not one at once, « Recommencer » starts again', async () => {
   const {page, errors, close} = await open({width: 360, height: 640, deviceScaleFactor: 3,
-                                              hasTouch: true, isMobile: true});
+                                              hasTouch: true, isMobile: true}, {focused: true});
   await waitState(page, 'scanning');
   await noteTapTimes(page);
   await sleep(1500);
@@ -149,7 +168,7 @@ test('by keyboard: Tab reaches the chain\'s button during the scan, which goes o
      'exact at its pixels\' centres, and its slider says each column', async () => {
   // Wide enough for the chain at 640 pixels or more beside the picture and
   // the scrollbar: enlarged, exact at its centres (reduced, it averages).
-  const {page, errors, close} = await open({width: 1400, height: 1100});
+  const {page, errors, close} = await open({width: 1400, height: 1100}, {focused: true});
   await waitState(page, 'scanning');
   const focused = () => page.evaluate(() => document.activeElement.id || document.activeElement.getAttribute('href'));
   const seen = [];
@@ -193,7 +212,7 @@ test('by keyboard: Tab reaches the chain\'s button during the scan, which goes o
 });
 
 test('WebAssembly off: said in French, no exception, no button that would do nothing', async () => {
-  const {page, errors, close} = await open(undefined, host, {'javascript.options.wasm': false});
+  const {page, errors, close} = await open(undefined, {prefs: {'javascript.options.wasm': false}});
   await page.waitForFunction(() => !document.getElementById('problem').hidden, {timeout: 30000});
   assert.equal(await page.evaluate(() => document.querySelector('#problem > p').textContent), words.noWebAssembly);
   assert.deepEqual(await page.evaluate(() => [...document.querySelectorAll('button')]
@@ -207,7 +226,7 @@ test('WebAssembly off: said in French, no exception, no button that would do not
 test('after one visit the page runs with the host unreachable', async () => {
   const ownHost = await serve();
   try {
-    const {page, close} = await open(undefined, ownHost);
+    const {page, close} = await open(undefined, {from: ownHost});
     await waitState(page, 'scanning');
     await page.evaluate(() => navigator.serviceWorker.ready);
     await waitEveryFileCached(page, workerFiles());
@@ -257,7 +276,7 @@ test('the explorer: bad address values brought into range with a note, a slider 
   for (const viewport of [{width: 360, height: 640, deviceScaleFactor: 3, hasTouch: true, isMobile: true},
                           {width: 1024, height: 768}]) {
     const name = JSON.stringify(viewport);
-    const {page, errors, close} = await open(viewport, host, {}, query);
+    const {page, errors, close} = await open(viewport, {file: query});
     const seen = await settled(page);
     assert.deepEqual(seen.held, {wavelength: 550, diameter: 5, distance: 100}, name);
     assert.equal(seen.notes.length, 3, `${name}: ${seen.note}`);
