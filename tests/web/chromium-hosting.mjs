@@ -57,7 +57,12 @@ test('an update over files the HTTP cache holds as fresh never runs a mixed set,
     await page.goto(`${host.origin}/index.html`);
     await waitState(page, 'scanning');
     await page.evaluate(() => navigator.serviceWorker.ready);
-    await page.waitForFunction(() => navigator.serviceWorker.controller !== null || location.reload());
+    // A first visit's page is controlled only if the worker claims it; a
+    // page loaded once the worker is active is. One reload, awaited, rather
+    // than reloads from inside a wait, which could still be under way when
+    // the next one is asked for.
+    if (await page.evaluate(() => navigator.serviceWorker.controller === null)) await page.reload();
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
     host.dir = second;  // deployed
     for (let reload = 0; reload < 3; ++reload) {
       await page.reload();
