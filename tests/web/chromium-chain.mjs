@@ -6,7 +6,8 @@ import {Buffer} from 'node:buffer';
 import {devices} from 'playwright-core';
 import {canvasColours, collectErrors, decodePng, differing, expectedColours, programWords, waitStarted,
         waitState} from './common.mjs';
-import {axeViolations, caseList, launchChromium, medianTime, open, session, watchLiveRegions} from './chromium.mjs';
+import {axeViolations, caseList, launchChromium, medianTime, open, openHeld, session, watchLiveRegions}
+  from './chromium.mjs';
 import {words} from '../../platform/web/words-fr.js';
 
 const {cases, test} = caseList();
@@ -84,8 +85,7 @@ test('on a phone the chain goes under the picture and a finger chooses', async (
   // The scan stopped in its first column, whatever the machine's load: a
   // key pressed while the program's script is held back is kept for its
   // first poll. (Taps stop the scan in chromium-run.mjs.)
-  const {query, release} = session.host.hold('index.js');
-  const {page, errors} = await open({...devices['Pixel 5']}, `/index.html?${query}`, null, 'domcontentloaded');
+  const {page, errors, release} = await openHeld({...devices['Pixel 5']});
   await page.locator('#chain-toggle').tap();
   assert.equal(await page.evaluate(() => window.diffraction.state), 'starting');
   await page.keyboard.press('a');

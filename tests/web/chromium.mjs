@@ -1,5 +1,6 @@
 // What the Chromium tests share: the browser's launches, the host and the
 // browser of the whole run, and a fresh page on the program.
+import assert from 'node:assert/strict';
 import {chromium} from 'playwright-core';
 import {collectErrors, findBrowser, serve} from './common.mjs';
 
@@ -50,6 +51,16 @@ export async function open(options = desktop, url = '/index.html', init = null, 
   const errors = collectErrors(page);
   await page.goto(`${session.host.origin}${url}`, {waitUntil: until});
   return {page, errors, context};
+}
+
+// As open(), the program's script held back until `release()`: the page
+// stays 'starting', and a key pressed then is kept for the scan's first
+// poll, whatever the machine's load.
+export async function openHeld(options = desktop, init = null) {
+  const {query, release} = session.host.hold('index.js');
+  const opened = await open(options, `/index.html?${query}`, init, 'domcontentloaded');
+  assert.equal(await opened.page.evaluate(() => window.diffraction.state), 'starting');
+  return {...opened, release};
 }
 
 // Run in the page before its scripts: every change of a live region's

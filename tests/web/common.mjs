@@ -154,6 +154,31 @@ export async function restartBy(page, action) {
   throw new Error('no new run after 30 s');
 }
 
+// Does `act`, a tap or keys the program must have while it scans, `delay`
+// ms after the scan began; `setUp()`, when given, first, as the page's
+// watch over the run. A loaded machine may end the scan before, and the
+// tap or key then end the final wait: the page is loaded again, and its
+// scan given `act` anew, three times at most. Returns once a try's every
+// key and tap came during the scan.
+export async function duringScan(page, act, {delay = 0, setUp = async () => {}} = {}) {
+  for (let tries = 1; ; ++tries) {
+    await waitStarted(page);
+    await setUp();
+    await page.evaluate(() => {
+      window.statesAtInput = [];
+      const note = () => window.statesAtInput.push(window.diffraction.state);
+      for (const type of ['keydown', 'click']) window.addEventListener(type, note, {capture: true});
+    });
+    await sleep(delay);
+    await act();
+    await waitInPage(page, () => window.statesAtInput.length > 0, undefined, 10000);
+    const states = await page.evaluate(() => window.statesAtInput);
+    if (states.every((state) => state === 'scanning')) return;
+    if (tries === 3) throw new Error(`${tries} tries found the scan over: ${states.join(', ')}`);
+    await restartBy(page, () => page.reload());
+  }
+}
+
 // The file a click on `selector` downloads: {name, bytes}, its suggested
 // name and its contents.
 export async function download(page, selector) {

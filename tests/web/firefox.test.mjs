@@ -6,7 +6,7 @@ import {after, before, describe, it} from 'node:test';
 import assert from 'node:assert/strict';
 import puppeteer from 'puppeteer-core';
 import {words} from '../../platform/web/words-fr.js';
-import {canvasColours, canvasLayout, collectErrors, differing, expectedColours, findBrowser, noteTapTimes,
+import {canvasColours, canvasLayout, collectErrors, differing, duringScan, expectedColours, findBrowser, noteTapTimes,
         restartBy, serve, tapAgainAtOnce, waitEveryFileCached, waitStarted, waitState, workerFiles}
   from './common.mjs';
 import {amplitudes, checkHeard, listenToSweep} from './sound-analysis.mjs';
@@ -103,7 +103,7 @@ test('keys: one pressed as the page starts stops the scan in column 0, Enter end
   // The focus is on « Recommencer »: Enter there starts anew.
   assert.equal(await page.evaluate(() => document.activeElement.id), 'restart');
   await restartBy(page, () => page.keyboard.press('Enter'));
-  await page.keyboard.press('Escape');
+  await duringScan(page, () => page.keyboard.press('Escape'));
   await waitState(page, 'ended');
   assert.ok(await polls(page) < 8025);
   assert.equal(await canvasColours(page), '0'.repeat(640 * 480));
@@ -114,10 +114,7 @@ test('keys: one pressed as the page starts stops the scan in column 0, Enter end
 test('touch: a tap stops the scan, a tap ends but not one at once, « Recommencer » starts again', async () => {
   const {page, errors, close} = await open({width: 360, height: 640, deviceScaleFactor: 3,
                                               hasTouch: true, isMobile: true});
-  await waitStarted(page);
-  await noteTapTimes(page);
-  await sleep(1500);
-  await page.touchscreen.tap(180, 100);
+  await duringScan(page, () => page.touchscreen.tap(180, 100), {delay: 1500, setUp: () => noteTapTimes(page)});
   await waitState(page, 'waiting');
   const stopped = await polls(page);
   assert.ok(stopped < 8025, `the tap did not stop the scan (poll ${stopped})`);
