@@ -34,10 +34,13 @@ test('the chain of phasors: shown on asking, it follows the scan, then the slide
      'choose its column', async () => {
   // 1280 wide: the picture and the chain 640 CSS pixels each, the picture
   // at a whole scale.
-  const {page, errors} = await open({viewport: {width: 1280, height: 800}}, '/index.html', watchSliderDuringScan);
+  // Asked for while the program's script is held back: once the page has
+  // loaded, a loaded machine may have summed every column.
+  const {page, errors, release} = await openHeld({viewport: {width: 1280, height: 800}}, watchSliderDuringScan);
   assert.equal(await page.locator('#chain-panel').isVisible(), false, 'shown before it is asked for');
   await page.click('#chain-toggle');
   assert.equal(await page.locator('#chain-toggle').getAttribute('aria-pressed'), 'true');
+  release();
   await waitStarted(page);
   assert.equal(await page.locator('#chain-panel').isVisible(), true);
   await waitState(page, 'waiting');
