@@ -3,7 +3,8 @@
 // moves during the run.
 import assert from 'node:assert/strict';
 import {devices} from 'playwright-core';
-import {canvasColours, canvasLayout, differing, expectedColours, waitState} from './common.mjs';
+import {canvasColours, canvasLayout, differing, duringScan, expectedColours, tapReflexMs, waitState}
+  from './common.mjs';
 import {caseList, launchChromium, open, session} from './chromium.mjs';
 
 const {cases, test} = caseList();
@@ -108,15 +109,17 @@ test('exact at every program pixel\'s centre and wholly visible on common screen
 
 test('on a 360-pixel phone nothing moves while the run goes on', async () => {
   const {page, errors} = await open({...devices['Pixel 5']});
-  await page.evaluate(() => {
+  // The page's shifts from its start on (buffered), but those just after
+  // an input; watched again if the page is loaded again.
+  const watchShifts = () => page.evaluate(() => {
     window.shifts = 0;
     new PerformanceObserver((list) => {
       for (const entry of list.getEntries()) if (!entry.hadRecentInput) window.shifts += entry.value;
     }).observe({type: 'layout-shift', buffered: true});
   });
-  // The whole scan, then the message and the end: a tap to stop the scan
-  // could come once it is over, on a loaded machine, and end the run.
+  await duringScan(page, () => page.touchscreen.tap(180, 100), {delay: 1000, setUp: watchShifts});
   await waitState(page, 'waiting');
+  await page.waitForTimeout(tapReflexMs);
   await page.touchscreen.tap(180, 100);
   await waitState(page, 'ended');
   await page.waitForTimeout(300);
