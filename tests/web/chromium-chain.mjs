@@ -4,9 +4,10 @@
 import assert from 'node:assert/strict';
 import {Buffer} from 'node:buffer';
 import {devices} from 'playwright-core';
-import {canvasColours, collectErrors, decodePng, differing, expectedColours, programWords, waitState}
-  from './common.mjs';
-import {axeViolations, caseList, launchChromium, medianTime, open, session, waitStarted} from './chromium.mjs';
+import {canvasColours, collectErrors, decodePng, differing, expectedColours, programWords, waitStarted,
+        waitState} from './common.mjs';
+import {axeViolations, caseList, launchChromium, medianTime, open, openHeld, session, watchLiveRegions}
+  from './chromium.mjs';
 import {words} from '../../platform/web/words-fr.js';
 
 const {cases, test} = caseList();
@@ -33,10 +34,13 @@ test('the chain of phasors: shown on asking, it follows the scan, then the slide
      'choose its column', async () => {
   // 1280 wide: the picture and the chain 640 CSS pixels each, the picture
   // at a whole scale.
-  const {page, errors} = await open({viewport: {width: 1280, height: 800}}, '/index.html', watchSliderDuringScan);
+  // Asked for while the program's script is held back: once the page has
+  // loaded, a loaded machine may have summed every column.
+  const {page, errors, release} = await openHeld({viewport: {width: 1280, height: 800}}, watchSliderDuringScan);
   assert.equal(await page.locator('#chain-panel').isVisible(), false, 'shown before it is asked for');
   await page.click('#chain-toggle');
   assert.equal(await page.locator('#chain-toggle').getAttribute('aria-pressed'), 'true');
+  release();
   await waitStarted(page);
   assert.equal(await page.locator('#chain-panel').isVisible(), true);
   await waitState(page, 'waiting');
@@ -84,8 +88,7 @@ test('on a phone the chain goes under the picture and a finger chooses', async (
   // The scan stopped in its first column, whatever the machine's load: a
   // key pressed while the program's script is held back is kept for its
   // first poll. (Taps stop the scan in chromium-run.mjs.)
-  const {query, release} = session.host.hold('index.js');
-  const {page, errors} = await open({...devices['Pixel 5']}, `/index.html?${query}`, null, 'domcontentloaded');
+  const {page, errors, release} = await openHeld({...devices['Pixel 5']});
   await page.locator('#chain-toggle').tap();
   assert.equal(await page.evaluate(() => window.diffraction.state), 'starting');
   await page.keyboard.press('a');
@@ -107,32 +110,10 @@ test('on a phone the chain goes under the picture and a finger chooses', async (
   await page.context().close();
 });
 
-// Run in the page before its scripts: every change of a live region's
-// text, in window.liveChanges as [region's id, its text]; a region is
-// whatever a screen reader watches (aria-live other than off, the roles
-// status, alert, log, timer, marquee, an <output>). And every change of an
-// aria-valuetext, counted.
-function watchLiveRegions() {
-  window.liveChanges = [];
-  window.valueTexts = 0;
-  const live = '[aria-live]:not([aria-live=off]), [role=status], [role=alert], [role=log], [role=timer], ' +
-               '[role=marquee], output:not([aria-live=off])';
-  new window.MutationObserver((records) => {
-    const regions = new Set();
-    for (const record of records) {
-      if (record.attributeName === 'aria-valuetext') ++window.valueTexts;
-      const node = record.target.nodeType === window.Node.ELEMENT_NODE ? record.target : record.target.parentElement;
-      const region = node?.closest(live);
-      if (region && record.type !== 'attributes') regions.add(region);
-    }
-    for (const region of regions) window.liveChanges.push([region.id, region.textContent]);
-  }).observe(document, {subtree: true, childList: true, characterData: true, attributes: true});
-}
-
 test('by keyboard alone: Tab reaches the chain\'s button during the scan, the view opens, is used ' +
      'and closes; live regions say each thing once', async () => {
   const {page, errors} = await open({viewport: {width: 1280, height: 800}}, '/index.html', watchLiveRegions);
-  await waitState(page, 'scanning');
+  await waitStarted(page);
   const focused = () => page.evaluate(() =>
     document.activeElement.id || document.activeElement.getAttribute('href'));
   const focusAfter = async (keys) => {

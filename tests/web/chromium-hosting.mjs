@@ -6,7 +6,7 @@ import crypto from 'node:crypto';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import {collectErrors, serve, waitEveryFileCached, waitInPage, waitState, waitUntil, webDir,
+import {collectErrors, serve, waitEveryFileCached, waitInPage, waitStarted, waitState, waitUntil, webDir,
         workerFiles} from './common.mjs';
 import {caseList, desktop, launchChromium, open, session} from './chromium.mjs';
 import {words} from '../../platform/web/words-fr.js';
@@ -16,12 +16,12 @@ export {cases};
 
 test('after one visit the page runs with the network off', async () => {
   const {page, context} = await open();
-  await waitState(page, 'scanning');
+  await waitStarted(page);
   await page.evaluate(() => navigator.serviceWorker.ready);
   await waitEveryFileCached(page, workerFiles());
   await context.setOffline(true);
   await page.reload();
-  await waitState(page, 'scanning');
+  await waitStarted(page);
   await page.keyboard.press('Escape');
   await waitState(page, 'ended');
   await context.close();
@@ -48,14 +48,14 @@ test('an update over files the HTTP cache holds as fresh never runs a mixed set,
   const errors = collectErrors(page);
   // A visit's versions of page.js and index.js, never mixed.
   const visit = async (name) => {
-    await waitState(page, 'scanning');
+    await waitStarted(page);
     const [script, program] = await page.evaluate(() => [window.pageVersion || 1, window.programVersion || 1]);
     assert.equal(script, program, `${name}: page.js of version ${script}, index.js of ${program}`);
     return script;
   };
   try {
     await page.goto(`${host.origin}/index.html`);
-    await waitState(page, 'scanning');
+    await waitStarted(page);
     await page.evaluate(() => navigator.serviceWorker.ready);
     // A first visit's page is controlled only if the worker claims it; a
     // page loaded once the worker is active is. One reload, awaited, rather
@@ -96,7 +96,7 @@ test('each page of the guide leads back to the simulation', async () => {
     assert.equal(await page.locator('nav a').first().textContent(), 'Retour à la simulation', guidePage);
   }
   await page.locator('nav a').first().click();
-  await waitState(page, 'scanning');
+  await waitStarted(page);
   assert.deepEqual(errors, []);
   await page.context().close();
 });
@@ -157,7 +157,7 @@ test('a first visit fetches each file once, of the program\'s builds only the on
     host.served.length = 0;
     const page = await context.newPage();
     await page.goto(`${host.origin}/`);
-    await waitState(page, 'scanning');
+    await waitStarted(page);
     await page.evaluate(() => navigator.serviceWorker.ready);
     await waitEveryFileCached(page, workerFiles());
     const times = new Map();

@@ -3,7 +3,8 @@
 // moves during the run.
 import assert from 'node:assert/strict';
 import {devices} from 'playwright-core';
-import {canvasColours, canvasLayout, differing, expectedColours, tapReflexMs, waitState} from './common.mjs';
+import {canvasColours, canvasLayout, differing, duringScan, expectedColours, tapReflexMs, waitState}
+  from './common.mjs';
 import {caseList, launchChromium, open, session} from './chromium.mjs';
 
 const {cases, test} = caseList();
@@ -82,18 +83,17 @@ test('exact at every program pixel\'s centre and wholly visible on common screen
       {name: 'phone at dpr 3', viewport: {width: 360, height: 640}, deviceScaleFactor: 3},
       {name: 'phone at dpr 1.75', viewport: {width: 412, height: 915}, deviceScaleFactor: 1.75},
     ];
+    // The whole scan's picture: a key to stop it sooner could come once it
+    // is over, on a loaded machine, and end the run.
+    const expected = expectedColours();
     await Promise.all(screens.map(async (screen) => {
       const context = await shown.newContext({viewport: screen.viewport,
                                               deviceScaleFactor: screen.deviceScaleFactor});
       const page = await context.newPage();
       await page.goto(`${session.host.origin}/index.html`);
-      await waitState(page, 'scanning');
-      await page.keyboard.press('a');
       await waitState(page, 'waiting');
       await page.waitForTimeout(200);  // the last re-fit
-      const polls = await page.evaluate(() => window.diffraction.polls);
-      assert.equal(differing(await canvasColours(page), expectedColours(['--key-at', String(polls)])), 0,
-                   `${screen.name}: pixels differ`);
+      assert.equal(differing(await canvasColours(page), expected), 0, `${screen.name}: pixels differ`);
       const layout = await canvasLayout(page);
       const seen = JSON.stringify(layout);
       assert.ok(layout.right <= layout.width + 0.5, `${screen.name}: the canvas passes the edge: ${seen}`);
@@ -109,15 +109,15 @@ test('exact at every program pixel\'s centre and wholly visible on common screen
 
 test('on a 360-pixel phone nothing moves while the run goes on', async () => {
   const {page, errors} = await open({...devices['Pixel 5']});
-  await page.evaluate(() => {
+  // The page's shifts from its start on (buffered), but those just after
+  // an input; watched again if the page is loaded again.
+  const watchShifts = () => page.evaluate(() => {
     window.shifts = 0;
     new PerformanceObserver((list) => {
       for (const entry of list.getEntries()) if (!entry.hadRecentInput) window.shifts += entry.value;
     }).observe({type: 'layout-shift', buffered: true});
   });
-  await waitState(page, 'scanning');
-  await page.waitForTimeout(1000);
-  await page.touchscreen.tap(180, 100);
+  await duringScan(page, () => page.touchscreen.tap(180, 100), {delay: 1000, setUp: watchShifts});
   await waitState(page, 'waiting');
   await page.waitForTimeout(tapReflexMs);
   await page.touchscreen.tap(180, 100);

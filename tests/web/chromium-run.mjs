@@ -4,10 +4,10 @@
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
 import {devices} from 'playwright-core';
-import {canvasColours, differing, download, expectedColours, noteTapTimes, profileTool, programWords,
-        scanSeconds, tapAgainAtOnce, waitState} from './common.mjs';
-import {axeViolations, caseList, desktop, launchChromium, medianTime, open, seconds, session}
-  from './chromium.mjs';
+import {canvasColours, differing, download, duringScan, expectedColours, noteTapTimes, profileTool, programWords,
+        restartBy, scanSeconds, tapAgainAtOnce, waitReached, waitStarted, waitState} from './common.mjs';
+import {axeViolations, caseList, desktop, launchChromium, medianTime, open, openHeld, seconds, session,
+        watchLiveRegions} from './chromium.mjs';
 import {words} from '../../platform/web/words-fr.js';
 
 const {cases, test} = caseList();
@@ -42,9 +42,11 @@ test('a key at the start stops the scan in column 0 and shows the message', asyn
 });
 
 test('ESC ends the run at once with the screen blank', async () => {
-  const {page, errors} = await open();
-  await waitState(page, 'scanning');
+  // Pressed before the scan's first poll: after the scan it would end the
+  // final wait, as any key does.
+  const {page, errors, release} = await openHeld();
   await page.keyboard.press('Escape');
+  release();
   await waitState(page, 'ended');
   assert.ok(await page.evaluate(() => window.diffraction.polls) < 8025);
   assert.equal(await page.evaluate(() => window.diffraction.exitStatus), 0);
@@ -57,11 +59,13 @@ test('ESC ends the run at once with the screen blank', async () => {
 });
 
 test('keys the poll discards do not stop the scan; starting again runs anew', async () => {
-  const {page, errors} = await open();
-  await waitState(page, 'scanning');
+  // Pressed before the scan's first poll: after the scan Shift would end
+  // the final wait.
+  const {page, errors, release} = await openHeld();
   await page.keyboard.press('Control+ArrowUp');
   await page.keyboard.press('Alt+Enter');
   await page.keyboard.press('Shift');
+  release();
   await waitState(page, 'waiting');
   assert.equal(await page.evaluate(() => window.diffraction.polls), 8025);
   await page.keyboard.press('x');
@@ -76,12 +80,9 @@ test('keys the poll discards do not stop the scan; starting again runs anew', as
 test('on a phone, the picture takes the width; taps stop, end and restart, and a double tap ' +
      'does not end the run', async () => {
   const {page, errors} = await open({...devices['Pixel 5']});
-  await waitState(page, 'scanning');
-  await noteTapTimes(page);
   const width = await page.evaluate(() => document.getElementById('screen').getBoundingClientRect().width / innerWidth);
   assert.ok(width >= 0.9, `the canvas is ${width} of the width`);
-  await page.waitForTimeout(1500);
-  await page.touchscreen.tap(180, 100);
+  await duringScan(page, () => page.touchscreen.tap(180, 100), {delay: 1500, setUp: () => noteTapTimes(page)});
   await waitState(page, 'waiting');
   const polls = await page.evaluate(() => window.diffraction.polls);
   assert.ok(polls < 8025, `the tap did not stop the scan (poll ${polls})`);
@@ -90,8 +91,7 @@ test('on a phone, the picture takes the width; taps stop, end and restart, and a
   if (await tapAgainAtOnce(page, 180, 100) === 'waiting') await page.touchscreen.tap(180, 100);
   await waitState(page, 'ended');
   assert.equal(await page.evaluate(() => document.activeElement.id), 'restart');
-  await page.locator('#restart').tap();
-  await waitState(page, 'scanning');
+  await restartBy(page, () => page.locator('#restart').tap());
   assert.deepEqual(errors, []);
   await page.context().close();
 });
@@ -117,13 +117,14 @@ test('the desktop\'s pace however fast the browser draws', async () => {
 });
 
 test('a screen reader hears what happens, and axe-core finds nothing', async () => {
-  const {page, errors} = await open();
-  await waitState(page, 'scanning');
-  assert.equal(await page.locator('#status').textContent(), words.scanning);
+  const {page, errors} = await open(desktop, '/index.html', watchLiveRegions);
   await waitState(page, 'waiting');
   // Stated here as well, against a change in the words that the page would
   // follow unseen.
-  assert.equal(await page.locator('#status').textContent(), `Appuyer sur une touche pour sortir. ${words.touchToo}`);
+  const message = `Appuyer sur une touche pour sortir. ${words.touchToo}`;
+  assert.equal(await page.locator('#status').textContent(), message);
+  // The scan's sentence as the scan began, then the message.
+  assert.deepEqual(await page.evaluate(() => window.liveChanges), [['status', words.scanning], ['status', message]]);
   assert.equal(await page.locator('[role=status][aria-live=polite]').count(), 1);
   assert.equal(await page.locator('main h1').count(), 1);
   assert.ok((await page.locator('meta[name=description]').getAttribute('content')).length > 50);
@@ -139,8 +140,8 @@ test('a screen reader hears what happens, and axe-core finds nothing', async () 
 test('holding Enter or Space at the message restarts at most once and never stops the new run', async () => {
   const {page, errors} = await open();
   for (const key of ['Enter', 'Space']) {
-    await waitState(page, 'scanning');
-    await page.keyboard.press('a');
+    // At the message after the whole scan: a key to stop it sooner could
+    // come once it is over, on a loaded machine, and end the run.
     await waitState(page, 'waiting');
     await page.keyboard.down(key);
     await waitState(page, 'ended');
@@ -158,7 +159,7 @@ test('holding Enter or Space at the message restarts at most once and never stop
 
 test('the data downloads are the desktop tool\'s files', async () => {
   const {page, errors} = await open();
-  await waitState(page, 'scanning');
+  await waitStarted(page);
   const downloadText = async (id) => {
     const {name, bytes} = await download(page, `#${id}`);
     return {name, text: bytes.toString('utf8')};
@@ -173,8 +174,10 @@ test('the data downloads are the desktop tool\'s files', async () => {
   assert.equal(plain.text, execFileSync(profileTool, {encoding: 'utf8'}));
   // From the build with WebAssembly's vectors, which this browser has.
   assert.equal(await page.evaluate(() => window.diffraction.wasmFile), 'index.wasm');
-  // Downloading is no tap: the scan goes on.
-  assert.equal(await page.evaluate(() => window.diffraction.state), 'scanning');
+  // Downloading is no tap: the scan runs whole, and the final wait goes on.
+  await waitReached(page, 'waiting');
+  assert.deepEqual(await page.evaluate(() => [window.diffraction.state, window.diffraction.polls]),
+                   ['waiting', 8025]);
   assert.deepEqual(errors, []);
   await page.context().close();
 });
@@ -197,13 +200,15 @@ test('a browser without WebAssembly vectors runs the scalar build: the same pict
 });
 
 test('browser shortcuts keep their action and still reach the program', async () => {
-  const {page} = await open();
-  await waitState(page, 'scanning');
+  // Pressed before the scan's first poll: after the scan Ctrl+L would end
+  // the final wait.
+  const {page, release} = await openHeld();
   await page.evaluate(() => {
     window.prevented = {};
     window.addEventListener('keydown', (e) => { window.prevented[e.code] = e.defaultPrevented; });
   });
   await page.keyboard.press('Control+KeyL');
+  release();
   await waitState(page, 'waiting');
   await page.keyboard.press('a');
   await waitState(page, 'ended');

@@ -2,8 +2,8 @@
 // user makes, whose slider and pointing choose the angle, while the
 // program's picture stays its own and its chain comes back as it was.
 import assert from 'node:assert/strict';
-import {canvasColours, differing, expectedColours, waitState} from './common.mjs';
-import {axeViolations, caseList, open, waitStarted} from './chromium.mjs';
+import {canvasColours, differing, expectedColours, waitStarted, waitState} from './common.mjs';
+import {axeViolations, caseList, open} from './chromium.mjs';
 
 const {cases, test} = caseList();
 export {cases};

@@ -5,7 +5,7 @@
 // once; the run, its picture and its keys are the same as without it.
 import assert from 'node:assert/strict';
 import {canvasColours, differing, expectedColours, waitState} from './common.mjs';
-import {axeViolations, caseList, open} from './chromium.mjs';
+import {axeViolations, caseList, open, openHeld} from './chromium.mjs';
 import {amplitudes, checkHeard, listenToSweep} from './sound-analysis.mjs';
 
 const {cases, test} = caseList();
@@ -121,8 +121,11 @@ test('the sound: the stepping widget\'s keys are its own, each step said once; t
 });
 
 test('the sound while the scan runs: each column heard as it is summed, the scan unchanged', async () => {
-  const {page, errors, context} = await open();
+  // Asked for before the scan, held back until then: once the page has
+  // loaded, a loaded machine may have summed every column.
+  const {page, errors, context, release} = await openHeld();
   await page.click('#sound-live');
+  release();
   await waitState(page, 'waiting');
   // Silent once the scan is over.
   await page.waitForFunction(() => window.diffractionSound.liveVoice === null);

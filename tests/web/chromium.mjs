@@ -1,5 +1,6 @@
 // What the Chromium tests share: the browser's launches, the host and the
 // browser of the whole run, and a fresh page on the program.
+import assert from 'node:assert/strict';
 import {chromium} from 'playwright-core';
 import {collectErrors, findBrowser, serve} from './common.mjs';
 
@@ -52,11 +53,37 @@ export async function open(options = desktop, url = '/index.html', init = null, 
   return {page, errors, context};
 }
 
-// Until the program has begun its scan, still scanning or not: on a loaded
-// machine the scan's 5.8 s may be over before the test first looks, and a
-// wait for the state 'scanning' would wait for good.
-export const waitStarted = (page) => page.waitForFunction(
-    () => window.diffraction?.stateTimes.scanning !== undefined, null, {timeout: 60000});
+// As open(), the program's script held back until `release()`: the page
+// stays 'starting', and a key pressed then is kept for the scan's first
+// poll, whatever the machine's load.
+export async function openHeld(options = desktop, init = null) {
+  const {query, release} = session.host.hold('index.js');
+  const opened = await open(options, `/index.html?${query}`, init, 'domcontentloaded');
+  assert.equal(await opened.page.evaluate(() => window.diffraction.state), 'starting');
+  return {...opened, release};
+}
+
+// Run in the page before its scripts: every change of a live region's
+// text, in window.liveChanges as [region's id, its text]; a region is
+// whatever a screen reader watches (aria-live other than off, the roles
+// status, alert, log, timer, marquee, an <output>). And every change of an
+// aria-valuetext, counted.
+export function watchLiveRegions() {
+  window.liveChanges = [];
+  window.valueTexts = 0;
+  const live = '[aria-live]:not([aria-live=off]), [role=status], [role=alert], [role=log], [role=timer], ' +
+               '[role=marquee], output:not([aria-live=off])';
+  new window.MutationObserver((records) => {
+    const regions = new Set();
+    for (const record of records) {
+      if (record.attributeName === 'aria-valuetext') ++window.valueTexts;
+      const node = record.target.nodeType === window.Node.ELEMENT_NODE ? record.target : record.target.parentElement;
+      const region = node?.closest(live);
+      if (region && record.type !== 'attributes') regions.add(region);
+    }
+    for (const region of regions) window.liveChanges.push([region.id, region.textContent]);
+  }).observe(document, {subtree: true, childList: true, characterData: true, attributes: true});
+}
 
 // Seconds from the state `from` to the state `to`.
 export const seconds = (page, from, to) => page.evaluate(([a, b]) => (window.diffraction.stateTimes[b] -

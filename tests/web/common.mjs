@@ -115,13 +115,68 @@ export async function serve({cacheFor} = {}) {
   return host;
 }
 
-// Waits until the page's state is `state`. Playwright takes the page
-// function's argument before the options, Puppeteer after them.
-export function waitState(page, state) {
-  const isState = (s) => window.diffraction?.state === s;
+// Waits until `predicate(argument)`, run in the page, is true. Playwright
+// takes the page function's argument before the options, Puppeteer after
+// them.
+function waitForPage(page, predicate, argument) {
   const options = {timeout: 60000};
   const isPuppeteer = typeof page.browserContext === 'function';
-  return isPuppeteer ? page.waitForFunction(isState, options, state) : page.waitForFunction(isState, state, options);
+  return isPuppeteer ? page.waitForFunction(predicate, options, argument)
+                     : page.waitForFunction(predicate, argument, options);
+}
+
+// Waits until the page's state is `state`: for the states that last until
+// the user acts ('waiting', 'ended'). A wait for a passing one would wait
+// for good once it is over before the first look.
+export const waitState = (page, state) => waitForPage(page, (s) => window.diffraction?.state === s, state);
+
+// Waits until the page's state has been `state`, whatever it is now: on a
+// loaded machine the scan's 5.8 s may be over before the test first looks.
+export const waitReached = (page, state) =>
+  waitForPage(page, (s) => window.diffraction?.stateTimes[s] !== undefined, state);
+
+// Until the program has begun its scan, still scanning or not.
+export const waitStarted = (page) => waitReached(page, 'scanning');
+
+// Does `action`, which reloads the page, and waits until the new run's
+// scan has begun. A wait in the page does not outlive the reload over
+// WebDriver BiDi, nor does the driver report a reload the page makes
+// itself: the old page is marked, and asked until the new one answers.
+export async function restartBy(page, action) {
+  await page.evaluate(() => { window.beforeReload = true; });
+  await action();
+  for (let tries = 0; tries < 300; ++tries) {
+    const begun = await page.evaluate(() =>
+      !window.beforeReload && window.diffraction?.stateTimes.scanning !== undefined).catch(() => false);
+    if (begun) return;
+    await sleep(100);
+  }
+  throw new Error('no new run after 30 s');
+}
+
+// Does `act`, a tap or keys the program must have while it scans, `delay`
+// ms after the scan began; `setUp()`, when given, first, as the page's
+// watch over the run. A loaded machine may end the scan before, and the
+// tap or key then end the final wait: the page is loaded again, and its
+// scan given `act` anew, three times at most. Returns once a try's every
+// key and tap came during the scan.
+export async function duringScan(page, act, {delay = 0, setUp = async () => {}} = {}) {
+  for (let tries = 1; ; ++tries) {
+    await waitStarted(page);
+    await setUp();
+    await page.evaluate(() => {
+      window.statesAtInput = [];
+      const note = () => window.statesAtInput.push(window.diffraction.state);
+      for (const type of ['keydown', 'click']) window.addEventListener(type, note, {capture: true});
+    });
+    await sleep(delay);
+    await act();
+    await waitInPage(page, () => window.statesAtInput.length > 0, undefined, 10000);
+    const states = await page.evaluate(() => window.statesAtInput);
+    if (states.every((state) => state === 'scanning')) return;
+    if (tries === 3) throw new Error(`${tries} tries found the scan over: ${states.join(', ')}`);
+    await restartBy(page, () => page.reload());
+  }
 }
 
 // The file a click on `selector` downloads: {name, bytes}, its suggested

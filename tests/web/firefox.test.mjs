@@ -6,8 +6,9 @@ import {after, before, describe, it} from 'node:test';
 import assert from 'node:assert/strict';
 import puppeteer from 'puppeteer-core';
 import {words} from '../../platform/web/words-fr.js';
-import {canvasColours, canvasLayout, collectErrors, differing, expectedColours, findBrowser, noteTapTimes,
-        serve, tapAgainAtOnce, waitEveryFileCached, waitState, workerFiles} from './common.mjs';
+import {canvasColours, canvasLayout, collectErrors, differing, duringScan, expectedColours, findBrowser, noteTapTimes,
+        restartBy, serve, tapAgainAtOnce, waitEveryFileCached, waitStarted, waitState, workerFiles}
+  from './common.mjs';
 import {amplitudes, checkHeard, listenToSweep} from './sound-analysis.mjs';
 import {settled} from './explorer-helpers.mjs';
 
@@ -71,22 +72,6 @@ async function open(viewport = {width: 1280, height: 800},
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-// Does `action`, which reloads the page, and waits for the new run's scan.
-// A wait in the page does not outlive the reload over WebDriver BiDi, nor
-// does the driver report a reload the page makes itself: the old page is
-// marked, and asked until the new one answers.
-async function restartBy(page, action) {
-  await page.evaluate(() => { window.beforeReload = true; });
-  await action();
-  for (let tries = 0; tries < 300; ++tries) {
-    const scanning = await page.evaluate(() => !window.beforeReload && window.diffraction?.state === 'scanning')
-        .catch(() => false);
-    if (scanning) return;
-    await sleep(100);
-  }
-  throw new Error('no new run after 30 s');
-}
-
 const polls = (page) => page.evaluate(() => window.diffraction.polls);
 
 const cases = [];
@@ -137,7 +122,7 @@ test('keys: one pressed as the page starts stops the scan in column 0, Enter end
   // The focus is on « Recommencer »: Enter there starts anew.
   assert.equal(await page.evaluate(() => document.activeElement.id), 'restart');
   await restartBy(page, () => page.keyboard.press('Enter'));
-  await page.keyboard.press('Escape');
+  await duringScan(page, () => page.keyboard.press('Escape'));
   await waitState(page, 'ended');
   assert.ok(await polls(page) < 8025);
   assert.equal(await canvasColours(page), '0'.repeat(640 * 480));
@@ -148,10 +133,7 @@ test('keys: one pressed as the page starts stops the scan in column 0, Enter end
 test('touch: a tap stops the scan, a tap ends but not one at once, « Recommencer » starts again', async () => {
   const {page, errors, close} = await open({width: 360, height: 640, deviceScaleFactor: 3,
                                               hasTouch: true, isMobile: true}, {focused: true});
-  await waitState(page, 'scanning');
-  await noteTapTimes(page);
-  await sleep(1500);
-  await page.touchscreen.tap(180, 100);
+  await duringScan(page, () => page.touchscreen.tap(180, 100), {delay: 1500, setUp: () => noteTapTimes(page)});
   await waitState(page, 'waiting');
   const stopped = await polls(page);
   assert.ok(stopped < 8025, `the tap did not stop the scan (poll ${stopped})`);
@@ -169,7 +151,7 @@ test('by keyboard: Tab reaches the chain\'s button during the scan, which goes o
   // Wide enough for the chain at 640 pixels or more beside the picture and
   // the scrollbar: enlarged, exact at its centres (reduced, it averages).
   const {page, errors, close} = await open({width: 1400, height: 1100}, {focused: true});
-  await waitState(page, 'scanning');
+  await waitStarted(page);
   const focused = () => page.evaluate(() => document.activeElement.id || document.activeElement.getAttribute('href'));
   const seen = [];
   for (const key of ['Tab', 'Tab', 'Tab']) {
@@ -227,7 +209,7 @@ test('after one visit the page runs with the host unreachable', async () => {
   const ownHost = await serve();
   try {
     const {page, close} = await open(undefined, {from: ownHost});
-    await waitState(page, 'scanning');
+    await waitStarted(page);
     await page.evaluate(() => navigator.serviceWorker.ready);
     await waitEveryFileCached(page, workerFiles());
     ownHost.down = true;
