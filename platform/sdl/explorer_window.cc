@@ -12,6 +12,7 @@
 #include "platform/common/scaling.h"
 #include "platform/sdl/presenter.h"
 #include "platform/sdl/process.h"
+#include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/video_driver.h"
 #include "platform/sdl/window.h"
 #include "platform/sdl/x11_support.h"
@@ -168,8 +169,8 @@ void ExplorerWindow::run() {
         case SDL_QUIT: return;
         case SDL_KEYDOWN: {
           if (event.key.keysym.sym == SDLK_ESCAPE) return;
-          // Alt+Enter, as in the program's window: full screen, or back.
-          if (event.key.keysym.sym == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT) != 0) {
+          // Alt+Enter, by the program's window's rule: full screen, or back.
+          if (is_full_screen_shortcut(event.key)) {
             toggle_full_screen(window_, x11_window_of(window_), unmanaged_);
             break;
           }

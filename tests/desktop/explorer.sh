@@ -25,12 +25,12 @@ case_explorer_keys() {
   # them and as the explorer's key table does; click:X,Y is a click at
   # that point of the window (on a profile: the cursor goes there; at
   # 405,595 of the first row's window, the diameter's « + »); "-" names
-  # a key of the window's own (Alt+Enter: full screen, the canvas then the
-  # screen's).
+  # a key of the window's own (Alt+Enter, either Enter key: full screen,
+  # the canvas then the screen's).
   local rows=(
     "1280x800|Right Right shift+Right click:300,200 click:405,595|ArrowRight ArrowRight shift+ArrowRight click:300,200 click:405,595"
     "1920x1080|Down shift+Left p Tab a alt+Return|ArrowDown shift+ArrowLeft p Tab a -"
-    "2560x1440|Tab shift+Right|Tab shift+ArrowRight"
+    "2560x1440|Tab shift+Right alt+KP_Enter|Tab shift+ArrowRight -"
     "1024x600|Down Down Down Right r Up Left|ArrowDown ArrowDown ArrowDown ArrowRight r ArrowUp ArrowLeft"
     "1280x800|v Right v Right shift+Left i c Down v|v ArrowRight v ArrowRight shift+ArrowLeft i c ArrowDown v"
   )
@@ -51,7 +51,7 @@ case_explorer_keys() {
       pressed+=("$(cut -d' ' -f$((${#pressed[@]} + 1)) <<<"$names")")
       wait_explorer "${pressed[@]}"
     done
-    if [[ $keys == *alt+Return* ]]; then
+    if [[ $keys == *alt+Return* || $keys == *alt+KP_Enter* ]]; then
       size_becomes is "$screen" || fail "Alt+Enter: the window is $(window_size), not the screen"
       wait_explorer "${pressed[@]}"
     fi
