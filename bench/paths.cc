@@ -73,8 +73,12 @@ void scan_of(benchmark::State& state, const BlockPath& path) {
     double total_sin = 0;
     for (std::int16_t column = 0; column <= model::centre_x; ++column) {
       const model::detail::PhaseFormula formula(setup, model::column_offset(setup, column));
-      formula.run(sx.data(), sy.data(), std::min(block, total), phase.data());
       model::RunningSums sums{0, 0, sin_after.data(), cos_after.data()};
+      // The first block's phases on the path itself, by a block of none, as
+      // the scan forms them.
+      const model::NextPhases first =
+          formula.next(sx.data(), sy.data(), std::min(block, total), phase.data());
+      path.run(phase.data(), b.sin_of.data(), b.cos_of.data(), 0, &first, &sums);
       for (std::size_t start = 0; start < total; start += block) {
         const std::size_t count = std::min(block, total - start), end = start + count;
         const model::NextPhases next = formula.next(

@@ -115,7 +115,9 @@ PhasorSum sum_phasors(const OpticalSetup& setup, double observation_offset, OnSa
   // then the block's samples marked, in order, and after_ring wherever a
   // ring ends, which takes the running sums there when it stops.
   constexpr std::size_t capacity = SamplingPattern::block_capacity;
-  std::array<double, 2 * capacity> phase_buffer{};  // zeros: none is read before it is formed
+  // Zeros only so that no compiler takes the first block's call (a block of
+  // no phasors, which reads no phase) for a read of unset values.
+  std::array<double, 2 * capacity> phase_buffer{};
   std::array<double, capacity> sin_of, cos_of, sin_after, cos_after;
   double* phase = phase_buffer.data();
   double* next_phase = phase + capacity;
