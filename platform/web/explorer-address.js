@@ -1,10 +1,10 @@
 // The set-up, the view and the scale in the page's address, so that a link
 // opens the same figures: ?longueur-onde=633&diametre=0.5&distance=10
 // &echelle=20&vue=fente (without the scale, the one that fits the set-up;
-// the view by the core's names, display::page_names). The address's texts go to the core as they are, which
-// reads them and brings them into range (explorer-worker.js); this only
-// writes the set-up shown back, without a new entry in the browser's
-// history at every step of a drag.
+// the view by the core's names, display::page_names). The address's texts
+// go to the core as they are, which reads them and brings them into range
+// (explorer-worker.js); this only writes the set-up shown back, without a
+// new entry in the browser's history at every step of a drag.
 
 // The address's names, by setting.
 export const addressNames = {wavelength: 'longueur-onde', diameter: 'diametre', distance: 'distance',

@@ -14,9 +14,8 @@
 // device pixels and the pointed position. Every request carries all the
 // settings, so that both workers keep the same state even when one was not
 // asked for a while.
-import {hasWasmVectors} from './wasm-vectors.js';
-
 import {helperCount} from './explorer-pool.js';
+import {hasWasmVectors} from './wasm-vectors.js';
 
 // A fine picture slower than this (ms) is preceded by coarse ones.
 const coarseAbove = 30;
@@ -164,8 +163,10 @@ export class Engine {
       case 'frame': {
         // A frame of a profile already made (a move of the cursor) says
         // nothing of what the next set-up will cost.
-        if (!message.coarse && message.summed > 0) this.fineTime = message.took;
-        if (!message.coarse) this.sumTimes.push(message.summed);
+        if (!message.coarse) {
+          if (message.summed > 0) this.fineTime = message.took;
+          this.sumTimes.push(message.summed);
+        }
         // Never an older picture over a newer one, nor a coarse one over the
         // fine one of the same wish.
         const newest = this.painting;

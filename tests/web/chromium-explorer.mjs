@@ -6,7 +6,7 @@
 import assert from 'node:assert/strict';
 import {axeViolations, caseList, desktop, open, session} from './chromium.mjs';
 import {collectErrors, download, serve, waitEveryFileCached, workerFiles} from './common.mjs';
-import {drag, settled, toolFile} from './explorer-helpers.mjs';
+import {drag, navigatorSays, settled, toolFile} from './explorer-helpers.mjs';
 import {words} from '../../platform/web/words-fr.js';
 
 const {cases, test} = caseList();
@@ -185,9 +185,9 @@ test('in the near field the fine picture follows the coarse one unasked, the sam
      'and without vectors', async () => {
   const pictures = [];
   for (const {count, memory, vectors = true, helpers} of runs) {
-    const said = (name, value) => `Object.defineProperty(navigator, '${name}', {get: () => ${value}});`;
     const {page, errors, context} = await open(desktop, '/explorer.html?longueur-onde=500&diametre=2&distance=0,8',
-        said('hardwareConcurrency', count) + (memory === undefined ? '' : said('deviceMemory', memory)) +
+        navigatorSays('hardwareConcurrency', count) +
+        (memory === undefined ? '' : navigatorSays('deviceMemory', memory)) +
         (vectors ? '' : 'WebAssembly.validate = () => false;'));
     const label = `${count} cores${memory === undefined ? '' : `, ${memory} GB`}${vectors ? '' : ', no vectors'}`;
     const before = await settled(page);

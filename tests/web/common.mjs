@@ -242,7 +242,7 @@ export function workerFiles(dir = webDir) {
 // (their names in the page's folder) that this browser runs: of the
 // program's two builds, the one the program's page chose (on another page,
 // neither is waited for); of the explorer's core's, the vector one, which
-// every browser tested has.
+// every browser this wait is used in has.
 export const waitEveryFileCached = (page, files) => waitInPage(page, async (all) => {
   const names = await caches.keys();
   if (names.length === 0) return false;

@@ -4,6 +4,10 @@
 import {execFileSync} from 'node:child_process';
 import {profileTool, waitInPage} from './common.mjs';
 
+// A script for the page's start that makes navigator report `value` as its
+// `name` (the cores, the memory), to stand for another device.
+export const navigatorSays = (name, value) => `Object.defineProperty(navigator, '${name}', {get: () => ${value}});`;
+
 // Waits until the page has painted the fine pictures of every wish made
 // so far, and returns what it shows.
 export async function settled(page) {

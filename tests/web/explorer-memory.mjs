@@ -13,7 +13,7 @@ import os from 'node:os';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
 import {findBrowser, serve, webDir} from './common.mjs';
-import {settled} from './explorer-helpers.mjs';
+import {navigatorSays, settled} from './explorer-helpers.mjs';
 
 const query = '?diametre=2&distance=0,4';
 // The machines, as the browser would say them: cores, and GB of memory
@@ -101,9 +101,8 @@ try {
     });
     const page = await browser.newPage();
     await page.setViewport({width: 1280, height: 800});
-    const said = (name, value) => `Object.defineProperty(navigator, '${name}', {get: () => ${value}});`;
-    await page.evaluateOnNewDocument(said('hardwareConcurrency', cores) +
-                                     (memory === undefined ? '' : said('deviceMemory', memory)));
+    await page.evaluateOnNewDocument(navigatorSays('hardwareConcurrency', cores) +
+                                     (memory === undefined ? '' : navigatorSays('deviceMemory', memory)));
     await page.goto(`${host.origin}/explorer.html${query}`);
     await settled(page);
     let peak = 0;
