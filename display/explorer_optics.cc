@@ -100,9 +100,8 @@ void draw_two_sources(Canvas& canvas, const Rect& area, const TwoSourceScene& sc
   }
   // The span shown, in Rayleigh separations either side of the middle.
   const double half_span = scene.choice.separation / 2 + 1.8;
-  // The words' numbers from the profile the description says
-  // (describe_two_sources), whatever the plot's width.
-  const model::TwoSourceProfile whole = model::two_source_profile(pattern, scene.choice, 3, 301);
+  // The words' numbers from the profile the description says.
+  const model::TwoSourceProfile whole = described_profile(pattern, scene.choice);
   // Under the views: separation, ratio, dip, verdict and the notes, room
   // kept for five lines at least so that the views keep their size.
   std::vector<std::string> lines = wrapped_lines(

@@ -52,8 +52,7 @@ TEST(ExplorerOptics, TheTwoSourceWordsSayTheVerdictAndTheNotes) {
     SCOPED_TRACE(testing::Message() << row.separation << " " << row.ratio);
     TwoSourceScene scene;
     scene.choice = model::bring_into_range(row.separation, row.ratio);
-    const model::TwoSourceProfile profile =
-        model::two_source_profile(pattern, scene.choice, 3, 301);
+    const model::TwoSourceProfile profile = described_profile(pattern, scene.choice);
     EXPECT_EQ(verdict_text(scene, profile), row.verdict);
     EXPECT_EQ(notes_of(scene).size(), row.notes);
   }

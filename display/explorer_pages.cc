@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <iterator>
 
 #include "display/explorer_optics.h"
 #include "display/explorer_plot.h"
@@ -74,7 +76,7 @@ void ExplorerPages::choose(model::Instrument instrument, int target, double diam
 }
 
 std::string ExplorerPages::choose_page_named(std::string_view name) {
-  for (int i = 0; i < 3; ++i)
+  for (std::size_t i = 0; i < std::size(page_names); ++i)
     if (name == page_names[i]) {
       page_ = static_cast<ExplorerPage>(i);
       return {};
@@ -121,8 +123,7 @@ void ExplorerPages::draw(Canvas& canvas, Explorer& explorer) {
 
 std::string ExplorerPages::description(const Explorer& explorer) {
   if (page_ != ExplorerPage::two_sources) return explorer.description();
-  const model::TwoSourceProfile profile =
-      model::two_source_profile(source_pattern(), scene_.choice, 3, 301);
+  const model::TwoSourceProfile profile = described_profile(source_pattern(), scene_.choice);
   return describe_two_sources(scene_, profile);
 }
 

@@ -37,6 +37,13 @@ std::string separation_text(const TwoSourceScene& scene);
 std::string radian_text(double radians);
 std::string arc_text(double radians);
 std::string ratio_text(const TwoSourceScene& scene);
+// The profile the words are read from (the dip, the verdict): 3 Rayleigh
+// separations either side of the middle in 301 points, whatever a plot's
+// width, so that every page and description says the same numbers.
+inline model::TwoSourceProfile described_profile(const model::SourcePattern& pattern,
+                                                 const model::TwoSourceChoice& choice) {
+  return model::two_source_profile(pattern, choice, 3, 301);
+}
 std::string dip_text(const model::TwoSourceProfile& profile);
 // The verdict, and Sparrow's note when merged with a dip still seen.
 std::string verdict_text(const TwoSourceScene& scene, const model::TwoSourceProfile& profile);
