@@ -1,7 +1,7 @@
 // A view's picture beside the program's: its canvas (fitted to device
 // pixels as the picture is), made when the program first draws the view,
-// laid again only when its stage's device pixels change, and the program's
-// last picture kept to draw again then.
+// laid again when its stage's device pixels change and before each picture,
+// and the program's last picture kept to draw again then.
 import {watchDevicePixels} from './device-pixels.js';
 import {FittedPicture} from './fitted-picture.js';
 
@@ -32,6 +32,10 @@ export class ViewPicture {
       this.fitted.open();
       watchDevicePixels(document.getElementById(this.stageId), () => this.refit());
     }
+    // Laid again here too: a view shown again after it was hidden (its stage
+    // then measured nothing) is drawn at its size at once, not only once the
+    // watcher has seen the layout.
+    this.fitted.refit();
     this.bytes = bytes;
     this.fitted.draw(bytes, 0, height - 1);
   }
