@@ -86,6 +86,36 @@ TEST(ExplorerPages, TheTwoSourceKeysChooseTheScene) {
   }
 }
 
+// Lines broken at spaces, as long as the width holds, a word longer than
+// the line cut into whole lines and its rest joined by the next words; a
+// letter is a character, whatever its bytes.
+TEST(ExplorerCanvas, WrappingBreaksAtSpacesAndCutsLongWords) {
+  struct Row {
+    const char* text;
+    int width;
+    std::vector<std::string> lines;
+  };
+  const Row rows[] = {
+      {"un deux trois quatre", 80, {"un deux", "trois", "quatre"}},
+      {"abcdefghij k", 80, {"abcdefghij", "k"}},
+      {"abcdefghijklmnopqrstuvwxy z", 80, {"abcdefghij", "klmnopqrst", "uvwxy z"}},
+      {"abcdefghijklmnopqrst", 80, {"abcdefghij", "klmnopqrst"}},
+      {"ab abcdefghijklm", 80, {"ab", "abcdefghij", "klm"}},
+      {"\u03bb\u03bb\u03bb\u03bb\u03bb\u03bb \u00e9\u00e9",
+       48,
+       {"\u03bb\u03bb\u03bb\u03bb\u03bb\u03bb", "\u00e9\u00e9"}},
+      {"\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9",
+       24,
+       {"\u00e9\u00e9\u00e9", "\u00e9\u00e9\u00e9", "\u00e9"}},
+      {"  deux   espaces  ", 80, {"deux", "espaces"}},
+      {"a", 8, {"a"}},
+      {"a b", 7, {}},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(wrapped(row.text, row.width), row.lines) << row.text << " in " << row.width;
+  }
+}
+
 // Every text a view draws lies whole on its canvas and covers no other, at the
 // canvases the desktop takes for its windows (explorer_canvas_size) and
 // those the page's figures take, in canvas pixels, from a phone to a
