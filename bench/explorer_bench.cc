@@ -12,11 +12,14 @@
 //                            diameter's samplings scaled from the unit
 //                            radius's
 //   BM_ExplorerDraw          the screen drawn, nothing computed
+//   BM_ExplorerSourcesPage   the two-source page drawn at 1280 x 800, its
+//                            set-up unchanged, as each frame draws it
 #include <benchmark/benchmark.h>
 
 #include <iterator>
 
 #include "display/explorer.h"
+#include "display/explorer_pages.h"
 #include "platform/common/parallel_for.h"
 
 namespace {
@@ -68,5 +71,17 @@ void BM_ExplorerDraw(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ExplorerDraw)->Unit(benchmark::kMillisecond);
+
+void BM_ExplorerSourcesPage(benchmark::State& state) {
+  display::Explorer explorer;
+  display::ExplorerPages pages;
+  pages.choose_page(display::ExplorerPage::two_sources);
+  display::Canvas canvas = display::canvas_for({display::PixelFormat::rgb, 1280, 800});
+  for (auto _ : state) {
+    pages.draw(canvas, explorer);
+    benchmark::DoNotOptimize(canvas.rgb.data());
+  }
+}
+BENCHMARK(BM_ExplorerSourcesPage)->Unit(benchmark::kMillisecond);
 
 }  // namespace

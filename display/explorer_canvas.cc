@@ -130,24 +130,23 @@ std::vector<std::string> wrapped(std::string_view utf8, int width) {
     const std::size_t end = std::min(utf8.find(' ', start), utf8.size());
     std::string_view word = utf8.substr(start, end - start);
     utf8.remove_prefix(end);
-    const int letters = text_width(word) / letter_width;
+    // Measured once: the pieces below are counted off it.
+    int letters = text_width(word) / letter_width;
     if (length > 0 && length + 1 + letters <= most) {
       line.append(" ").append(word);
       length += 1 + letters;
       continue;
     }
     if (length > 0) lines.push_back(line);
-    line.clear();
-    length = 0;
     // A word longer than the line, in pieces.
-    while (text_width(word) / letter_width > most) {
+    for (; letters > most; letters -= most) {
       std::string_view rest = word;
       for (int i = 0; i < most; ++i) platform::next_code_point(rest);
       lines.emplace_back(word.substr(0, word.size() - rest.size()));
       word = rest;
     }
     line = std::string(word);
-    length = text_width(word) / letter_width;
+    length = letters;
   }
   if (length > 0) lines.push_back(line);
   return lines;

@@ -86,29 +86,41 @@ void draw_slit_profile(Canvas& canvas, const Rect& area, const model::ExplorerPa
   }
 }
 
+TwoSourceText two_source_text(const TwoSourceScene& scene, const model::TwoSourceProfile& described,
+                              int area_width) {
+  const platform::OpticsWords::TwoSources& said = platform::optics_words.two_sources;
+  const int width = area_width - 2 * letter_width;
+  TwoSourceText words;
+  words.title =
+      wrapped(platform::fill(said.title, instrument_name(scene), target_name(scene)), width);
+  words.lines = wrapped_lines({separation_text(scene), ratio_text(scene), dip_text(described),
+                               verdict_text(scene, described)},
+                              width);
+  words.said_lines = words.lines.size();
+  for (const std::string& sentence : notes_of(scene)) add_wrapped(words.lines, sentence, width);
+  return words;
+}
+
 void draw_two_sources(Canvas& canvas, const Rect& area, const TwoSourceScene& scene,
                       const model::SourcePattern& pattern) {
+  draw_two_sources(canvas, area, scene, pattern,
+                   two_source_text(scene, described_profile(pattern, scene.choice), area.width));
+}
+
+void draw_two_sources(Canvas& canvas, const Rect& area, const TwoSourceScene& scene,
+                      const model::SourcePattern& pattern, const TwoSourceText& words) {
   const platform::OpticsWords::TwoSources& said = platform::optics_words.two_sources;
   fill_rect(canvas, area, background);
-  const int width = area.width - 2 * letter_width;
-  const std::vector<std::string> title =
-      wrapped(platform::fill(said.title, instrument_name(scene), target_name(scene)), width);
   int row = area.y;
-  for (const std::string& line : title) {
+  for (const std::string& line : words.title) {
     draw_text(canvas, area.x + letter_width, row, line, text);
     row += letter_height;
   }
   // The span shown, in Rayleigh separations either side of the middle.
   const double half_span = scene.choice.separation / 2 + 1.8;
-  // The words' numbers from the profile the description says.
-  const model::TwoSourceProfile whole = described_profile(pattern, scene.choice);
-  // Under the views: separation, ratio, dip, verdict and the notes, room
-  // kept for five lines at least so that the views keep their size.
-  std::vector<std::string> lines = wrapped_lines(
-      {separation_text(scene), ratio_text(scene), dip_text(whole), verdict_text(scene, whole)},
-      width);
-  const std::size_t said_lines = lines.size();
-  for (const std::string& sentence : notes_of(scene)) add_wrapped(lines, sentence, width);
+  // Under the views, room kept for five lines at least so that the views
+  // keep their size.
+  const std::vector<std::string>& lines = words.lines;
   const int reserved = std::max(static_cast<int>(lines.size()), 5);
   const int top = row + letter_height;
   const int height = area.y + area.height - top - letter_height - reserved * letter_height - 8;
@@ -160,7 +172,7 @@ void draw_two_sources(Canvas& canvas, const Rect& area, const TwoSourceScene& sc
 
   row = image.y + side + letter_height / 2;
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    draw_text(canvas, area.x + letter_width, row, lines[i], i < said_lines ? text : note);
+    draw_text(canvas, area.x + letter_width, row, lines[i], i < words.said_lines ? text : note);
     row += letter_height;
   }
 }

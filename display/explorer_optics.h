@@ -5,6 +5,8 @@
 #ifndef DIFFRACTION_DISPLAY_EXPLORER_OPTICS_H
 #define DIFFRACTION_DISPLAY_EXPLORER_OPTICS_H
 
+#include <cstddef>
+#include <string>
 #include <vector>
 
 #include "display/explorer_canvas.h"
@@ -27,10 +29,26 @@ std::vector<double> slit_profile(const model::ExplorerPattern& pattern);
 void draw_slit_profile(Canvas& canvas, const Rect& area, const model::ExplorerPattern& pattern,
                        const std::vector<double>& slit, const ExplorerState& state);
 
+// What the two-source view writes in an area `area_width` pixels wide:
+// the title's lines, and under the views the separation, the ratio, the dip
+// and the verdict (read from `described`, described_profile's), then the
+// notes, each wrapped to the area's width less a letter either side.
+struct TwoSourceText {
+  std::vector<std::string> title;
+  std::vector<std::string> lines;
+  std::size_t said_lines = 0;  // the lines before the notes'
+};
+TwoSourceText two_source_text(const TwoSourceScene& scene, const model::TwoSourceProfile& described,
+                              int area_width);
+
 // Two sources: the title, the 2-D image of the two patterns on the left,
 // the profile through both on the right (each source's curve dashed, their
 // sum solid, the trough marked), and under them the separation, the dip,
-// the verdict and any note.
+// the verdict and any note, as `words` (two_source_text's at the area's
+// width) says them.
+void draw_two_sources(Canvas& canvas, const Rect& area, const TwoSourceScene& scene,
+                      const model::SourcePattern& pattern, const TwoSourceText& words);
+// The same, its words formed for this drawing alone.
 void draw_two_sources(Canvas& canvas, const Rect& area, const TwoSourceScene& scene,
                       const model::SourcePattern& pattern);
 

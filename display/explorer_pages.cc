@@ -102,12 +102,33 @@ const model::SourcePattern& ExplorerPages::source_pattern() {
   return source_pattern_;
 }
 
+const model::TwoSourceProfile& ExplorerPages::described() {
+  if (!described_ || !(described_of_ == scene_)) {
+    described_ = described_profile(source_pattern(), scene_.choice);
+    described_of_ = scene_;
+  }
+  return *described_;
+}
+
+void ExplorerPages::draw_sources(Canvas& canvas, const Rect& area) {
+  if (!sources_text_ || !(text_of_ == scene_) || text_width_ != area.width) {
+    sources_text_ = two_source_text(scene_, described(), area.width);
+    text_of_ = scene_;
+    text_width_ = area.width;
+  }
+  draw_two_sources(canvas, area, scene_, source_pattern(), *sources_text_);
+}
+
+std::string ExplorerPages::sources_description() {
+  return describe_two_sources(scene_, described());
+}
+
 void ExplorerPages::draw(Canvas& canvas, Explorer& explorer) {
   const int width = canvas.shape.width, height = canvas.shape.height;
   const ExplorerLayout layout = explorer_layout(width, height);
   if (page_ == ExplorerPage::two_sources) {
     std::fill(canvas.rgb.begin(), canvas.rgb.end(), background);
-    draw_two_sources(canvas, {0, 0, width, height - letter_height}, scene_, source_pattern());
+    draw_sources(canvas, {0, 0, width, height - letter_height});
     draw_text(canvas, letter_width, height - letter_height, platform::optics_words.two_sources.keys,
               axis);
     return;
@@ -123,8 +144,7 @@ void ExplorerPages::draw(Canvas& canvas, Explorer& explorer) {
 
 std::string ExplorerPages::description(const Explorer& explorer) {
   if (page_ != ExplorerPage::two_sources) return explorer.description();
-  const model::TwoSourceProfile profile = described_profile(source_pattern(), scene_.choice);
-  return describe_two_sources(scene_, profile);
+  return sources_description();
 }
 
 }  // namespace display

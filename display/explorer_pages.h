@@ -7,11 +7,13 @@
 #ifndef DIFFRACTION_DISPLAY_EXPLORER_PAGES_H
 #define DIFFRACTION_DISPLAY_EXPLORER_PAGES_H
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "display/explorer.h"
+#include "display/explorer_optics.h"
 #include "display/two_source_words.h"
 #include "model/two_sources.h"
 
@@ -49,11 +51,25 @@ class ExplorerPages {
   // The slit's profile at the explorer's pattern, kept while it stands.
   const std::vector<double>& slit(const model::ExplorerPattern& pattern);
   const model::SourcePattern& source_pattern();
+  // The two sources in `area` of `canvas` (the page's figure, or the
+  // desktop's screen above its keys), and their sentence: the described
+  // profile kept while the scene stands, its words while the scene and the
+  // area's width do, so that a frame of an unchanged scene forms neither.
+  void draw_sources(Canvas& canvas, const Rect& area);
+  std::string sources_description();
 
  private:
   ExplorerPage page_ = ExplorerPage::pattern;
   TwoSourceScene scene_;
   model::SourcePattern source_pattern_;
+  // The described profile and the scene it is of.
+  std::optional<model::TwoSourceProfile> described_;
+  TwoSourceScene described_of_;
+  // The words drawn, the scene and the area's width they are of.
+  std::optional<TwoSourceText> sources_text_;
+  TwoSourceScene text_of_;
+  int text_width_ = 0;
+  const model::TwoSourceProfile& described();
   std::vector<double> slit_;
   model::PatternRequest slit_of_;
   bool slit_made_ = false;

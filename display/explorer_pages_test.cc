@@ -86,6 +86,90 @@ TEST(ExplorerPages, TheTwoSourceKeysChooseTheScene) {
   }
 }
 
+// The two sources drawn frame after frame by one ExplorerPages, which keeps
+// the described profile and the words between frames, are the pixels of a
+// drawing that forms them anew, as the scene and the canvas change in turn:
+// the scene alone (the ratio, the pupil, a note where the separation held
+// is the same), the width alone, the height alone, and back.
+TEST(ExplorerPages, TheSourcesKeptBetweenFramesAreThoseFormedAnew) {
+  struct Step {
+    const char* what;
+    model::Instrument instrument;
+    int target;
+    double diameter_mm, separation, ratio;
+    int width, height;
+  };
+  using model::Instrument;
+  const double eye = model::preset_of(Instrument::eye).diameter;
+  const double telescope = model::preset_of(Instrument::space_telescope).diameter;
+  const Step steps[] = {
+      {"the default", Instrument::eye, -1, eye, 1, 1, 923, 577},
+      {"the same again", Instrument::eye, -1, eye, 1, 1, 923, 577},
+      {"narrower", Instrument::eye, -1, eye, 1, 1, 561, 351},
+      {"a fainter second", Instrument::eye, -1, eye, 1, 0.5, 561, 351},
+      {"a wider pupil", Instrument::eye, -1, eye + 0.5, 1, 0.5, 561, 351},
+      {"at 3", Instrument::eye, -1, eye, 3, 1, 561, 351},
+      {"held at 3, noted", Instrument::eye, -1, eye, 7, 1, 561, 351},
+      {"taller", Instrument::eye, -1, eye, 7, 1, 561, 500},
+      {"Mizar and Alcor", Instrument::eye, 0, eye, 1, 1, 561, 500},
+      {"Sparrow's dip, wider", Instrument::space_telescope, -1, telescope, 0.9, 1, 1400, 875},
+      {"the default, back", Instrument::eye, -1, eye, 1, 1, 923, 577},
+  };
+  ExplorerPages kept;
+  kept.choose_page(ExplorerPage::two_sources);
+  Explorer explorer;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    kept.choose(step.instrument, step.target, step.diameter_mm, step.separation, step.ratio);
+    const Rect area{0, 0, step.width, step.height};
+    Canvas frame = canvas_for({PixelFormat::rgb, step.width, step.height});
+    Canvas anew = frame;
+    kept.draw_sources(frame, area);
+    draw_two_sources(anew, area, kept.scene(), kept.source_pattern());
+    EXPECT_TRUE(frame.rgb == anew.rgb) << "the page's figure at " << step.width;
+    EXPECT_EQ(kept.sources_description(),
+              describe_two_sources(kept.scene(),
+                                   described_profile(kept.source_pattern(), kept.scene().choice)));
+    // The desktop's screen, against pages that draw it for the first time.
+    ExplorerPages fresh;
+    fresh.choose_page(ExplorerPage::two_sources);
+    fresh.choose(step.instrument, step.target, step.diameter_mm, step.separation, step.ratio);
+    kept.draw(frame, explorer);
+    fresh.draw(anew, explorer);
+    EXPECT_TRUE(frame.rgb == anew.rgb) << "the desktop's screen at " << step.width;
+  }
+}
+
+// Lines broken at spaces, as long as the width holds, a word longer than
+// the line cut into whole lines and its rest joined by the next words; a
+// letter is a character, whatever its bytes.
+TEST(ExplorerCanvas, WrappingBreaksAtSpacesAndCutsLongWords) {
+  struct Row {
+    const char* text;
+    int width;
+    std::vector<std::string> lines;
+  };
+  const Row rows[] = {
+      {"un deux trois quatre", 80, {"un deux", "trois", "quatre"}},
+      {"abcdefghij k", 80, {"abcdefghij", "k"}},
+      {"abcdefghijklmnopqrstuvwxy z", 80, {"abcdefghij", "klmnopqrst", "uvwxy z"}},
+      {"abcdefghijklmnopqrst", 80, {"abcdefghij", "klmnopqrst"}},
+      {"ab abcdefghijklm", 80, {"ab", "abcdefghij", "klm"}},
+      {"\u03bb\u03bb\u03bb\u03bb\u03bb\u03bb \u00e9\u00e9",
+       48,
+       {"\u03bb\u03bb\u03bb\u03bb\u03bb\u03bb", "\u00e9\u00e9"}},
+      {"\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9",
+       24,
+       {"\u00e9\u00e9\u00e9", "\u00e9\u00e9\u00e9", "\u00e9"}},
+      {"  deux   espaces  ", 80, {"deux", "espaces"}},
+      {"a", 8, {"a"}},
+      {"a b", 7, {}},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(wrapped(row.text, row.width), row.lines) << row.text << " in " << row.width;
+  }
+}
+
 // Every text a view draws lies whole on its canvas and covers no other, at the
 // canvases the desktop takes for its windows (explorer_canvas_size) and
 // those the page's figures take, in canvas pixels, from a phone to a

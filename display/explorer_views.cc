@@ -223,7 +223,8 @@ void draw_profile(Canvas& canvas, const Rect& area, const model::ExplorerPattern
     const int right = box.x + box.width - 4;
     for (const std::string_view words :
          {std::string_view(said.no_dark), std::string_view(narrow.no_dark)}) {
-      const Rect at{right - text_width(words), first_row, text_width(words), letter_height};
+      const int width = text_width(words);
+      const Rect at{right - width, first_row, width, letter_height};
       if (at.x < inside.x || !places.free(at)) continue;
       draw_text(canvas, at.x, at.y, words, dark_mark);
       places.taken.push_back(at);

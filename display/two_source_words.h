@@ -21,6 +21,7 @@ struct TwoSourceScene {
   // The target's separation in Rayleigh units, before it is held to 3.
   double target_separation = 0;
   model::TwoSourceChoice choice;
+  bool operator==(const TwoSourceScene&) const = default;
 };
 // The scene of `instrument`'s target `index` (-1 for none: the separation
 // kept), its separation and ratio brought into range.

@@ -52,6 +52,7 @@ struct TwoSourceChoice {
   double separation = default_separation;  // in Rayleigh separations
   double ratio = default_ratio;            // the second's brightness over the first's
   Mended separation_mended = Mended::nothing, ratio_mended = Mended::nothing;
+  bool operator==(const TwoSourceChoice&) const = default;
 };
 TwoSourceChoice bring_into_range(double separation, double ratio);
 

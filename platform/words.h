@@ -191,6 +191,10 @@ struct Words {
     // set): {1} and {2} its major and minor codes, {3} the error's code, {4}
     // the resource it named, in hexadecimal.
     Pattern<4> request_refused_detail;
+    // The scan's pace, for whoever asks for it (DIFFRACTION_PACE_DETAIL
+    // set): {1} the steps, {2} the frames shown, {3} the seconds from the
+    // first step to the last.
+    Pattern<3> pace_detail;
   } desktop;
 
   // diffraction-snapshot.

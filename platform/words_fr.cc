@@ -151,6 +151,8 @@ constinit const Words words = {
             .request_refused = "Le serveur d'affichage a refusé une demande du programme.",
             .request_refused_detail =
                 "Demande refusée : code {1}.{2}, erreur {3}, identifiant 0x{4}.",
+            .pace_detail = "Cadence : {1} pas, {2} images montrées, {3} s du premier pas "
+                           "au dernier.",
         },
 
     .snapshot =

@@ -37,6 +37,7 @@ add_library(diffraction_platform_sdl STATIC
   platform/sdl/window.cc
   platform/sdl/presenter.cc
   platform/sdl/sdl_platform.cc
+  platform/sdl/pace_detail.cc
   platform/sdl/sdl_events.cc
   platform/sdl/explorer_window.cc
   platform/sdl/window_icon.cc

@@ -167,6 +167,7 @@ void SdlPlatform::present() {
   presenter_.show(screen_, place_, canvases_);
   const auto done = std::chrono::steady_clock::now();
   pacer_.shown(done, done - start);
+  pace_detail_.frame_shown();
 }
 
 void SdlPlatform::present_if_needed() {
@@ -226,6 +227,7 @@ platform::KeyText SdlPlatform::poll_key() {
     // A new step: shown at its time, and with it whatever the steps before
     // it drew that the display has not yet shown.
     wait_until(pacer_.step_due(now));
+    pace_detail_.step_taken(std::chrono::steady_clock::now());
     frame_pending_ = true;
   }
   if ((frame_pending_ || window_needs_showing_) &&
@@ -258,6 +260,7 @@ platform::KeyText SdlPlatform::read_input_byte() {
 void SdlPlatform::wait_for_key() {
   // The closing message, shown at once.
   frame_pending_ = false;
+  pace_detail_.report();
   present();
   set_title(waiting_title);
   pump();  // presses already waiting happened before the wait

@@ -42,6 +42,7 @@
 #include "platform/common/pace.h"
 #include "platform/common/scaling.h"
 #include "platform/key_text.h"
+#include "platform/sdl/pace_detail.h"
 #include "platform/sdl/presenter.h"
 #include "platform/sdl/window.h"
 #include "platform/sdl/x11_support.h"
@@ -157,6 +158,7 @@ class SdlPlatform {
   unsigned server_modifiers_ = 0;
   bool input_redirected_ = false;
   platform::FramePacer pacer_;
+  PaceDetail pace_detail_;
   // A step the display has not shown yet (it was still refreshing).
   bool frame_pending_ = false;
   std::chrono::steady_clock::time_point last_pump_{};

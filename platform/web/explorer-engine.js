@@ -26,7 +26,8 @@ const coreFile = hasWasmVectors ? 'explorer-core.wasm' : 'explorer-core-scalar.w
 
 // The core compiled once for every worker (a first visit would otherwise
 // fetch it once a worker); null where the page cannot compile it, and each
-// worker then loads the vector build itself (and says so when it cannot).
+// worker then loads the same build itself, coreFile (and says so when it
+// cannot).
 async function compileCore() {
   try {
     return await WebAssembly.compileStreaming(fetch(coreFile));
@@ -63,10 +64,10 @@ class Channel {
   }
 
   // Posts `message` after those posted before it; with the compiled core
-  // (as `module`) when `withCore`.
+  // (as `module`) and the build's file (as `coreFile`) when `withCore`.
   post(message, transfer = [], withCore = false) {
     this.sent = this.sent.then(async () => {
-      this.worker.postMessage(withCore ? {...message, module: await this.compiled} : message, transfer);
+      this.worker.postMessage(withCore ? {...message, module: await this.compiled, coreFile} : message, transfer);
     });
   }
 

@@ -27,13 +27,14 @@ let summed = 0;  // ms the helpers (or this worker) took over the last fine prof
 const text = (at) => core.UTF8ToString(at);
 
 // The runtime's settings for the core the page compiled (a
-// WebAssembly.Module), or none when it gave none.
-const compiledBy = (module) => (module ? {
+// WebAssembly.Module), or, when it gave none, for the build it chose
+// (`file`, with or without WebAssembly's vectors) loaded here.
+const compiledBy = (module, file) => (module ? {
   instantiateWasm(imports, received) {
     WebAssembly.instantiate(module, imports).then((instance) => received(instance, module));
     return {};
   },
-} : {});
+} : {locateFile: (name, prefix) => prefix + (name.endsWith('.wasm') ? file : name)});
 
 function readTables() {
   const read = {};
@@ -126,8 +127,8 @@ function sourcesSaid() {
           texts: {separation: text(core._explorer_sources_text(0)), ratio: text(core._explorer_sources_text(1))}};
 }
 
-async function start(query, module) {
-  core = await createExplorerCore(compiledBy(module));
+async function start(query, module, file) {
+  core = await createExplorerCore(compiledBy(module, file));
   core._explorer_start();
   tables = readTables();
   const sources = readSources();
@@ -231,7 +232,7 @@ async function render(request, coarse) {
 function handle(message) {
   switch (message.type) {
     case 'start':
-      return start(message.query, message.module);
+      return start(message.query, message.module, message.coreFile);
     case 'render':
       apply(message);
       return render(message, message.coarse);
@@ -248,7 +249,7 @@ function handle(message) {
       return;
     // This worker is a helper: it sums what the port asks.
     case 'help':
-      return createExplorerCore(compiledBy(message.module)).then((helper) => {
+      return createExplorerCore(compiledBy(message.module, message.coreFile)).then((helper) => {
         helper._explorer_start();
         help(helper, message.port);
       });

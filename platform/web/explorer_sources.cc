@@ -75,9 +75,7 @@ void draw_slit(display::Canvas& canvas, const display::Rect& area,
 }
 
 void draw_sources(display::Canvas& canvas) {
-  display::ExplorerPages& pages = views().pages;
-  display::draw_two_sources(canvas, {0, 0, canvas.shape.width, canvas.shape.height}, pages.scene(),
-                            pages.source_pattern());
+  views().pages.draw_sources(canvas, {0, 0, canvas.shape.width, canvas.shape.height});
 }
 
 }  // namespace web_explorer
@@ -142,11 +140,7 @@ EMSCRIPTEN_KEEPALIVE const char* explorer_sources_text(int which) {
   switch (static_cast<TextNumber>(which)) {
     case TextNumber::separation: return kept(display::separation_text(pages.scene()));
     case TextNumber::ratio: return kept(display::ratio_text(pages.scene()));
-    case TextNumber::description: {
-      const model::TwoSourceProfile profile =
-          model::two_source_profile(pages.source_pattern(), pages.scene().choice, 3, 301);
-      return kept(display::describe_two_sources(pages.scene(), profile));
-    }
+    case TextNumber::description: return kept(pages.sources_description());
   }
   return "";
 }

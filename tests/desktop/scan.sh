@@ -32,16 +32,24 @@ case_complete_run() {
 case_big_screen_pace() {
   # Full screen on a 3840 x 2160 screen with the software renderer, where
   # showing a frame takes longer than a step: fewer frames, the same pace.
+  # The pace is timed from the first step to the last as the program
+  # released them, which it writes on standard error when asked: the
+  # showing of the first and last full-size frames, slow on a loaded
+  # machine, is the display's and lies outside.
+  export DIFFRACTION_PACE_DETAIL=1
   start_sized_server 3840x2160
   start_program /dev/null --plein-ecran
   find_window
-  shown=$(now)
   wait_title "$closing" 20
-  took=$(seconds_since "$shown")
-  echo "complete scan full screen at 3840 x 2160: $took s"
-  shortest=$(scan_plus -0.5) longest=$(scan_plus 0.7)
+  local pace steps frames took
+  pace=$(grep -F 'Cadence' "$work/err") || fail "no pace on standard error"
+  read -r steps frames took <<<"$(grep -oE '[0-9]+(,[0-9]+)?' <<<"$pace" | tr ',\n' '. ')"
+  echo "complete scan full screen at 3840 x 2160: $steps steps, $frames frames, $took s"
+  (( frames < steps )) || fail "$frames frames for $steps steps: every step was shown"
+  # No step before its time; the last late by less than a frame's showing.
+  shortest=$(scan_plus -0.001) longest=$(scan_plus 0.35)
   [[ -n ${DIFFRACTION_SANITIZED:-} ]] && longest=$(scan_plus 3.3)
-  between "$took" "$shortest" "$longest" || fail "the scan took $took s, not $shortest to $longest"
+  between "$took" "$shortest" "$longest" || fail "the steps took $took s, not $shortest to $longest"
   xdotool key space
   wait_exit 0
 }

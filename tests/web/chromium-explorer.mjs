@@ -176,20 +176,26 @@ test('the model runs in the worker: a slider dragged over slow set-ups never blo
 // distance, after a move of the cursor, shows a coarse picture first, then
 // the fine one without another input, and the fine pictures are the same
 // pixels however many helpers summed them, and in a browser without
-// WebAssembly's vectors (the core's scalar build).
+// WebAssembly's vectors (the core's scalar build), handed to the workers
+// compiled or, where the page cannot compile it, loaded by each.
 const runs = [{count: 1, helpers: 2}, {count: 4, helpers: 4}, {count: 16, helpers: 8},
-              {count: 4, vectors: false, helpers: 4}, {count: 16, memory: 4, helpers: 4},
-              {count: 16, memory: 1, helpers: 0}];
+              {count: 4, vectors: false, helpers: 4}, {count: 4, vectors: false, compiles: false, helpers: 4},
+              {count: 16, memory: 4, helpers: 4}, {count: 16, memory: 1, helpers: 0}];
+// A page that cannot compile WebAssembly, its workers still can.
+const noCompiling = 'WebAssembly.compile = WebAssembly.compileStreaming = () => Promise.reject(new Error(\'no\'));';
+const wasmFetched = () => performance.getEntriesByType('resource').map(({name}) => new URL(name).pathname)
+    .filter((file) => file.endsWith('.wasm'));
 
 test('in the near field the fine picture follows the coarse one unasked, the same for any helpers ' +
      'and without vectors', async () => {
   const pictures = [];
-  for (const {count, memory, vectors = true, helpers} of runs) {
+  for (const {count, memory, vectors = true, compiles = true, helpers} of runs) {
     const {page, errors, context} = await open(desktop, '/explorer.html?longueur-onde=500&diametre=2&distance=0,8',
         navigatorSays('hardwareConcurrency', count) +
         (memory === undefined ? '' : navigatorSays('deviceMemory', memory)) +
-        (vectors ? '' : 'WebAssembly.validate = () => false;'));
-    const label = `${count} cores${memory === undefined ? '' : `, ${memory} GB`}${vectors ? '' : ', no vectors'}`;
+        (vectors ? '' : 'WebAssembly.validate = () => false;') + (compiles ? '' : noCompiling));
+    const label = `${count} cores${memory === undefined ? '' : `, ${memory} GB`}${vectors ? '' : ', no vectors'}` +
+        (compiles ? '' : ', not compiled by the page');
     const before = await settled(page);
     // The fine pictures' worker, the previews' and the helpers.
     assert.equal(page.workers().length, 2 + helpers, `${label}: the workers started`);
@@ -209,10 +215,14 @@ test('in the near field the fine picture follows the coarse one unasked, the sam
     assert.ok(seen.coarse > coarse, `${label}: no coarse picture before the fine one`);
     assert.equal(seen.fine, fine + 1, `${label}: the fine picture did not follow the step`);
     assert.notEqual(after.profile, before.profile);
-    // The page fetched the one build this browser runs, for every worker.
-    const fetched = await page.evaluate(() => performance.getEntriesByType('resource')
-        .map(({name}) => new URL(name).pathname).filter((file) => file.endsWith('.wasm')));
-    assert.deepEqual(fetched, [vectors ? '/explorer-core.wasm' : '/explorer-core-scalar.wasm'], label);
+    // The one build this browser runs: fetched by the page for every
+    // worker, or, where it could not compile it, by each worker.
+    const build = vectors ? '/explorer-core.wasm' : '/explorer-core-scalar.wasm';
+    const fetched = await page.evaluate(wasmFetched);
+    const byWorkers = await Promise.all(page.workers().map((worker) => worker.evaluate(wasmFetched)));
+    if (compiles) assert.deepEqual(fetched, [build], label);
+    else assert.ok(fetched.every((file) => file === build), `${label}: the page fetched ${fetched}`);
+    assert.deepEqual(byWorkers, byWorkers.map(() => (compiles ? [] : [build])), `${label}: the workers fetched`);
     pictures.push({label, rings: after.rings, profile: after.profile, chain: after.chain});
     assert.deepEqual(errors, []);
     await context.close();
