@@ -3,8 +3,8 @@
 // guillemet, nor after an opening one; a number and its unit (%, mm, nm,
 // rad, and the units that are also the start of a word: m, h, s...) not
 // split by one, nor a pattern's part (platform/words.h), which stands for
-// a number, and its unit; no tilde, which some writers put for a
-// non-breaking space and which a reader sees as a tilde.
+// a number, and its unit; nor thousands; no tilde, which some writers
+// put for a non-breaking space and which a reader sees as a tilde.
 #ifndef DIFFRACTION_TESTS_FRENCH_TYPOGRAPHY_H
 #define DIFFRACTION_TESTS_FRENCH_TYPOGRAPHY_H
 
@@ -52,6 +52,15 @@ inline std::vector<std::string> french_typography_faults(std::string_view line) 
                                static_cast<unsigned char>(rest[0]) >= 0x80);
       if (after_number(at) && word_ends) faults.push_back(quoted(unit) + " after a number");
     }
+  // Thousands set apart by a breakable space (« 100 000 »).
+  auto digit = [&](std::size_t at) {
+    return at < line.size() && std::isdigit(static_cast<unsigned char>(line[at]));
+  };
+  for (std::size_t at = line.find(' '); at != std::string_view::npos; at = line.find(' ', at + 1))
+    if (at > 0 && digit(at - 1) && digit(at + 1) && digit(at + 2) && digit(at + 3) &&
+        !digit(at + 4))
+      faults.push_back(quoted(line.substr(at - 1, 5)) +
+                       ": thousands set apart by a breakable space");
   if (line.find('~') != std::string_view::npos) faults.push_back(quoted("~"));
   return faults;
 }
