@@ -94,7 +94,7 @@ TEST(ChainView, InWordsForScreenReaders) {
        "Colonne 82, 68,8\u00a0mm\u00a0: la cha\u00eene se referme presque, sur 1,2 tour, "
        "amplitude 3,0 sur 943"},
       {109,
-       "Colonne 109, 91,4\u00a0mm\u00a0: la cha\u00eene s\u2019enroule sur 1,6 tour, amplitude "
+       "Colonne 109, 91,4\u00a0mm\u00a0: la cha\u00eene s'enroule sur 1,6 tour, amplitude "
        "124,4 sur 943"},
       {149,
        "Colonne 149, 124,9\u00a0mm\u00a0: la cha\u00eene se referme presque, sur 2,2 tours, "

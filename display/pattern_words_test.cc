@@ -74,7 +74,8 @@ TEST(PatternWords, TheDescriptionSaysTheProfilesNumbers) {
   // The theory's ring and the sampling's shift, from the set-up.
   for (const char* part :
        {"rayon d'Airy, 67,1\u00a0mm (colonne 80)", "rayon 0,49\u00a0mm", "au lieu de 0,50\u00a0mm",
-        "de 2,0\u00a0%", "amplitude 943,0 sur 943", "colonne 284. Le premier anneau brillant"})
+        "de 2,0\u00a0%", "amplitude 943,0 sur 943", "\u00a0% de l'intensit\u00e9 centrale",
+        "colonne 284. Le premier anneau brillant"})
     EXPECT_NE(text.find(part), std::string::npos) << part << " in " << text;
   EXPECT_FALSE(std::regex_search(text, std::regex("[.][^ ]"))) << "sentences apart: " << text;
 }

@@ -258,8 +258,8 @@ constinit const Words words = {
             .closed = "la chaîne se referme presque, sur {1} tour",
             .closed_plural = "la chaîne se referme presque, sur {1} tours",
             .arc = "la chaîne se courbe en arc",
-            .coiled = "la chaîne s’enroule sur {1} tour",
-            .coiled_plural = "la chaîne s’enroule sur {1} tours",
+            .coiled = "la chaîne s'enroule sur {1} tour",
+            .coiled_plural = "la chaîne s'enroule sur {1} tours",
         },
 
     .sound =
@@ -279,7 +279,7 @@ constinit const Words words = {
             .next_dark = " ; le {1} à {2} mm, colonne {3}",
             .no_dark = "Aucun anneau sombre dans les colonnes calculées.",
             .first_bright = "Le {1} anneau brillant est à {2} mm, colonne {3} : {4} % de "
-                            "l'amplitude centrale, {5} % de son intensité",
+                            "l'amplitude centrale, {5} % de l'intensité centrale",
             .next_bright = " ; le {1} à {2} mm, colonne {3} : {4} % et {5} %",
             .sampling = "La théorie place le premier anneau sombre au rayon d'Airy, {1} mm "
                         "(colonne {2}) : les points d'échantillonnage représentent une "

@@ -136,9 +136,14 @@ TEST(Words, TheFrenchOnesFollowFrenchTypography) {
         File{"platform/words_explorer_fr.cc", 10}}) {
     const auto texts = literals(contents(std::filesystem::path(DIFFRACTION_SOURCE_DIR) / file));
     EXPECT_GT(texts.size(), more_than) << file;
-    for (const std::string& text : texts)
+    for (const std::string& text : texts) {
       for (const std::string& fault : test_support::french_typography_faults(text))
         ADD_FAILURE() << fault << " in: " << text;
+      // One apostrophe throughout, the straight one: the 16-colour screen's
+      // font holds Latin-1 alone.
+      if (text.find("\u2019") != std::string::npos)
+        ADD_FAILURE() << "a typographic apostrophe in: " << text;
+    }
   }
 }
 

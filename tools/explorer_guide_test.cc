@@ -9,6 +9,7 @@
 
 #include "display/explorer_state.h"
 #include "model/explorer_pattern.h"
+#include "platform/words.h"
 #include "tools/guide_numbers.h"
 
 namespace {
@@ -67,6 +68,12 @@ TEST(ExplorerGuide, ItsNumbersAreTheExplorers) {
   EXPECT_NE(answers.find(model::setup_number(model::phasor_budget / 1e6) + "\u00a0millions"),
             std::string::npos)
       << "the answers say the explorer's budget";
+  // And quote, in guillemets, what the explorer writes then.
+  const std::string too_much = platform::words.explorer.too_much.text();
+  const std::string said = too_much.substr(0, too_much.find("\u00a0:"));
+  EXPECT_TRUE(answers.find(said + "\u00a0\u00bb") != std::string::npos ||
+              answers.find(said + "\u202f\u00bb") != std::string::npos)
+      << "the answers quote the explorer's \"" << said << "\"";
   for (const char* asked :
        {"633\u00a0nm", "405\u00a0nm", "100\u00a0m", "500\u00a0nm", "0,8\u00a0m", "0,3\u00a0m"})
     EXPECT_NE(activity.find(asked), std::string::npos) << asked;

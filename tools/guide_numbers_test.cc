@@ -173,7 +173,8 @@ TEST(GuideNumbers, FrenchTypography) {
       const std::size_t first = line.find_first_not_of(' ');
       const std::string begins = first == std::string::npos ? "" : line.substr(first) + " ";
       if (!previous.empty() && std::isdigit(static_cast<unsigned char>(previous.back())))
-        for (const char* unit : {"mm ", "nm ", "µm ", "% ", "rad ", "min "})
+        for (const char* unit :
+             {"mm ", "nm ", "µm ", "% ", "rad ", "mrad ", "min ", "m ", "km ", "s ", "h ", "Hz "})
           if (begins.rfind(unit, 0) == 0)
             ADD_FAILURE() << "a number and its unit on two lines: " << previous;
       previous = line;

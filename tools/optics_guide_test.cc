@@ -61,6 +61,14 @@ TEST(OpticsGuide, ItsNumbersAreTheModels) {
        french(100 * dip(0.05 * arc_second / model::rayleigh_angle(2400), 0.87), 0) + "\u00a0%"},
       {"rayleigh-corrige.md", "Mizar and Alcor's trough at 1,2",
        french(100 * dip(1.2, 0.21), 0) + "\u00a0%"},
+      {"rayleigh-corrige.md", "the drop at Rayleigh's separation",
+       "| " + french(100 * (1 - dip(1, 1)), 1) + "\u00a0% |"},
+      {"rayleigh-corrige.md", "Mizar and Alcor's drop at Rayleigh's separation",
+       "n’est plus que de " + french(100 * (1 - dip(1, 0.21)), 2) + "\u00a0%"},
+      {"rayleigh-corrige.md", "Capella's drop through 2,4 m",
+       "une baisse de " +
+           french(100 * (1 - dip(0.05 * arc_second / model::rayleigh_angle(2400), 0.87)), 0) +
+           "\u00a0%"},
       {"rayleigh-corrige.md", "the 60 mm refractor",
        french(model::rayleigh_angle(60) / arc_second, 2) + " secondes"},
       {"rayleigh-corrige.md", "the 200 mm telescope",

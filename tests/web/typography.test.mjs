@@ -11,7 +11,7 @@ const source = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..
 
 function faults(text) {
   const found = [];
-  for (const bad of [' :', ' ;', ' ?', ' !', ' »', '« ']) {
+  for (const bad of [' :', ' ;', ' ?', ' !', ' »', '« ', '~']) {
     if (text.includes(bad)) found.push(`"${bad}"`);
   }
   for (const match of text.matchAll(/\d (%|mm|nm|m|mrad|rad|s)\b/g)) found.push(`"${match[0]}"`);
@@ -35,10 +35,20 @@ for (const file of ['shell.html', 'explorer.html']) {
     // The text a reader sees or hears: between tags, and in the attributes
     // that are read out or shown.
     const texts = [...html.matchAll(/>([^<]+)</g)].map((m) => m[1]);
-    for (const m of html.matchAll(/(?:content|aria-label|title|alt)="([^"]*)"/g)) texts.push(m[1]);
+    const read = /(?:content|aria-label|title|alt|data-(?:label|slit-label|disc|slit|none))="([^"]*)"/g;
+    for (const m of html.matchAll(read)) texts.push(m[1]);
     for (const text of texts) {
       if (text.includes('{{{')) continue;  // the build's placeholders
       assert.deepEqual(faults(text), [], text);
     }
   });
 }
+
+// The installed page's name and description, shown by the browser that
+// installs it.
+test('the manifest\'s words follow French typography', () => {
+  const manifest = JSON.parse(fs.readFileSync(path.join(source, 'manifest.webmanifest'), 'utf8'));
+  for (const text of [manifest.name, manifest.short_name, manifest.description]) {
+    assert.deepEqual(faults(text), [], text);
+  }
+});
