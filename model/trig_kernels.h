@@ -26,13 +26,15 @@ template <int W, bool Fused>
   V q, g, w, z, h, l;
   two_product<Fused>(zh, rh, q, g);
   fast_two_sum(yh, q, w, z);
-  const V l4 = ((z + g) + (yl * u + yl)) + (zh * v + zl * rh);
+  const V l4 = ((z + g) + multiply_add<Fused>(yl, u, yl)) + multiply_add<Fused>(zh, v, zl * rh);
   const V yu = yh * u;
   const V low = yu + l4;
   fast_two_sum(w, low, h, l);
   constexpr constants::ErrorCoefficients c = constants::error;
-  const V e =
-      ((c.yu * magnitude(yu) + c.l4 * magnitude(l4)) + c.w * magnitude(w) + common) * c.growth;
+  const V e = (multiply_add<Fused>(c.yu, magnitude(yu),
+                                   multiply_add<Fused>(c.l4, magnitude(l4), c.w * magnitude(w))) +
+               common) *
+              c.growth;
   out = h;  // h + l rounds to h
   return same<W, Fused>(h + (l - e), h + (l + e));
 }
@@ -55,6 +57,10 @@ template <int W, bool Fused>
 //  3. y = Yh + Zh rh + [Yh u + Yl (1 + u) + Zh v + Zl rh]: Zh rh as an
 //     exact product, Yh + Zh rh by fast_two_sum, the bracket in doubles,
 //     then h + l, which rounds to h.
+// Where the processor has fused multiply-add (Fused), the products the
+// polynomials, the bracket and E add to something are not rounded on
+// their own (multiply_add): one fewer rounding each, which the bound
+// allows; the result is the same correctly rounded double.
 // The error bound, on y and absolute:
 //     |y - (h + l)| < E = (c.yu |Yh u| + c.l4 |l4| + c.w |w| + c.rt2 |rh| t2
 //                          + c.rh |rh| + c.r_fixed + c.r_per_k |k|) c.growth
@@ -79,11 +85,11 @@ template <int W, bool Fused>
   const V shifted = xv * constants::steps_per_radian + shifter;
   const V kd = shifted - shifter;
   const I k = bits_of<I>(shifted) - shifter_bits;
-  const V a = xv - kd * t.p1;
+  const V a = multiply_add<Fused>(-kd, t.p1, xv);  // exact
   V s1, e1, s2, e2, rh, rl;
   two_sum(a, -(kd * t.p2), s1, e1);
   two_sum(s1, -(kd * t.p3), s2, e2);
-  two_sum(s2, (e1 + e2) - kd * t.p4, rh, rl);
+  two_sum(s2, multiply_add<Fused>(-kd, t.p4, e1 + e2), rh, rl);
   // The table's point: m = j in even quadrants, 256 - j in odd ones (where
   // sin A = cos((256 - j) pi/512)); sin A negative in quadrants 2 and 3,
   // cos A in 1 and 2.
@@ -103,11 +109,17 @@ template <int W, bool Fused>
   V t2, t2l;
   two_product<Fused>(rh, rh, t2, t2l);
   using constants::cos4, constants::cos6, constants::sin3, constants::sin5, constants::sin7;
-  const V u = -0.5 * t2 + ((-0.5 * t2l - rh * rl) + (t2 * t2) * (cos4 + t2 * cos6));
-  const V v = rl + (rh * t2) * (sin3 + t2 * (sin5 + t2 * sin7));
+  const V m1 = multiply_add<Fused>(-rh, rl, -0.5 * t2l);
+  const V u = multiply_add<Fused>(
+      -0.5, t2, multiply_add<Fused>(t2 * t2, multiply_add<Fused>(t2, cos6, zero + cos4), m1));
+  const V v = multiply_add<Fused>(
+      rh * t2, multiply_add<Fused>(t2, multiply_add<Fused>(t2, sin7, zero + sin5), zero + sin3),
+      rl);
   constexpr constants::ErrorCoefficients c = constants::error;
-  const V common =
-      c.rt2 * (magnitude(rh) * t2) + c.rh * magnitude(rh) + (c.r_fixed + c.r_per_k * magnitude(kd));
+  const V common = multiply_add<Fused>(
+      c.rt2, magnitude(rh) * t2,
+      multiply_add<Fused>(c.rh, magnitude(rh),
+                          multiply_add<Fused>(c.r_per_k, magnitude(kd), zero + c.r_fixed)));
   // 3. The two results.
   const Integers<W> sin_ok = one_result<W, Fused>(sh, sl, ch, cl, rh, u, v, common, sin_out);
   const Integers<W> cos_ok = one_result<W, Fused>(ch, cl, -sh, -sl, rh, u, v, common, cos_out);
