@@ -43,11 +43,12 @@ template <int W, bool Fused>
 // the rounding test settled (all bits set) or left to the accurate path (0,
 // also for x outside [2^-26, 2^22] and not finite).
 //
-// x = k pi/512 + r, |r| a little over pi/1024 at most. With q = (k >> 8) & 3
-// and j = k & 255, x = q pi/2 + j pi/512 + r, and sin and cos of the
-// table's point A = q pi/2 + j pi/512 are entries of the quarter-turn
-// table, taken at m = j or 256 - j and signed by the quadrant. Then each of
-// the two results is
+// x = k pi/512 + r, |r| a little over pi/1024 at most. With m = k & 511,
+// x = n pi + m pi/512 + r for an integer n, and sin and cos of the table's
+// point A = m pi/512 are entries of the half-turn table; in odd half-turns
+// (bit 9 of k set) both results change sign, which is taken at the end:
+// every step below gives exactly the opposite values from the opposite
+// entries, and the same rounding test. Then each of the two results is
 //     y = Y cos r + Z sin r = Y + Y (cos r - 1) + Z sin r,
 // with (Y, Z) = (sin A, cos A) for sin x and (cos A, -sin A) for cos x:
 //  1. r = rh + rl: x - k p1 exact, minus k p2 and k p3 by two_sum (exact
@@ -90,21 +91,11 @@ template <int W, bool Fused>
   two_sum(a, -(kd * t.p2), s1, e1);
   two_sum(s1, -(kd * t.p3), s2, e2);
   two_sum(s2, multiply_add<Fused>(-kd, t.p4, e1 + e2), rh, rl);
-  // The table's point: m = j in even quadrants, 256 - j in odd ones (where
-  // sin A = cos((256 - j) pi/512)); sin A negative in quadrants 2 and 3,
-  // cos A in 1 and 2.
-  const I j = k & 255;
-  const I odd = -((k >> 8) & 1);  // all bits set in odd quadrants
-  const I m = ((j ^ odd) - odd) + (odd & 256);
-  const I sign = I{} + static_cast<std::int64_t>(0x8000000000000000u);
-  const I sin_sign = (k << 54) & sign;
-  const I cos_sign = ((k << 54) ^ (k << 55)) & sign;
+  // The table's point, and the sign of odd half-turns.
+  const I m = k & 511;
+  const I half_turn_sign = (k << 54) & static_cast<std::int64_t>(0x8000000000000000u);
   V sh, sl, ch, cl;
   entries<W>(t, m, sh, sl, ch, cl);
-  sh = bits_of<V>(bits_of<I>(sh) ^ sin_sign);
-  sl = bits_of<V>(bits_of<I>(sl) ^ sin_sign);
-  ch = bits_of<V>(bits_of<I>(ch) ^ cos_sign);
-  cl = bits_of<V>(bits_of<I>(cl) ^ cos_sign);
   // 2. cos r - 1 and sin r - rh.
   V t2, t2l;
   two_product<Fused>(rh, rh, t2, t2l);
@@ -123,6 +114,8 @@ template <int W, bool Fused>
   // 3. The two results.
   const Integers<W> sin_ok = one_result<W, Fused>(sh, sl, ch, cl, rh, u, v, common, sin_out);
   const Integers<W> cos_ok = one_result<W, Fused>(ch, cl, -sh, -sl, rh, u, v, common, cos_out);
+  sin_out = bits_of<V>(bits_of<I>(sin_out) ^ half_turn_sign);
+  cos_out = bits_of<V>(bits_of<I>(cos_out) ^ half_turn_sign);
   settled_out = inside & sin_ok & cos_ok;
 }
 
