@@ -120,13 +120,16 @@ void check_reduction(const Tables& t, Reduction& out) {
 void check_table(const Tables& t, Real& table_error) {
   int wrong = 0;
   table_error = Real(0);
-  for (int m = 0; m <= constants::table_last; ++m) {
-    // Beyond pi/4 as the code forms them: sin(m pi/512) = cos((256 - m)
-    // pi/512), so that cos(pi/2) is 0 exactly.
-    const int last = constants::table_last;
-    const Real angle = pi() * (m <= last / 2 ? m : last - m) / 512;
-    const Real values[] = {m <= last / 2 ? angle.sin() : angle.cos(),
-                           m <= last / 2 ? angle.cos() : angle.sin()};
+  constexpr int quarter = constants::table_size / 2;
+  for (int m = 0; m < constants::table_size; ++m) {
+    // As the code forms them: the first quadrant's j = m mod 256, by
+    // sin(j pi/512) = cos((256 - j) pi/512) beyond pi/4, so that cos(pi/2)
+    // is 0 exactly; past a quarter turn (cos, -sin) of j.
+    const int j = m % quarter;
+    const Real angle = pi() * (j <= quarter / 2 ? j : quarter - j) / 512;
+    const Real sin_j = j <= quarter / 2 ? angle.sin() : angle.cos();
+    const Real cos_j = j <= quarter / 2 ? angle.cos() : angle.sin();
+    const Real values[] = {m < quarter ? sin_j : cos_j, m < quarter ? cos_j : Real(0) - sin_j};
     const Entry& e = t.entry[static_cast<std::size_t>(m)];
     const double code[][2] = {{e.sin_high, e.sin_low}, {e.cos_high, e.cos_low}};
     for (int which = 0; which < 2; ++which) {
@@ -141,7 +144,7 @@ void check_table(const Tables& t, Real& table_error) {
       table_error = Real::max(table_error, relative);
     }
   }
-  report(wrong == 0, "the table's 514 pairs", wrong, 0);
+  report(wrong == 0, "the table's 1024 pairs", wrong, 0);
   premise("the table within 2^-106 relatively", table_error, Real::power(-106));
 }
 

@@ -103,6 +103,12 @@ Real powers(const Real& x, int n) {
 
 }  // namespace
 
+// Each RN below is one rounding to nearest, taken as any error up to eps
+// of its result. On the paths with fused multiply-add a product added to
+// something else (RN(k p4), RN(t2 cos6), RN(zh v), ...) is not rounded on
+// its own: an error of 0 where eps is allowed, so the same terms cover
+// both forms. No exact error (two_sum, fast_two_sum, two_product) is taken
+// from a fused result.
 Terms derive(const Reduction& red, const Real& tau) {
   Real::upward();
   const Real e = eps(), one(1), half(0.5);
@@ -197,8 +203,9 @@ Terms derive(const Reduction& red, const Real& tau) {
   // Of |rh|: v's dv; the parts eps^2 |rh| of the same roundings and of
   // RN(z + g), RN(zl rh) and the sum; the table's tau, times |sin r|.
   t.rh = dv + e * e * g * 7 + tau * g;
-  // E is formed in doubles: its longest chain of roundings, 7, from
-  // RN(|rh| t2) to the product by growth.
+  // E is formed in doubles, of positive terms: its longest chain of
+  // roundings, from RN(|rh| t2) to the product by growth, is 6 (fewer where
+  // multiply-adds are fused); 7 are allowed for.
   t.growth = one / lower(powers(one - e, 7));
   return t;
 }

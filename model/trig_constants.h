@@ -24,8 +24,9 @@ inline constexpr std::int64_t shifter_bits = 0x4338000000000000;
 // these bits below the point, so that each has at most 23 significant bits
 // and k p1, k p2, k p3 are exact for |k| < 2^30; p4 the rest, rounded.
 inline constexpr int part_end_bits[3] = {30, 53, 76};
-// The table: sin and cos of m pi/512 for m = 0 .. table_last.
-inline constexpr int table_last = 256;
+// The table: sin and cos of m pi/512 for m = 0 .. table_size - 1, half a
+// turn.
+inline constexpr int table_size = 512;
 
 // cos r - 1 = -r^2/2 + r^4 cos4 + r^6 cos6, sin r - r = r^3 (sin3 + r^2
 // (sin5 + r^2 sin7)): Taylor's coefficients, each the nearest double.

@@ -26,13 +26,15 @@ template <int W, bool Fused>
   V q, g, w, z, h, l;
   two_product<Fused>(zh, rh, q, g);
   fast_two_sum(yh, q, w, z);
-  const V l4 = ((z + g) + (yl * u + yl)) + (zh * v + zl * rh);
+  const V l4 = ((z + g) + multiply_add<Fused>(yl, u, yl)) + multiply_add<Fused>(zh, v, zl * rh);
   const V yu = yh * u;
   const V low = yu + l4;
   fast_two_sum(w, low, h, l);
   constexpr constants::ErrorCoefficients c = constants::error;
-  const V e =
-      ((c.yu * magnitude(yu) + c.l4 * magnitude(l4)) + c.w * magnitude(w) + common) * c.growth;
+  const V e = (multiply_add<Fused>(c.yu, magnitude(yu),
+                                   multiply_add<Fused>(c.l4, magnitude(l4), c.w * magnitude(w))) +
+               common) *
+              c.growth;
   out = h;  // h + l rounds to h
   return same<W, Fused>(h + (l - e), h + (l + e));
 }
@@ -41,11 +43,12 @@ template <int W, bool Fused>
 // the rounding test settled (all bits set) or left to the accurate path (0,
 // also for x outside [2^-26, 2^22] and not finite).
 //
-// x = k pi/512 + r, |r| a little over pi/1024 at most. With q = (k >> 8) & 3
-// and j = k & 255, x = q pi/2 + j pi/512 + r, and sin and cos of the
-// table's point A = q pi/2 + j pi/512 are entries of the quarter-turn
-// table, taken at m = j or 256 - j and signed by the quadrant. Then each of
-// the two results is
+// x = k pi/512 + r, |r| a little over pi/1024 at most. With m = k & 511,
+// x = n pi + m pi/512 + r for an integer n, and sin and cos of the table's
+// point A = m pi/512 are entries of the half-turn table; in odd half-turns
+// (bit 9 of k set) both results change sign, which is taken at the end:
+// every step below gives exactly the opposite values from the opposite
+// entries, and the same rounding test. Then each of the two results is
 //     y = Y cos r + Z sin r = Y + Y (cos r - 1) + Z sin r,
 // with (Y, Z) = (sin A, cos A) for sin x and (cos A, -sin A) for cos x:
 //  1. r = rh + rl: x - k p1 exact, minus k p2 and k p3 by two_sum (exact
@@ -55,6 +58,10 @@ template <int W, bool Fused>
 //  3. y = Yh + Zh rh + [Yh u + Yl (1 + u) + Zh v + Zl rh]: Zh rh as an
 //     exact product, Yh + Zh rh by fast_two_sum, the bracket in doubles,
 //     then h + l, which rounds to h.
+// Where the processor has fused multiply-add (Fused), the products the
+// polynomials, the bracket and E add to something are not rounded on
+// their own (multiply_add): one fewer rounding each, which the bound
+// allows; the result is the same correctly rounded double.
 // The error bound, on y and absolute:
 //     |y - (h + l)| < E = (c.yu |Yh u| + c.l4 |l4| + c.w |w| + c.rt2 |rh| t2
 //                          + c.rh |rh| + c.r_fixed + c.r_per_k |k|) c.growth
@@ -79,38 +86,36 @@ template <int W, bool Fused>
   const V shifted = xv * constants::steps_per_radian + shifter;
   const V kd = shifted - shifter;
   const I k = bits_of<I>(shifted) - shifter_bits;
-  const V a = xv - kd * t.p1;
+  const V a = multiply_add<Fused>(-kd, t.p1, xv);  // exact
   V s1, e1, s2, e2, rh, rl;
   two_sum(a, -(kd * t.p2), s1, e1);
   two_sum(s1, -(kd * t.p3), s2, e2);
-  two_sum(s2, (e1 + e2) - kd * t.p4, rh, rl);
-  // The table's point: m = j in even quadrants, 256 - j in odd ones (where
-  // sin A = cos((256 - j) pi/512)); sin A negative in quadrants 2 and 3,
-  // cos A in 1 and 2.
-  const I j = k & 255;
-  const I odd = -((k >> 8) & 1);  // all bits set in odd quadrants
-  const I m = ((j ^ odd) - odd) + (odd & 256);
-  const I sign = I{} + static_cast<std::int64_t>(0x8000000000000000u);
-  const I sin_sign = (k << 54) & sign;
-  const I cos_sign = ((k << 54) ^ (k << 55)) & sign;
+  two_sum(s2, multiply_add<Fused>(-kd, t.p4, e1 + e2), rh, rl);
+  // The table's point, and the sign of odd half-turns.
+  const I m = k & 511;
+  const I half_turn_sign = (k << 54) & static_cast<std::int64_t>(0x8000000000000000u);
   V sh, sl, ch, cl;
   entries<W>(t, m, sh, sl, ch, cl);
-  sh = bits_of<V>(bits_of<I>(sh) ^ sin_sign);
-  sl = bits_of<V>(bits_of<I>(sl) ^ sin_sign);
-  ch = bits_of<V>(bits_of<I>(ch) ^ cos_sign);
-  cl = bits_of<V>(bits_of<I>(cl) ^ cos_sign);
   // 2. cos r - 1 and sin r - rh.
   V t2, t2l;
   two_product<Fused>(rh, rh, t2, t2l);
   using constants::cos4, constants::cos6, constants::sin3, constants::sin5, constants::sin7;
-  const V u = -0.5 * t2 + ((-0.5 * t2l - rh * rl) + (t2 * t2) * (cos4 + t2 * cos6));
-  const V v = rl + (rh * t2) * (sin3 + t2 * (sin5 + t2 * sin7));
+  const V m1 = multiply_add<Fused>(-rh, rl, -0.5 * t2l);
+  const V u = multiply_add<Fused>(
+      -0.5, t2, multiply_add<Fused>(t2 * t2, multiply_add<Fused>(t2, cos6, zero + cos4), m1));
+  const V v = multiply_add<Fused>(
+      rh * t2, multiply_add<Fused>(t2, multiply_add<Fused>(t2, sin7, zero + sin5), zero + sin3),
+      rl);
   constexpr constants::ErrorCoefficients c = constants::error;
-  const V common =
-      c.rt2 * (magnitude(rh) * t2) + c.rh * magnitude(rh) + (c.r_fixed + c.r_per_k * magnitude(kd));
+  const V common = multiply_add<Fused>(
+      c.rt2, magnitude(rh) * t2,
+      multiply_add<Fused>(c.rh, magnitude(rh),
+                          multiply_add<Fused>(c.r_per_k, magnitude(kd), zero + c.r_fixed)));
   // 3. The two results.
   const Integers<W> sin_ok = one_result<W, Fused>(sh, sl, ch, cl, rh, u, v, common, sin_out);
   const Integers<W> cos_ok = one_result<W, Fused>(ch, cl, -sh, -sl, rh, u, v, common, cos_out);
+  sin_out = bits_of<V>(bits_of<I>(sin_out) ^ half_turn_sign);
+  cos_out = bits_of<V>(bits_of<I>(cos_out) ^ half_turn_sign);
   settled_out = inside & sin_ok & cos_ok;
 }
 

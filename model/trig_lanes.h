@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -85,6 +86,11 @@ template <class V>
 #pragma clang fp contract(on)
   return a * b - p;
 }
+template <class V>
+[[gnu::always_inline]] inline V fused_multiply_add(V a, V b, V c) {
+#pragma clang fp contract(on)
+  return a * b + c;
+}
 #else
 [[gnu::target("avx2,fma")]] inline Doubles<4> fused_error(Doubles<4> a, Doubles<4> b,
                                                           Doubles<4> p) {
@@ -92,6 +98,14 @@ template <class V>
 }
 [[gnu::target("avx512f")]] inline Doubles<8> fused_error(Doubles<8> a, Doubles<8> b, Doubles<8> p) {
   return _mm512_fmsub_pd(a, b, p);
+}
+[[gnu::target("avx2,fma")]] inline Doubles<4> fused_multiply_add(Doubles<4> a, Doubles<4> b,
+                                                                 Doubles<4> c) {
+  return _mm256_fmadd_pd(a, b, c);
+}
+[[gnu::target("avx512f")]] inline Doubles<8> fused_multiply_add(Doubles<8> a, Doubles<8> b,
+                                                                Doubles<8> c) {
+  return _mm512_fmadd_pd(a, b, c);
 }
 // GCC 12 takes the comparisons and selections of eight lanes one lane at
 // a time (a hundred instructions where one would do) when they are written
@@ -115,6 +129,10 @@ template <class V>
 template <class H>
 [[gnu::always_inline]] inline Pair<H> fused_error(Pair<H> a, Pair<H> b, Pair<H> p) {
   return {fused_error(a.low, b.low, p.low), fused_error(a.high, b.high, p.high)};
+}
+template <class H>
+[[gnu::always_inline]] inline Pair<H> fused_multiply_add(Pair<H> a, Pair<H> b, Pair<H> c) {
+  return {fused_multiply_add(a.low, b.low, c.low), fused_multiply_add(a.high, b.high, c.high)};
 }
 #endif
 #endif
@@ -148,6 +166,28 @@ template <bool Fused, class V>
   const V ah = ta - (ta - a), al = a - ah;
   const V bh = tb - (tb - b), bl = b - bh;
   e = ((ah * bh - p) + ah * bl + al * bh) + al * bl;
+}
+
+// a b + c: rounded once by a fused multiply-add where the processor has
+// one (Fused true), else the product rounded and then the sum. Only where
+// no exact error is taken from the result: the bound of model/trig_kernels.h
+// allows every rounding of such a step up to eps of its value, and one
+// rounding fewer lies within that allowance. A factor may be a lane's value,
+// given to every lane.
+template <class V, class A>
+[[gnu::always_inline]] inline V lanes_of(const A& a) {
+  if constexpr (std::is_same_v<A, V>)
+    return a;
+  else
+    return V{} + a;  // a constant, never -0
+}
+template <bool Fused, class V, class A, class B>
+[[gnu::always_inline]] inline V multiply_add(A a, B b, V c) {
+  const V va = lanes_of<V>(a), vb = lanes_of<V>(b);
+#if DIFFRACTION_TRIG_FUSED
+  if constexpr (Fused) return fused_multiply_add(va, vb, c);
+#endif
+  return va * vb + c;
 }
 
 // All bits set in the lanes where a == b, 0 in the others.

@@ -24,16 +24,25 @@ const Tables& tables() {
       high = to_double(v, n);
       low = to_double(subtract(v, from_double(high, n), n), n);
     };
-    // The series below pi/4; beyond, sin(m step) = cos((256 - m) step).
-    constexpr int last = constants::table_last;
-    for (int m = 0; m <= last / 2; ++m) {
+    // The series below pi/4; beyond, sin(m step) = cos((256 - m) step) up
+    // to a quarter turn, and past it sin(m step) = cos((m - 256) step),
+    // cos(m step) = -sin((m - 256) step): each value is one of the series'
+    // own, so that cos(pi/2) is 0 exactly.
+    constexpr int quarter = constants::table_size / 2;
+    for (int m = 0; m <= quarter / 2; ++m) {
       Fixed sine, cosine;
       series(multiply_small(step, static_cast<std::uint64_t>(m), n), n, sine, cosine);
       Entry& e = t.entry[static_cast<std::size_t>(m)];
-      Entry& mirror = t.entry[static_cast<std::size_t>(last - m)];
+      Entry& mirror = t.entry[static_cast<std::size_t>(quarter - m)];
       split(sine, e.sin_high, e.sin_low);
       split(cosine, e.cos_high, e.cos_low);
       mirror = {e.cos_high, e.cos_low, e.sin_high, e.sin_low};
+    }
+    for (int m = quarter; m < constants::table_size; ++m) {
+      const Entry& e = t.entry[static_cast<std::size_t>(m - quarter)];
+      // 0 - v, not -v: cos(pi/2) is +0, as the checks derive it.
+      t.entry[static_cast<std::size_t>(m)] = {e.cos_high, e.cos_low, 0.0 - e.sin_high,
+                                              0.0 - e.sin_low};
     }
     return t;
   }();

@@ -1,6 +1,6 @@
 // The fast path's table: the reduction's step pi/512 in parts and the sine
-// and cosine of its multiples over a quarter turn, each a sum of two
-// doubles, computed once in fixed point when first asked for.
+// and cosine of its multiples over half a turn, each a sum of two doubles,
+// computed once in fixed point when first asked for.
 #ifndef DIFFRACTION_MODEL_TRIG_TABLE_H
 #define DIFFRACTION_MODEL_TRIG_TABLE_H
 
@@ -18,7 +18,7 @@ struct Entry {
 };
 struct Tables {
   double p1, p2, p3, p4;  // pi/512 in parts (model/trig_constants.h)
-  alignas(32) std::array<Entry, constants::table_last + 1> entry;
+  alignas(32) std::array<Entry, constants::table_size> entry;
 };
 
 const Tables& tables();
