@@ -64,9 +64,10 @@ $back
 <main>
 HEAD
     # The figure of the complete run lives one folder up in the sources.
-    # A scrolling code block is reached by the keyboard too (tabindex).
+    # A code block or a table that scrolls on its own (a phone) is reached
+    # by the keyboard too (tabindex), and scrolled by its arrows.
     "$cmark" --extension table --to html "$1" |
-      sed -e 's#src="\.\./complete-run\.png"#src="complete-run.png"#; s#<pre>#<pre tabindex="0">#g' \
+      sed -e 's#src="\.\./complete-run\.png"#src="complete-run.png"#; s#<pre>#<pre tabindex="0">#g; s#<table>#<table tabindex="0">#g' \
         -e 's#href="README\.md"#href="index.html"#g; s#href="\([a-z0-9-]*\)\.md"#href="\1.html"#g' \
         -e "$unlinked"
     cat <<'TAIL'
