@@ -115,3 +115,14 @@ export class Cursor {
     }
   }
 }
+
+// Where the figures stay on top of the page while it scrolls (a phone held
+// upright, explorer.css), the browser is told their height, so that a
+// control the keyboard focuses is scrolled clear of them, not under them.
+export function keepFocusClear() {
+  const views = canvas('views');
+  new ResizeObserver(() => {
+    const sticky = window.getComputedStyle(views).position === 'sticky';
+    document.documentElement.style.scrollPaddingTop = sticky ? `${views.offsetHeight}px` : '';
+  }).observe(views);
+}

@@ -7,7 +7,7 @@ import {Controls} from './explorer-controls.js';
 import {forgetFiles, offerFiles, wantFile} from './explorer-data.js';
 import {Engine} from './explorer-engine.js';
 import {Sources, views} from './explorer-sources.js';
-import {Cursor, canvasSizes, paint} from './explorer-views.js';
+import {Cursor, canvasSizes, keepFocusClear, paint} from './explorer-views.js';
 import {registerServiceWorker} from './offline.js';
 import {words} from './words.js';
 
@@ -75,6 +75,7 @@ function ready(description) {
   sources.listen();
   sources.choose(description.view);
   cursor.listen();
+  keepFocusClear();
   showNotes(description.notes);
   explorer.state = 'ready';
   explorer.tables = description.tables;

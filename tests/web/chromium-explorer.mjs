@@ -6,7 +6,7 @@
 import assert from 'node:assert/strict';
 import {axeViolations, caseList, desktop, open, session} from './chromium.mjs';
 import {collectErrors, download, serve, waitEveryFileCached, workerFiles} from './common.mjs';
-import {colourHeight, drag, navigatorSays, settled, toolFile} from './explorer-helpers.mjs';
+import {colourHeight, coveredWhenFocused, drag, navigatorSays, settled, toolFile} from './explorer-helpers.mjs';
 import {words} from '../../platform/web/words-fr.js';
 
 const {cases, test} = caseList();
@@ -315,13 +315,17 @@ test('the slit beside the disc and two sources are chosen by the keyboard and sa
 
 // A phone, a laptop and projectors: every control within the width and
 // large enough for a finger, the pictures in sight and at their device
-// pixels, and axe-core's rules kept.
+// pixels, axe-core's rules kept, and no control the keyboard focuses
+// hidden under the figures.
 // On a ratio of 2 each of the core's pixels is a CSS pixel: its letters
 // take the most room there.
 const screens = [
   {name: 'phone 320 x 568', viewport: {width: 320, height: 568}, deviceScaleFactor: 2, isMobile: true, hasTouch: true},
   {name: 'phone 375 x 667', viewport: {width: 375, height: 667}, deviceScaleFactor: 2, isMobile: true, hasTouch: true},
   {name: 'phone 360 x 640', viewport: {width: 360, height: 640}, deviceScaleFactor: 3, isMobile: true, hasTouch: true},
+  {name: 'phone on its side 667 x 375', viewport: {width: 667, height: 375}, deviceScaleFactor: 2, isMobile: true,
+   hasTouch: true},
+  {name: 'laptop 1366 x 768 at 200 %', viewport: {width: 683, height: 370}, deviceScaleFactor: 2},
   {name: 'phone 390 x 844', viewport: {width: 390, height: 844}, deviceScaleFactor: 3, isMobile: true, hasTouch: true},
   {name: 'laptop 1280 x 800', viewport: {width: 1280, height: 800}, deviceScaleFactor: 1},
   {name: 'projector 1024 x 768', viewport: {width: 1024, height: 768}, deviceScaleFactor: 1},
@@ -361,9 +365,11 @@ test('on a phone, a laptop and projectors the page fits, is sharp and keeps axe-
     for (const rgb of [[255, 255, 85], [85, 255, 255]]) {
       assert.ok(await colourHeight(page, 'profile', rgb) >= 30, `${name}: a profile has no room`);
     }
+    assert.deepEqual(await coveredWhenFocused(page), [], `${name}: focused controls under the figures`);
     await page.check('input[name="vue"][value="sources"]');
     await settled(page);
     assert.ok(await colourHeight(page, 'sources', [255, 255, 85]) >= 80, `${name}: the two spots have no room`);
+    assert.deepEqual(await coveredWhenFocused(page), [], `${name}: focused controls under the two sources`);
     assert.deepEqual(errors, [], name);
     await context.close();
   }

@@ -97,3 +97,29 @@ export const colourHeight = (page, id, rgb) => page.evaluate(([name, colour]) =>
   }
   return rows.size / window.devicePixelRatio;
 }, [id, rgb]);
+
+// The controls of the set-up that Tab, then Shift+Tab back, focus while
+// something else covers their centre (the figures kept on top of a
+// phone's page): their ids, or values for the radio buttons.
+export async function coveredWhenFocused(page) {
+  const covered = new Set();
+  const look = () => page.evaluate(() => {
+    const focused = document.activeElement;
+    if (!focused?.closest('#set-up')) return null;
+    const box = focused.getBoundingClientRect();
+    const seen = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
+    return {name: focused.id || focused.value, covered: !(seen && (seen === focused || seen.closest('label') ===
+        focused.closest('label') && focused.closest('label')))};
+  });
+  for (const key of ['Tab', 'Shift+Tab']) {
+    let inside = false;
+    for (let press = 0; press < 60; ++press) {
+      await page.keyboard.press(key);
+      const at = await look();
+      if (!at && inside) break;
+      inside ||= at !== null;
+      if (at?.covered) covered.add(at.name);
+    }
+  }
+  return [...covered];
+}
