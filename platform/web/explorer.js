@@ -42,6 +42,7 @@ function fail(what) {
   problem.replaceChildren(message, detail);
   problem.hidden = false;
   element('status').textContent = message;
+  element('readout').textContent = '';
   explorer.state = 'failed';
   explorer.failure = what;
 }

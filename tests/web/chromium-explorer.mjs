@@ -340,11 +340,25 @@ test('after one visit the explorer runs with its host unreachable, its workers a
   }
 });
 
+// A slow network: the core's files take seconds, the figures stay black.
+test('until its core has come the explorer says it is getting ready', async () => {
+  const {query, release} = session.host.hold('explorer-core.wasm');
+  const {page, errors, context} = await openExplorer(`?${query}`, desktop);
+  const readout = page.locator('#readout');
+  assert.equal(await readout.textContent(), 'Préparation du calcul\u2026');
+  assert.equal(await readout.isVisible(), true);
+  release();
+  assert.match((await settled(page)).readout, /: intensité 1, amplitude 1$/);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
 test('the explorer says in French when WebAssembly is forbidden, and shows no error page', async () => {
   const {page, context} = await openExplorer('?policy=strict');
   await page.waitForFunction(() => window.explorer?.state === 'failed', undefined, {timeout: 30000});
   assert.equal(await page.locator('#problem').evaluate((problem) => problem.firstChild.textContent),
                words.wasmForbidden);
   assert.equal(await page.locator('#problem').isVisible(), true);
+  assert.equal(await page.locator('#readout').textContent(), '', 'still getting ready');
   await context.close();
 });
