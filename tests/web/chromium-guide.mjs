@@ -1,7 +1,7 @@
 // The guide's pages as a class meets them, on a small phone, a tablet and a
 // laptop: axe-core's rules kept, the page no wider than its window (a wide
-// table or command scrolls on its own), and whatever scrolls on its own
-// reached by the keyboard.
+// table or command scrolls on its own), whatever scrolls on its own
+// reached by the keyboard, and each figure's room kept before it comes.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -32,9 +32,13 @@ test('every page of the guide keeps axe-core\'s rules and scrolls by keyboard at
             .filter((e) => ['auto', 'scroll'].includes(window.getComputedStyle(e).overflowX))
             .filter((e) => e.scrollWidth > e.clientWidth)
             .filter((e) => e.tabIndex < 0).map((e) => e.tagName),
+        // A figure whose room is not kept before it comes: the text jumps.
+        unsized: [...document.images].filter((image) => Number(image.getAttribute('width')) !== image.naturalWidth ||
+            Number(image.getAttribute('height')) !== image.naturalHeight).map((image) => image.getAttribute('src')),
       }));
       assert.ok(layout.scroll <= layout.width, `${where}: the page scrolls sideways`);
       assert.deepEqual(layout.unreachable, [], where);
+      assert.deepEqual(layout.unsized, [], where);
       assert.deepEqual(await axeViolations(page), [], where);
     }
     assert.deepEqual(errors, [], name);
