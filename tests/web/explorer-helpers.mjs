@@ -81,14 +81,12 @@ export function toolFile(setup, spreadsheet = false) {
 
 // The height, in CSS pixels, that the rows of canvas `id` holding the
 // colour `rgb` ([r, g, b]) span: how tall a curve of that colour is drawn.
-export const colourHeight = (page, id, rgb) => page.evaluate(([name, colour]) => {
-  const canvas = document.getElementById(name);
-  const copy = document.createElement('canvas');
-  copy.width = canvas.width;
-  copy.height = canvas.height;
-  const context = copy.getContext('2d');
-  context.drawImage(canvas, 0, 0);
-  const {data, width} = context.getImageData(0, 0, canvas.width, canvas.height);
+export const colourHeight = (page, id, rgb) => page.evaluate(async ([name, colour]) => {
+  // The canvas holds a bitmap: read through a copy.
+  const bitmap = await window.createImageBitmap(document.getElementById(name));
+  const context = new window.OffscreenCanvas(bitmap.width, bitmap.height).getContext('2d');
+  context.drawImage(bitmap, 0, 0);
+  const {data, width} = context.getImageData(0, 0, bitmap.width, bitmap.height);
   const rows = new Set();
   for (let i = 0; i < data.length; i += 4) {
     if (data[i] === colour[0] && data[i + 1] === colour[1] && data[i + 2] === colour[2]) {
