@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <string>
+#include <string_view>
 
 #include "platform/words_optics.h"
 
@@ -55,6 +58,16 @@ TEST(ExplorerOptics, TheTwoSourceWordsSayTheVerdictAndTheNotes) {
     const model::TwoSourceProfile profile = described_profile(pattern, scene.choice);
     EXPECT_EQ(verdict_text(scene, profile), row.verdict);
     EXPECT_EQ(notes_of(scene).size(), row.notes);
+    // Said whole to a screen reader: each sentence begins with a capital,
+    // never with the lower-case « écart » of the view's line.
+    const std::string described = describe_two_sources(scene, profile);
+    for (std::size_t stop = described.find(". "); stop != std::string::npos;
+         stop = described.find(". ", stop + 1)) {
+      const std::string_view next = std::string_view(described).substr(stop + 2);
+      EXPECT_FALSE(std::islower(static_cast<unsigned char>(next.front())) ||
+                   next.starts_with("\u00e9"))
+          << described;
+    }
   }
   // A target beyond the view's 3 keeps its verdict and is said to be
   // shown at 3, not refused: Mizar and Alcor through the eye.

@@ -72,7 +72,7 @@ const OpticsWords optics_words = {
             .minutes = "{1} min d'arc",
             .seconds = "{1} s d'arc",
             .beyond = "(la cible est à {1} × 1,22 λ/D : montrée à 3)",
-            .description = "{1}. {2} ; {3} ; {4}.",
+            .description = "{1} ; {2} ; {3} ; {4}.",
             .keys = "← → écart (Maj : ×10)  ↑ ↓ éclat  I instrument  C cible  D pupille  "
                     "R départ  V vue",
             .next_page = "V : vue suivante",

@@ -45,6 +45,17 @@ mkdir -p "$out"
 rm -f "$out"/{corrige,seance,rayleigh-corrige,explorateur-corrige}.html
 cp "$guide"/*.png "$source_dir/docs/complete-run.png" "$guide/guide.css" "$guide/trace_profil.py" "$out/"
 
+# Each figure's size in pixels, from its PNG header, given to its <img>:
+# the browser keeps its room before it comes (a slow network), and the
+# text does not jump as the figures arrive.
+sizes=()
+for figure in "$out"/*.png; do
+  read -r width height < <(od -An -tu1 -j16 -N8 "$figure" |
+    awk '{ print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4, $5 * 16777216 + $6 * 65536 + $7 * 256 + $8 }')
+  name=${figure##*/}
+  sizes+=(-e "s#<img src=\"$name\"#<img src=\"$name\" width=\"$width\" height=\"$height\"#g")
+done
+
 # page MARKDOWN HTML TITLE DESCRIPTION CLASS
 page() {
   {
@@ -64,11 +75,12 @@ $back
 <main>
 HEAD
     # The figure of the complete run lives one folder up in the sources.
-    # A scrolling code block is reached by the keyboard too (tabindex).
+    # A code block or a table that scrolls on its own (a phone) is reached
+    # by the keyboard too (tabindex), and scrolled by its arrows.
     "$cmark" --extension table --to html "$1" |
-      sed -e 's#src="\.\./complete-run\.png"#src="complete-run.png"#; s#<pre>#<pre tabindex="0">#g' \
+      sed -e 's#src="\.\./complete-run\.png"#src="complete-run.png"#; s#<pre>#<pre tabindex="0">#g; s#<table>#<table tabindex="0">#g' \
         -e 's#href="README\.md"#href="index.html"#g; s#href="\([a-z0-9-]*\)\.md"#href="\1.html"#g' \
-        -e "$unlinked"
+        -e "$unlinked" "${sizes[@]}"
     cat <<'TAIL'
 </main>
 </body>

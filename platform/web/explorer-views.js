@@ -8,7 +8,8 @@
 // point's chain.
 export const pointable = ['rings', 'profile'];
 const pictures = ['rings', 'profile', 'chain', 'sources'];
-// The largest side the core draws: a projector's width is plenty.
+// The largest side the core draws, in its own pixels: a projector's width
+// is plenty.
 const largest = 2048;
 
 const canvas = (name) => document.getElementById(name);
@@ -18,10 +19,11 @@ const canvas = (name) => document.getElementById(name);
 // 2 device pixels across.
 const smallestLetters = 10;
 
-// Each shown canvas's box in device pixels, whole, at most `largest`, and
-// the device pixels across each pixel the core draws, a whole number so
-// that its letters stay sharp: [width, height, scale]. A view's hidden
-// figures are not drawn.
+// Each shown canvas's box in device pixels, whole, and the device pixels
+// across each pixel the core draws, a whole number so that its letters
+// stay sharp: [width, height, scale]. A box wider or taller than `largest`
+// pixels of the core's (a 4K screen) has larger pixels, never a picture
+// stretched to it. A view's hidden figures are not drawn.
 export function canvasSizes() {
   const sizes = {};
   const ratio = window.devicePixelRatio || 1;
@@ -29,8 +31,8 @@ export function canvasSizes() {
   for (const name of pictures) {
     const box = canvas(name).getBoundingClientRect();
     if (box.width === 0 && box.height === 0) continue;
-    sizes[name] = [Math.max(1, Math.min(largest, Math.round(box.width * ratio))),
-                   Math.max(1, Math.min(largest, Math.round(box.height * ratio))), scale];
+    const width = Math.max(1, Math.round(box.width * ratio)), height = Math.max(1, Math.round(box.height * ratio));
+    sizes[name] = [width, height, Math.max(scale, Math.ceil(Math.max(width, height) / largest))];
   }
   return sizes;
 }
@@ -114,4 +116,15 @@ export class Cursor {
       });
     }
   }
+}
+
+// Where the figures stay on top of the page while it scrolls (a phone held
+// upright, explorer.css), the browser is told their height, so that a
+// control the keyboard focuses is scrolled clear of them, not under them.
+export function keepFocusClear() {
+  const views = canvas('views');
+  new ResizeObserver(() => {
+    const sticky = window.getComputedStyle(views).position === 'sticky';
+    document.documentElement.style.scrollPaddingTop = sticky ? `${views.offsetHeight}px` : '';
+  }).observe(views);
 }

@@ -7,7 +7,7 @@ import {Controls} from './explorer-controls.js';
 import {forgetFiles, offerFiles, wantFile} from './explorer-data.js';
 import {Engine} from './explorer-engine.js';
 import {Sources, views} from './explorer-sources.js';
-import {Cursor, canvasSizes, paint} from './explorer-views.js';
+import {Cursor, canvasSizes, keepFocusClear, paint} from './explorer-views.js';
 import {registerServiceWorker} from './offline.js';
 import {words} from './words.js';
 
@@ -42,6 +42,7 @@ function fail(what) {
   problem.replaceChildren(message, detail);
   problem.hidden = false;
   element('status').textContent = message;
+  element('readout').textContent = '';
   explorer.state = 'failed';
   explorer.failure = what;
 }
@@ -75,6 +76,7 @@ function ready(description) {
   sources.listen();
   sources.choose(description.view);
   cursor.listen();
+  keepFocusClear();
   showNotes(description.notes);
   explorer.state = 'ready';
   explorer.tables = description.tables;

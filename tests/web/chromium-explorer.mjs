@@ -313,50 +313,6 @@ test('the slit beside the disc and two sources are chosen by the keyboard and sa
   await context.close();
 });
 
-// A phone, a laptop and projectors: every control within the width and
-// large enough for a finger, the pictures in sight and at their device
-// pixels, and axe-core's rules kept.
-const screens = [
-  {name: 'phone 360 x 640', viewport: {width: 360, height: 640}, deviceScaleFactor: 3, isMobile: true, hasTouch: true},
-  {name: 'phone 390 x 844', viewport: {width: 390, height: 844}, deviceScaleFactor: 3, isMobile: true, hasTouch: true},
-  {name: 'laptop 1280 x 800', viewport: {width: 1280, height: 800}, deviceScaleFactor: 1},
-  {name: 'projector 1024 x 768', viewport: {width: 1024, height: 768}, deviceScaleFactor: 1},
-  {name: 'projector 1920 x 1080', viewport: {width: 1920, height: 1080}, deviceScaleFactor: 1},
-];
-
-test('on a phone, a laptop and projectors the page fits, is sharp and keeps axe-core\'s rules', async () => {
-  for (const {name, ...options} of screens) {
-    const {page, errors, context} = await openExplorer('', options);
-    await settled(page);
-    const layout = await page.evaluate(() => {
-      const boxes = {};
-      for (const id of ['rings', 'profile']) {
-        const canvas = document.getElementById(id);
-        const box = canvas.getBoundingClientRect();
-        boxes[id] = {top: box.top, bottom: box.bottom, right: box.right,
-                     sharp: Math.abs(canvas.width - Math.round(box.width * devicePixelRatio)) <= 1};
-      }
-      // A radio button is chosen by its whole label; the controls of a view
-      // not chosen are not shown.
-      const small = [...document.querySelectorAll('#set-up button, #set-up input, #set-up select')]
-          .filter((e) => e.getClientRects().length > 0)
-          .filter((e) => (e.closest('label') || e).getBoundingClientRect().height < 24).map((e) => e.id || e.value);
-      return {boxes, small, scroll: document.documentElement.scrollWidth,
-              width: document.documentElement.clientWidth, height: window.innerHeight};
-    });
-    assert.ok(layout.scroll <= layout.width, `${name}: a horizontal scrollbar`);
-    for (const [id, box] of Object.entries(layout.boxes)) {
-      assert.ok(box.top >= 0 && box.bottom <= layout.height && box.right <= layout.width,
-                `${name}: ${id} is not wholly in sight: ${JSON.stringify(box)}`);
-      assert.ok(box.sharp, `${name}: ${id} is not drawn at its device pixels`);
-    }
-    assert.deepEqual(layout.small, [], `${name}: controls too small for a finger`);
-    assert.deepEqual(await axeViolations(page), [], name);
-    assert.deepEqual(errors, [], name);
-    await context.close();
-  }
-});
-
 // On a host of its own, taken down after the visit: whatever the reload
 // fetches must come from the service worker's cache.
 test('after one visit the explorer runs with its host unreachable, its workers and core included', async () => {
@@ -384,11 +340,25 @@ test('after one visit the explorer runs with its host unreachable, its workers a
   }
 });
 
+// A slow network: the core's files take seconds, the figures stay black.
+test('until its core has come the explorer says it is getting ready', async () => {
+  const {query, release} = session.host.hold('explorer-core.wasm');
+  const {page, errors, context} = await openExplorer(`?${query}`, desktop);
+  const readout = page.locator('#readout');
+  assert.equal(await readout.textContent(), 'Préparation du calcul\u2026');
+  assert.equal(await readout.isVisible(), true);
+  release();
+  assert.match((await settled(page)).readout, /: intensité 1, amplitude 1$/);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
 test('the explorer says in French when WebAssembly is forbidden, and shows no error page', async () => {
   const {page, context} = await openExplorer('?policy=strict');
   await page.waitForFunction(() => window.explorer?.state === 'failed', undefined, {timeout: 30000});
   assert.equal(await page.locator('#problem').evaluate((problem) => problem.firstChild.textContent),
                words.wasmForbidden);
   assert.equal(await page.locator('#problem').isVisible(), true);
+  assert.equal(await page.locator('#readout').textContent(), '', 'still getting ready');
   await context.close();
 });

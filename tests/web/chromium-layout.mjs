@@ -127,3 +127,31 @@ test('on a 360-pixel phone nothing moves while the run goes on', async () => {
   assert.deepEqual(errors, []);
   await page.context().close();
 });
+
+// Phones: every control of the page, the chain's and the sound's included,
+// at least 24 CSS pixels each way (a finger), within the width, and an
+// option's box on the line of its words.
+test('on a phone every control is large enough for a finger and within the width', async () => {
+  for (const viewport of [{width: 320, height: 568}, {width: 360, height: 640}]) {
+    const name = `${viewport.width} x ${viewport.height}`;
+    const {page, context} = await open({viewport, deviceScaleFactor: 2, isMobile: true, hasTouch: true});
+    await waitState(page, 'waiting');
+    await page.click('#chain-toggle');
+    const seen = await page.evaluate(() => {
+      const shown = [...document.querySelectorAll('button, input, select, [tabindex="0"]')]
+          .filter((e) => e.getClientRects().length > 0);
+      const box = (e) => (e.closest('label') || e).getBoundingClientRect();
+      const option = document.getElementById('sound-live').getBoundingClientRect();
+      const words = document.querySelector('label[for="sound-live"]').getBoundingClientRect();
+      return {
+        small: shown.filter((e) => box(e).height < 24 || box(e).width < 24).map((e) => e.id),
+        wide: shown.filter((e) => box(e).right > document.documentElement.clientWidth).map((e) => e.id),
+        apart: words.top >= option.bottom,
+      };
+    });
+    assert.deepEqual(seen.small, [], `${name}: too small for a finger`);
+    assert.deepEqual(seen.wide, [], `${name}: beyond the width`);
+    assert.equal(seen.apart, false, `${name}: the option's words under its box`);
+    await context.close();
+  }
+});

@@ -78,3 +78,46 @@ export function toolFile(setup, spreadsheet = false) {
                    '--distance', String(setup.distance)];
   return execFileSync(profileTool, [...options, ...(spreadsheet ? ['--tableur'] : [])]);
 }
+
+// The height, in CSS pixels, that the rows of canvas `id` holding the
+// colour `rgb` ([r, g, b]) span: how tall a curve of that colour is drawn.
+export const colourHeight = (page, id, rgb) => page.evaluate(async ([name, colour]) => {
+  // The canvas holds a bitmap: read through a copy.
+  const bitmap = await window.createImageBitmap(document.getElementById(name));
+  const context = new window.OffscreenCanvas(bitmap.width, bitmap.height).getContext('2d');
+  context.drawImage(bitmap, 0, 0);
+  const {data, width} = context.getImageData(0, 0, bitmap.width, bitmap.height);
+  const rows = new Set();
+  for (let i = 0; i < data.length; i += 4) {
+    if (data[i] === colour[0] && data[i + 1] === colour[1] && data[i + 2] === colour[2]) {
+      rows.add(Math.floor(i / 4 / width));
+    }
+  }
+  return rows.size / window.devicePixelRatio;
+}, [id, rgb]);
+
+// The controls of the set-up that Tab, then Shift+Tab back, focus while
+// something else covers their centre (the figures kept on top of a
+// phone's page): their ids, or values for the radio buttons.
+export async function coveredWhenFocused(page) {
+  const covered = new Set();
+  const look = () => page.evaluate(() => {
+    const focused = document.activeElement;
+    if (!focused?.closest('#set-up')) return null;
+    const box = focused.getBoundingClientRect();
+    const seen = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
+    return {name: focused.id || focused.value, covered: !(seen && (seen === focused || seen.closest('label') ===
+        focused.closest('label') && focused.closest('label')))};
+  });
+  for (const key of ['Tab', 'Shift+Tab']) {
+    let inside = false;
+    for (let press = 0; press < 60; ++press) {
+      await page.keyboard.press(key);
+      const at = await look();
+      if (!at && inside) break;
+      inside ||= at !== null;
+      if (at?.covered) covered.add(at.name);
+    }
+  }
+  return [...covered];
+}

@@ -277,6 +277,25 @@ test('the explorer: bad address values brought into range with a note, a slider 
   }
 });
 
+// A reader who set a larger font (24 pixels for the browsers' usual 16):
+// each page's text follows it, and nothing then scrolls sideways.
+test('the reader\'s own font size rules the text of the program\'s page, the explorer and the guide', async () => {
+  const {page, errors, close} = await open({width: 1366, height: 768}, {prefs: {'font.size.variable.x-western': 24}});
+  for (const [file, selector, usual] of [['/index.html', '#legend li', 16], ['/explorer.html', '#help li', 16],
+                                         ['/guide/fiche.html', 'main p', 17]]) {
+    await page.goto(`${host.origin}${file}`);
+    await page.waitForSelector(selector);
+    const seen = await page.evaluate((chosen) => ({
+      size: parseFloat(window.getComputedStyle(document.querySelector(chosen)).fontSize),
+      scroll: document.documentElement.scrollWidth, width: document.documentElement.clientWidth,
+    }), selector);
+    assert.equal(seen.size, usual * 24 / 16, file);
+    assert.ok(seen.scroll <= seen.width, `${file}: a horizontal scrollbar`);
+  }
+  assert.deepEqual(errors, []);
+  await close();
+});
+
 describe('the web page in Firefox', {concurrency: 3}, () => {
   for (const [name, body] of cases) it(name, body);
 });

@@ -13,6 +13,8 @@
 import {after, before, describe, it} from 'node:test';
 import {cases as chain} from './chromium-chain.mjs';
 import {cases as explorer} from './chromium-explorer.mjs';
+import {cases as explorerScreens} from './chromium-explorer-screens.mjs';
+import {cases as guide} from './chromium-guide.mjs';
 import {cases as hosting} from './chromium-hosting.mjs';
 import {cases as layout} from './chromium-layout.mjs';
 import {cases as runs} from './chromium-run.mjs';
@@ -26,5 +28,7 @@ after(stop);
 // Four at a time: enough to overlap the scans' waits, few enough that two
 // cores keep the page's pace.
 describe('the web page', {concurrency: 4}, () => {
-  for (const [name, body] of [...runs, ...layout, ...chain, ...slit, ...hosting, ...sound, ...explorer]) it(name, body);
+  const all = [...runs, ...layout, ...chain, ...slit, ...hosting, ...guide, ...sound, ...explorer,
+               ...explorerScreens];
+  for (const [name, body] of all) it(name, body);
 });
