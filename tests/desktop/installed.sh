@@ -59,7 +59,7 @@ case_installed_desktop_entry() {
   grep -q '^[EWIP]:' "$work/as.log" && fail "appstreamcli validate --pedantic: $(cat "$work/as.log")"
   # Both manual pages render at 80 columns without a warning.
   # The guide's tables are tables in its page.
-  grep -q '<table>' "$prefix/share/doc/diffraction/guide/index.html" || fail "the guide's page has no table"
+  grep -Eq '<table[ >]' "$prefix/share/doc/diffraction/guide/index.html" || fail "the guide's page has no table"
   grep -q '^|' "$prefix/share/doc/diffraction/guide/index.html" && fail "raw Markdown tables in the guide's page"
   "$prefix/bin/diffraction-profil" --tableur | head -n2 | grep -q '^0;0;' || fail "the installed diffraction-profil"
   for page in man1/diffraction.1 fr/man1/diffraction.1 man1/diffraction-profil.1 fr/man1/diffraction-profil.1; do
