@@ -155,4 +155,8 @@ std::vector<std::string> wrapped(std::string_view utf8, int width) {
 TextLog::TextLog() { log_now = this; }
 TextLog::~TextLog() { log_now = nullptr; }
 
+void note_line(const Rect& box) {
+  if (log_now) log_now->lines.push_back(box);
+}
+
 }  // namespace display

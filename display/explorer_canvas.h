@@ -44,9 +44,10 @@ std::string fitting(std::initializer_list<std::string_view> forms, int width);
 std::vector<std::string> wrapped(std::string_view utf8, int width);
 
 // While one is alive, every text drawn on any canvas is noted with its
-// box (and forgotten when a rectangle filled over it hides it whole), so
-// that a test may check that each lies on its canvas and that no two
-// overlap.
+// box (and forgotten when a rectangle filled over it hides it whole), and
+// every mark's vertical line with its own (one pixel wide), so that a test
+// may check that each text lies on its canvas, that no two overlap and
+// that no mark's line runs through a text.
 struct DrawnText {
   Rect box;
   std::string text;
@@ -58,7 +59,10 @@ class TextLog {
   TextLog(const TextLog&) = delete;
   TextLog& operator=(const TextLog&) = delete;
   std::vector<DrawnText> drawn;
+  std::vector<Rect> lines;
 };
+// Notes a mark's vertical line, `box` one pixel wide, in the TextLog alive.
+void note_line(const Rect& box);
 
 }  // namespace display
 

@@ -68,21 +68,28 @@ void draw_slit_profile(Canvas& canvas, const Rect& area, const model::ExplorerPa
   const double slit_zero =
       distance * std::tan(std::asin(state.setup.wavelength_nm * 1e-6 / state.setup.diameter_mm));
   const int row = box.y + 4;
+  const bool slit_shown = slit_zero <= half, disc_shown = pattern.airy_radius_mm <= half;
   LabelPlaces places;
-  if (slit_zero <= half) {
+  // Both marks' lines before their words, which keep off them.
+  if (slit_shown)
+    mark_line(canvas, box, places, column_of(box, half, slit_zero), slit_curve, false);
+  if (disc_shown)
+    mark_line(canvas, box, places, column_of(box, half, pattern.airy_radius_mm), intensity_curve,
+              false);
+  if (slit_shown) {
     const std::string mm = short_number(slit_zero);
-    mark(canvas, box, places, column_of(box, half, slit_zero), row, row,
-         {platform::fill(said.slit_zero, mm), platform::fill(narrow.slit_zero, mm),
-          platform::fill(narrow.distance, mm)},
-         slit_curve);
+    mark_words(canvas, box, places, column_of(box, half, slit_zero), row, row,
+               {platform::fill(said.slit_zero, mm), platform::fill(narrow.slit_zero, mm),
+                platform::fill(narrow.distance, mm)},
+               slit_curve);
   }
-  if (pattern.airy_radius_mm <= half) {
+  if (disc_shown) {
     const std::string mm = short_number(pattern.airy_radius_mm);
-    mark(canvas, box, places, column_of(box, half, pattern.airy_radius_mm), row + letter_height,
-         row,
-         {platform::fill(said.disc_zero, mm), platform::fill(narrow.disc_zero, mm),
-          platform::fill(narrow.distance, mm)},
-         intensity_curve);
+    mark_words(canvas, box, places, column_of(box, half, pattern.airy_radius_mm),
+               row + letter_height, row,
+               {platform::fill(said.disc_zero, mm), platform::fill(narrow.disc_zero, mm),
+                platform::fill(narrow.distance, mm)},
+               intensity_curve);
   }
 }
 

@@ -170,7 +170,8 @@ TEST(ExplorerCanvas, WrappingBreaksAtSpacesAndCutsLongWords) {
   }
 }
 
-// Every text a view draws lies whole on its canvas and covers no other, at the
+// Every text a view draws lies whole on its canvas, covers no other and has
+// no mark's line (a dark ring's, the theory's) through it, at the
 // canvases the desktop takes for its windows (explorer_canvas_size) and
 // those the page's figures take, in canvas pixels, from a phone to a
 // projector, in set-ups that make the texts long or the marks crowd.
@@ -258,6 +259,11 @@ TEST(ExplorerPages, EveryTextLiesOnItsCanvasAndCoversNoOther) {
                          b.y < a.y + a.height)
                 << "« " << log.drawn[i].text << " » covers « " << log.drawn[j].text << " »";
           }
+          for (const Rect& line : log.lines)
+            EXPECT_FALSE(line.x >= a.x && line.x < a.x + a.width && a.y < line.y + line.height &&
+                         line.y < a.y + a.height)
+                << "the mark's line at x = " << line.x << " runs through « " << log.drawn[i].text
+                << " »";
         }
       };
       for (const Size size : screens)

@@ -39,19 +39,31 @@ inline Rect rings_square(const Rect& area) {
 }
 
 // Labels placed beside marks without covering one another: each goes to
-// the right of its mark, else to its left, in the first of its forms (the
-// longest first) that fits within its bounds and on no label placed before.
+// the right of its mark, else to its left, on the first of its rows, in
+// the first of its forms (the longest first) that fits within its bounds
+// and on no label placed before. A label that would run across another
+// mark's line goes on past it, beside the farther line; only where no
+// place is clear of the lines, across one. The marks' lines are drawn,
+// and noted in `lines`, before any label is placed.
 struct LabelPlaces {
   std::vector<Rect> taken;
+  std::vector<int> lines;  // the marks' columns
   bool free(const Rect& box) const;
-  bool beside(Canvas& canvas, const Rect& within, int x, int y,
+  // The left edge of words `width` wide from `left` on, moved past the
+  // lines they would cross: rightwards for `side` > 0, else leftwards.
+  int past_lines(int left, int width, int side) const;
+  bool beside(Canvas& canvas, const Rect& within, int x, std::initializer_list<int> rows,
               std::initializer_list<std::string_view> forms, std::uint32_t colour);
 };
 
-// A vertical dotted line over the box at column `x`, and its words beside
-// it at `row`, else at `other_row`.
-void mark(Canvas& canvas, const Rect& box, LabelPlaces& places, int x, int row, int other_row,
-          std::initializer_list<std::string_view> forms, std::uint32_t colour);
+// A vertical line over the box at column `x`, dotted (one pixel in three)
+// or dashed (four in six), noted in `places`.
+void mark_line(Canvas& canvas, const Rect& box, LabelPlaces& places, int x, std::uint32_t colour,
+               bool dashes);
+// A mark's words beside its column `x` at `row`, else at `other_row`,
+// within the box.
+void mark_words(Canvas& canvas, const Rect& box, LabelPlaces& places, int x, int row, int other_row,
+                std::initializer_list<std::string_view> forms, std::uint32_t colour);
 
 // The box's column of a screen position (mm) on a box from -`half_width`
 // to +`half_width`.

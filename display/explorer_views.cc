@@ -20,22 +20,39 @@ std::string short_number(double value) {
   return model::setup_number(value, decimals);
 }
 
-bool LabelPlaces::beside(Canvas& canvas, const Rect& within, int x, int y,
-                         std::initializer_list<std::string_view> forms, std::uint32_t colour) {
-  for (const std::string_view words : forms) {
-    const int width = text_width(words);
-    for (const int left : {x + 4, x - 4 - width}) {
-      const Rect box{left, y, width, letter_height};
-      if (left < within.x || left + width > within.x + within.width || y < within.y ||
-          y + letter_height > within.y + within.height || !free(box))
-        continue;
-      // On black, under the curve drawn after them: both stay readable.
-      fill_rect(canvas, {left - 1, y, width + 2, letter_height}, background);
-      draw_text(canvas, left, y, words, colour);
-      taken.push_back(box);
-      return true;
-    }
+int LabelPlaces::past_lines(int left, int width, int side) const {
+  // The black under the words reaches a pixel beyond them.
+  for (bool moved = true; moved;) {
+    moved = false;
+    for (const int line : lines)
+      if (line >= left - 1 && line <= left + width) {
+        left = side > 0 ? line + 4 : line - 4 - width;
+        moved = true;
+      }
   }
+  return left;
+}
+
+bool LabelPlaces::beside(Canvas& canvas, const Rect& within, int x, std::initializer_list<int> rows,
+                         std::initializer_list<std::string_view> forms, std::uint32_t colour) {
+  for (const bool clear_of_lines : {true, false})
+    for (const int y : rows)
+      for (const std::string_view words : forms) {
+        const int width = text_width(words);
+        for (const int side : {1, -1}) {
+          const int next_to = side > 0 ? x + 4 : x - 4 - width;
+          const int left = clear_of_lines ? past_lines(next_to, width, side) : next_to;
+          const Rect box{left, y, width, letter_height};
+          if (left < within.x || left + width > within.x + within.width || y < within.y ||
+              y + letter_height > within.y + within.height || !free(box))
+            continue;
+          // On black, under the curve drawn after them: both stay readable.
+          fill_rect(canvas, {left - 1, y, width + 2, letter_height}, background);
+          draw_text(canvas, left, y, words, colour);
+          taken.push_back(box);
+          return true;
+        }
+      }
   return false;
 }
 
@@ -47,12 +64,18 @@ bool LabelPlaces::free(const Rect& box) const {
   return true;
 }
 
-void mark(Canvas& canvas, const Rect& box, LabelPlaces& places, int x, int row, int other_row,
-          std::initializer_list<std::string_view> forms, std::uint32_t colour) {
-  for (int y = box.y; y < box.y + box.height; y += 3) set_pixel(canvas, x, y, colour);
+void mark_line(Canvas& canvas, const Rect& box, LabelPlaces& places, int x, std::uint32_t colour,
+               bool dashes) {
+  for (int y = box.y; y < box.y + box.height; ++y)
+    if (dashes ? (y - box.y) % 6 < 4 : (y - box.y) % 3 == 0) set_pixel(canvas, x, y, colour);
+  places.lines.push_back(x);
+  note_line({x, box.y, 1, box.height});
+}
+
+void mark_words(Canvas& canvas, const Rect& box, LabelPlaces& places, int x, int row, int other_row,
+                std::initializer_list<std::string_view> forms, std::uint32_t colour) {
   const Rect inside{box.x + 2, box.y + 2, box.width - 4, box.height - 3};
-  if (!places.beside(canvas, inside, x, row, forms, colour))
-    places.beside(canvas, inside, x, other_row, forms, colour);
+  places.beside(canvas, inside, x, {row, other_row}, forms, colour);
 }
 
 int column_of(const Rect& box, double half_width, double position) {
@@ -120,12 +143,6 @@ double tick_step(double length, double count) {
   for (const double m : {1.0, 2.0, 5.0})
     if (m * power >= rough) return m * power;
   return 10 * power;
-}
-
-// A vertical dashed line over the box.
-void dashed(Canvas& canvas, const Rect& box, int x, std::uint32_t colour) {
-  for (int y = box.y; y < box.y + box.height; ++y)
-    if ((y - box.y) % 6 < 4) set_pixel(canvas, x, y, colour);
 }
 
 void axes(Canvas& canvas, const Rect& area, const Rect& box, const ExplorerState& state) {
@@ -204,18 +221,26 @@ void draw_profile(Canvas& canvas, const Rect& area, const model::ExplorerPattern
   }
   const double half = state.half_width_mm;
   LabelPlaces places;
-  draw_text(canvas, box.x + 2, box.y + 2, "1", text);
-  places.taken.push_back({box.x + 2, box.y + 2, letter_width, letter_height});
   // The first dark ring found on the profile, and the theory's radius, on
   // the box's first rows (the theory's on the first too where the box has
-  // one row only).
+  // one row only); the marks' lines before their words.
   const Rect inside{box.x + 2, box.y + 2, box.width - 4, box.height - 3};
   const int first_row = box.y + 2, second_row = first_row + letter_height;
-  if (pattern.first_dark_mm > 0 && pattern.first_dark_mm <= half) {
+  const bool dark_shown = pattern.first_dark_mm > 0 && pattern.first_dark_mm <= half;
+  const bool airy_shown = pattern.airy_radius_mm <= half;
+  if (dark_shown)
     for (const double side : {-1.0, 1.0})
-      dashed(canvas, box, column_of(box, half, side * pattern.first_dark_mm), dark_mark);
+      mark_line(canvas, box, places, column_of(box, half, side * pattern.first_dark_mm), dark_mark,
+                true);
+  if (airy_shown)
+    mark_line(canvas, box, places, column_of(box, half, pattern.airy_radius_mm), airy_mark, false);
+  // The scale's top, at the box's corner, past a line that would cross it.
+  const int one_x = places.past_lines(box.x + 2, letter_width, 1);
+  draw_text(canvas, one_x, box.y + 2, "1", text);
+  places.taken.push_back({one_x, box.y + 2, letter_width, letter_height});
+  if (dark_shown) {
     const std::string mm = short_number(pattern.first_dark_mm);
-    places.beside(canvas, inside, column_of(box, half, pattern.first_dark_mm), first_row,
+    places.beside(canvas, inside, column_of(box, half, pattern.first_dark_mm), {first_row},
                   {platform::fill(said.first_dark, mm), platform::fill(narrow.first_dark, mm),
                    platform::fill(narrow.distance, mm)},
                   dark_mark);
@@ -231,10 +256,11 @@ void draw_profile(Canvas& canvas, const Rect& area, const model::ExplorerPattern
       break;
     }
   }
-  if (pattern.airy_radius_mm <= half) {
+  if (airy_shown) {
     const std::string mm = short_number(pattern.airy_radius_mm);
-    mark(canvas, box, places, column_of(box, half, pattern.airy_radius_mm), second_row, first_row,
-         {platform::fill(said.airy_mark, mm), platform::fill(narrow.distance, mm)}, airy_mark);
+    mark_words(canvas, box, places, column_of(box, half, pattern.airy_radius_mm), second_row,
+               first_row, {platform::fill(said.airy_mark, mm), platform::fill(narrow.distance, mm)},
+               airy_mark);
   }
   // The curve last, over the marks' words where they cross; from 0 to 1
   // whatever the set-up: |S| / N is at most 1.

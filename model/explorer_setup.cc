@@ -1,5 +1,6 @@
 #include "model/explorer_setup.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -73,6 +74,12 @@ std::string setup_number(double value, int decimals) {
   if (out == "-0") out = "0";
   const std::size_t point = out.find('.');
   if (point != std::string::npos) out.replace(point, 1, platform::words.decimal_separator);
+  // The whole part in groups of three from the right, from five digits on.
+  const std::size_t first = out.front() == '-' ? 1 : 0;
+  const std::size_t whole = (point == std::string::npos ? out.size() : point) - first;
+  if (whole >= 5)
+    for (std::size_t at = first + whole - 3; at > first; at -= std::min<std::size_t>(at - first, 3))
+      out.insert(at, platform::words.group_separator);
   return out;
 }
 

@@ -66,8 +66,9 @@ struct SettledSetup {
 SettledSetup settle_setup(const ExplorerSetup& setup);
 
 // A number as the set-up's texts write it: the language's decimal
-// separator, at most `decimals` decimals, trailing zeros dropped ("0,05",
-// "100", "532").
+// separator, at most `decimals` decimals, trailing zeros dropped, and the
+// whole part of five digits or more in groups of three ("0,05", "100",
+// "532", "1000", "25 736").
 std::string setup_number(double value, int decimals = 3);
 // The value with its unit, as the notes and controls show it ("0,05 mm").
 std::string with_unit(SetupQuantity quantity, double value);

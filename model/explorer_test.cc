@@ -84,6 +84,29 @@ TEST(ExplorerSetup, TheNotesSayWhatWasChanged) {
   EXPECT_EQ(all.notes.size(), 2u);
 }
 
+// Numbers as the explorer writes them: a decimal comma, no trailing zeros,
+// and, from five digits on, the whole part in groups of three.
+TEST(ExplorerSetup, NumbersAreWrittenTheFrenchWay) {
+  struct Row {
+    double value;
+    int decimals;
+    const char* text;
+  };
+  const Row rows[] = {
+      {0.05, 3, "0,05"},
+      {100, 3, "100"},
+      {-0.0001, 3, "0"},
+      {1000, 0, "1000"},
+      {9999.5, 1, "9999,5"},
+      {25736, 0, "25\u202f736"},
+      {-12345.25, 2, "-12\u202f345,25"},
+      {1e8, 0, "100\u202f000\u202f000"},
+      {7460732438639, 0, "7\u202f460\u202f732\u202f438\u202f639"},
+  };
+  for (const Row& row : rows) EXPECT_EQ(setup_number(row.value, row.decimals), row.text);
+  EXPECT_EQ(with_unit(Q::distance, 100), "100\u00a0m");
+}
+
 // Set-ups of small Fresnel number (below 0.01): the profile is the Airy
 // pattern of the aperture, within 1e-3 of the centre's intensity, its first
 // zero at 1.21967 wavelength distance / diameter within half a point.

@@ -97,9 +97,12 @@ struct Words {
   const char* out_of_memory;
   const char* stack_too_small;
 
-  // How the language writes a number: the separator of its decimals, and
-  // whether a count takes the plural ("1,6 tour", "2 phaseurs").
+  // How the language writes a number: the separator of its decimals, the
+  // one between groups of three digits of a whole part of five digits or
+  // more ("25 736", "1000"), and whether a count takes the plural ("1,6
+  // tour", "2 phaseurs").
   const char* decimal_separator;
+  const char* group_separator;
   bool (*plural)(double count);
 
   // The report of a fatal error, on the screen and on standard error.

@@ -31,6 +31,8 @@ constinit const Words words = {
         "ulimit -v)",
     .stack_too_small = "pile insuffisante (limite de la pile atteinte, voir ulimit -s)",
     .decimal_separator = ",",
+    // The narrow no-break space: « 25 736 ».
+    .group_separator = " ",
     // The singular below 2: « 1,6 tour ».
     .plural = [](double count) { return count >= 2; },
 

@@ -83,6 +83,7 @@ class ExplorerWindow {
 };
 
 bool ExplorerWindow::open(bool full_screen) {
+  name_windows_for_the_desktop();
   setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
   install_x11_error_handlers();
   const QuietLibraries quiet;
@@ -110,6 +111,7 @@ bool ExplorerWindow::open(bool full_screen) {
     return false;
   }
   SDL_SetWindowMinimumSize(window_, 320, 200);
+  set_icon(window_);
   direct_ = x11_direct_rendering(x11_window_of(window_));
   fit_canvas();
   if (canvas_.rgb.empty()) {

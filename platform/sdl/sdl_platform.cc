@@ -49,9 +49,7 @@ const std::string waiting_title = title(platform::words.closing_message);
 
 bool SdlPlatform::open() {
   reopen_closed_standard_descriptors();
-  // The window's class (X11) and app id (Wayland): the desktop entry's name.
-  setenv("SDL_VIDEO_X11_WMCLASS", DIFFRACTION_APP_ID, 1);
-  setenv("SDL_VIDEO_WAYLAND_WMCLASS", DIFFRACTION_APP_ID, 1);
+  name_windows_for_the_desktop();
   // Without a session bus, SDL's D-Bus library would start one of its own
   // (dbus-launch --autolaunch), which outlives the program: there is no bus
   // to use then.

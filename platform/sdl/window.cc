@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/common/scaling.h"
@@ -50,6 +51,13 @@ SDL_Rect first_area() {
   return usable;
 }
 
+}  // namespace
+
+void name_windows_for_the_desktop() {
+  setenv("SDL_VIDEO_X11_WMCLASS", DIFFRACTION_APP_ID, 1);
+  setenv("SDL_VIDEO_WAYLAND_WMCLASS", DIFFRACTION_APP_ID, 1);
+}
+
 void set_icon(SDL_Window* window) {
   SDL_Surface* icon =
       SDL_CreateRGBSurfaceWithFormat(0, icon_size, icon_size, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -63,8 +71,6 @@ void set_icon(SDL_Window* window) {
   SDL_SetWindowIcon(window, icon);
   SDL_FreeSurface(icon);
 }
-
-}  // namespace
 
 SDL_Window* create_window(const char* title, int panes) {
   const SDL_Rect usable = first_area();

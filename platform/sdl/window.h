@@ -11,6 +11,13 @@ namespace sdl_platform {
 
 struct X11Window;
 
+// The program's name for the desktop, before SDL opens its display: the
+// window class (X11) and the app id (Wayland) of every window it opens are
+// the desktop entry's, so that a task bar shows them with its icon.
+void name_windows_for_the_desktop();
+// The program's icon on `window`, drawn from its own picture.
+void set_icon(SDL_Window* window);
+
 // A resizable window titled `title` for `panes` pictures of 640 x 480 side
 // by side (1, or 2 with a view beside the picture), at the size
 // platform::window_size gives for the display's usable area (on Wayland,

@@ -276,8 +276,9 @@ EMSCRIPTEN_KEEPALIVE const char* explorer_text(int which) {
       return kept(platform::fill(said.fresnel, model::setup_number(pattern.fresnel_number)));
     case TextNumber::samples:
       if (!pattern.computed) return "";
-      return kept(platform::fill(said.samples, std::to_string(pattern.most_samples),
-                                 std::to_string(pattern.request.points)));
+      return kept(platform::fill(
+          said.samples, model::setup_number(static_cast<double>(pattern.most_samples), 0),
+          model::setup_number(static_cast<double>(pattern.request.points), 0)));
     case TextNumber::rings:
       return kept(platform::fill(said.rings_title,
                                  said.display_modes[static_cast<int>(state.display)],

@@ -59,7 +59,7 @@ case_installed_desktop_entry() {
   grep -q '^[EWIP]:' "$work/as.log" && fail "appstreamcli validate --pedantic: $(cat "$work/as.log")"
   # Both manual pages render at 80 columns without a warning.
   # The guide's tables are tables in its page.
-  grep -q '<table>' "$prefix/share/doc/diffraction/guide/index.html" || fail "the guide's page has no table"
+  grep -Eq '<table[ >]' "$prefix/share/doc/diffraction/guide/index.html" || fail "the guide's page has no table"
   grep -q '^|' "$prefix/share/doc/diffraction/guide/index.html" && fail "raw Markdown tables in the guide's page"
   "$prefix/bin/diffraction-profil" --tableur | head -n2 | grep -q '^0;0;' || fail "the installed diffraction-profil"
   for page in man1/diffraction.1 fr/man1/diffraction.1 man1/diffraction-profil.1 fr/man1/diffraction-profil.1; do
@@ -118,6 +118,25 @@ EOF
   wait_title "$closing"
   xdotool key shift
   wait_exit 0
+  # Each of the entry's actions that opens a window, started from its Exec
+  # line: the window is the entry's too (its class the id), with the
+  # program's icon, so that a task bar shows it as the launcher's. Each row:
+  # the action, the window's title.
+  for row in "plein-ecran|$title" "phaseurs|$title" "explorateur|Explorateur de la diffraction"; do
+    IFS='|' read -r action name <<<"$row"
+    line=$(awk -v group="[Desktop Action $action]" '/^\[/ {here = $0 == group}
+      here && /^Exec=/ {print substr($0, 6)}' "$entry")
+    [[ -n $line ]] || fail "no action $action in the entry"
+    # shellcheck disable=SC2086 # the Exec line splits as a launcher splits it
+    (cd / && PATH=$prefix/bin:$PATH exec $line) </dev/null >"$work/out" 2>"$work/err" &
+    pid=$!
+    find_window_named "$name"
+    [[ $(xprop -id "$wid" WM_CLASS) == "WM_CLASS(STRING) = \"$id\", \"$id\"" ]] ||
+      fail "$action: the window's class: $(xprop -id "$wid" WM_CLASS)"
+    xprop -id "$wid" _NET_WM_ICON | grep -q 'Icon (96 x 96)' || fail "$action: not the program's icon"
+    xdotool key Escape
+    wait_exit 0
+  done
   # make uninstall's script, without the build tree (as after make clean),
   # leaves the prefix as it was; once more, it says in French that nothing
   # is left to uninstall.
