@@ -77,6 +77,19 @@ void check_reduction(const Tables& t, Reduction& out) {
     rest = rest - kept;
   }
   same("p4: the rest, rounded", t.p4, rest.nearest());
+  // The fused reduction's: each the double nearest to what is left.
+  Real fused_rest = step;
+  const double* fused[] = {&t.q1, &t.q2, &t.q3};
+  const char* fused_names[] = {"q1: pi/512, rounded", "q2: the rest, rounded",
+                               "q3: the rest, rounded"};
+  for (int part = 0; part < 3; ++part) {
+    same(fused_names[part], *fused[part], fused_rest.nearest());
+    fused_rest = fused_rest - Real(*fused[part]);
+  }
+  out.q2 = Real(t.q2).magnitude();
+  out.q3 = Real(t.q3).magnitude();
+  out.q_error_1 = (step - Real(t.q1)).magnitude();
+  out.q_rest = fused_rest.magnitude();
   out.p4 = Real(t.p4).magnitude();
   out.step_rest = (rest - Real(t.p4)).magnitude();
   out.step_error_12 = (step - Real(t.p1) - Real(t.p2)).magnitude();
@@ -109,6 +122,20 @@ void check_reduction(const Tables& t, Reduction& out) {
     }
   }
   if (exact) report(true, "x - k p1 exact in every binade", 0, 0);
+  // The fused x - k q1, rounded once, is exact where the exact value, a
+  // multiple of the coarser of x's last bit and q1's, is below 2^53 of it.
+  const double q1_unit = std::ldexp(1.0, std::ilogb(t.q1) - 52);
+  bool fused_exact = true;
+  for (int e = -9; e < 22; ++e) {
+    const double unit = std::fmin(std::ldexp(1.0, e - 52), q1_unit);
+    const Real k = Real::power(e + 1) * c * (Real(1) + eps() * 2) + Real(1);
+    const Real a = out.r_max + k * out.q_error_1;
+    if (!(a.up() < std::ldexp(unit, 53))) {
+      report(false, "x - k q1 exact in the binade 2^e, e =", e, a.up());
+      fused_exact = false;
+    }
+  }
+  if (fused_exact) report(true, "x - k q1 exact in every binade", 0, 0);
   // Below fast_low, sin x = x(1 - d), d < x^2/6: within 2^-54 x of x, so
   // x is its nearest double (model/trig_accurate.cc).
   premise("below fast_low, sin x rounds to x", Real(constants::fast_low).square() / 6,
@@ -170,6 +197,8 @@ void check_bound(const Reduction& reduction, const Real& table_error) {
   covers("rh: of |rh|", c.rh, terms.rh);
   covers("r_fixed: of the reduction", c.r_fixed, terms.r_fixed);
   covers("r_per_k: of the reduction, per unit of |k|", c.r_per_k, terms.r_per_k);
+  covers("r_fixed: of the fused reduction", c.r_fixed, terms.r_fixed_fused);
+  covers("r_per_k: of the fused reduction, per unit of |k|", c.r_per_k, terms.r_per_k_fused);
   covers("growth: E's own roundings", c.growth, terms.growth, 1.0);
 }
 

@@ -125,7 +125,18 @@ Terms derive(const Reduction& red, const Real& tau) {
   const Real e12 = e * s_max * 2;
   t.r_fixed = e * e12 + e * e12 * (one + e);
   t.r_per_k = red.step_rest + e * red.p4 + e * red.p4 * g;
-  t.rh_max = (red.r_max + t.r_fixed + t.r_per_k * red.k_max) * (one + e);
+  // 1'. Where multiply-add is fused: a = x - k q1 exact; p + pe = k q2
+  // exactly; s + e1 = a - p exactly (two_sum), |s| within |a| + |p| and
+  // |e1| within eps |s|; then rh + rl = s + RN(RN(e1 - pe) - k q3),
+  // exactly: the errors are eps of |e1 - pe| and eps of the sum, and
+  // pi/512's rest, |k| times.
+  const Real kq2_max = red.k_max * red.q2 * (one + e);
+  const Real sf_max = (red.r_max + red.k_max * red.q_error_1 + kq2_max) * (one + e);
+  t.r_fixed_fused = e * e * sf_max * (one + one + e) * g;
+  t.r_per_k_fused = red.q_rest + (e * e * red.q2 * (one + one + e) + e * red.q3) * g;
+  const Real r_fixed_max = Real::max(t.r_fixed, t.r_fixed_fused);
+  const Real r_per_k_max = Real::max(t.r_per_k, t.r_per_k_fused);
+  t.rh_max = (red.r_max + r_fixed_max + r_per_k_max * red.k_max) * (one + e);
   const Real r_top = t.rh_max * (one + e);  // |rh + rl|
   const Real t2_max = t.rh_max.square() * (one + e);
   // t2 = RN(rh^2) stands for r^2 = t2 + t2l + 2 rh rl + rl^2 in the small

@@ -51,14 +51,18 @@ struct Reduction {
   Real step_error_12;  // |pi/512 - (p1 + p2)|
   Real k_max;          // |k| at most
   Real r_max;          // |x - k pi/512| at most
+  // The parts of the fused reduction: |q2|, |q3|, |pi/512 - q1| and
+  // |pi/512 - (q1 + q2 + q3)|.
+  Real q2, q3, q_error_1, q_rest;
 };
 
 // The bound's coefficients as derived, and the premises of its steps.
 struct Terms {
   Real yu, l4, w, rt2, rh, r_fixed, r_per_k, growth;
-  Real rh_max;      // |rh| at most
-  Real low_over_w;  // |low| / |w| at most
-  Real yh_over_w;   // |Yh| / |w| at most, where Yh is not 0
+  Real r_fixed_fused, r_per_k_fused;  // the same two of the fused reduction
+  Real rh_max;                        // |rh| at most
+  Real low_over_w;                    // |low| / |w| at most
+  Real yh_over_w;                     // |Yh| / |w| at most, where Yh is not 0
 };
 
 Terms derive(const Reduction& reduction, const Real& table_error);

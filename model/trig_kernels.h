@@ -52,7 +52,9 @@ template <int W, bool Fused>
 //     y = Y cos r + Z sin r = Y + Y (cos r - 1) + Z sin r,
 // with (Y, Z) = (sin A, cos A) for sin x and (cos A, -sin A) for cos x:
 //  1. r = rh + rl: x - k p1 exact, minus k p2 and k p3 by two_sum (exact
-//     products), minus k p4 rounded with the low parts;
+//     products), minus k p4 rounded with the low parts; where multiply-add
+//     is fused, x - k q1 exact in one step, minus k q2 (an exact product)
+//     by two_sum, minus k q3 rounded with the low parts;
 //  2. t2 + t2l = rh^2 exactly, u = cos r - 1 and v = sin r - rh by short
 //     polynomials in doubles;
 //  3. y = Yh + Zh rh + [Yh u + Yl (1 + u) + Zh v + Zl rh]: Zh rh as an
@@ -86,11 +88,21 @@ template <int W, bool Fused>
   const V shifted = xv * constants::steps_per_radian + shifter;
   const V kd = shifted - shifter;
   const I k = bits_of<I>(shifted) - shifter_bits;
-  const V a = multiply_add<Fused>(-kd, t.p1, xv);  // exact
-  V s1, e1, s2, e2, rh, rl;
-  two_sum(a, -(kd * t.p2), s1, e1);
-  two_sum(s1, -(kd * t.p3), s2, e2);
-  two_sum(s2, multiply_add<Fused>(-kd, t.p4, e1 + e2), rh, rl);
+  V rh, rl;
+  if constexpr (Fused) {
+    // x - k q1 exact in one fused step, k q2 as an exact product.
+    const V a = multiply_add<Fused>(-kd, t.q1, xv);
+    V p, pe, s, e;
+    two_product<Fused>(kd, zero + t.q2, p, pe);
+    two_sum(a, -p, s, e);
+    two_sum(s, multiply_add<Fused>(-kd, t.q3, e - pe), rh, rl);
+  } else {
+    const V a = xv - kd * t.p1;  // exact
+    V s1, e1, s2, e2;
+    two_sum(a, -(kd * t.p2), s1, e1);
+    two_sum(s1, -(kd * t.p3), s2, e2);
+    two_sum(s2, (e1 + e2) - kd * t.p4, rh, rl);
+  }
   // The table's point, and the sign of odd half-turns.
   const I m = k & 511;
   const I half_turn_sign = (k << 54) & static_cast<std::int64_t>(0x8000000000000000u);

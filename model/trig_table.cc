@@ -12,6 +12,11 @@ const Tables& tables() {
     constexpr int n = 4;
     Tables t{};
     const Fixed step = divide_small(half_pi(), 256, n);  // exact: a power of two
+    Fixed fused_rest = step;
+    for (double* part : {&t.q1, &t.q2, &t.q3}) {
+      *part = to_double(fused_rest, n);
+      fused_rest = subtract(fused_rest, from_double(*part, n), n);
+    }
     Fixed rest = step;
     double* parts[] = {&t.p1, &t.p2, &t.p3};
     for (int part = 0; part < 3; ++part) {

@@ -18,6 +18,9 @@ struct Entry {
 };
 struct Tables {
   double p1, p2, p3, p4;  // pi/512 in parts (model/trig_constants.h)
+  // pi/512 in parts for fused multiply-add: q1 the nearest double, q2 the
+  // nearest to the rest, q3 to what is left.
+  double q1, q2, q3;
   alignas(32) std::array<Entry, constants::table_size> entry;
 };
 

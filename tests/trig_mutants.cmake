@@ -2,9 +2,10 @@
 # they must catch, and the bound's check against a broken copy of its
 # constants, which it must refuse. Included by tests/CMakeLists.txt.
 
-# coefficient: the second part of the reduction's constant pi/512, one ulp
-# off (a polynomial coefficient one ulp off moves the results by less than
-# the error bound allows for, so they stay correctly rounded);
+# coefficient: a part of each reduction's constant pi/512 one ulp off, the
+# second of the plain one and the first of the fused one (a polynomial
+# coefficient one ulp off moves the results by less than the error bound
+# allows for, so they stay correctly rounded);
 # always_settled: the rounding test made always to pass. Each is a file of
 # the sine and cosine with one edit, built in place of it with the files
 # that include it; every other file is the program's own object, or the
@@ -17,7 +18,8 @@ target_link_libraries(diffraction_trig_mutant_checks PRIVATE diffraction_core MP
 foreach(mutant coefficient always_settled)
   if(mutant STREQUAL coefficient)
     set(edits model/trig_table.cc "t.p4 = to_double(rest, n)"
-              "t.p4 = to_double(rest, n), t.p2 = __builtin_nextafter(t.p2, 1.0)")
+              "t.p4 = to_double(rest, n), t.p2 = __builtin_nextafter(t.p2, 1.0),
+               t.q1 = __builtin_nextafter(t.q1, 1.0)")
     set(including)
   else()
     set(edits model/trig_kernels.h "return same<W, Fused>(h + (l - e), h + (l + e))"
