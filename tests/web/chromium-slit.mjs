@@ -2,7 +2,8 @@
 // user makes, whose slider and pointing choose the angle, while the
 // program's picture stays its own and its chain comes back as it was.
 import assert from 'node:assert/strict';
-import {canvasColours, differing, expectedColours, waitStarted, waitState} from './common.mjs';
+import {canvasColours, differing, expectedColours, waitStarted, waitState, waitUntil} from
+  './common.mjs';
 import {axeViolations, caseList, open} from './chromium.mjs';
 
 const {cases, test} = caseList();
@@ -44,6 +45,10 @@ test('the slit beside the disc: chosen in the chain\'s panel, its angle by the s
   await page.mouse.click(box.x + (320 - 80 + 0.5) * box.width / 640, box.y + 100);
   assert.equal(await page.locator('#slit-angle').inputValue(), '122');
   assert.equal(await page.evaluate(() => window.diffraction.state), 'waiting');
+  // The program's picture and sentence of that angle, before anything else
+  // is clicked: they lay the panel out anew.
+  await waitUntil(async () => (await slitText(page)).startsWith(`Angle 1,22${nbsp}λ/a`),
+                  'the sentence of the angle pointed at');
   // The canvas is the program's view, in its 16 colours.
   const colours = await page.evaluate(() => {
     const data = document.getElementById('slit').getContext('2d').getImageData(0, 0, 640, 480).data;
@@ -55,7 +60,8 @@ test('the slit beside the disc: chosen in the chain\'s panel, its angle by the s
   assert.deepEqual(await axeViolations(page), []);
   // Back to the program's chain, as it was.
   await page.click('#slit-toggle');
-  assert.equal(await page.locator('#chain').isVisible(), true);
+  assert.equal(await page.locator('#slit-toggle').getAttribute('aria-pressed'), 'false');
+  await page.locator('#chain').waitFor({state: 'visible', timeout: 5000});
   assert.equal(await page.locator('#slit-view').isVisible(), false);
   assert.equal(differing(await canvasColours(page), expectedColours()), 0, 'the picture changed');
   // Away from the slit's controls, a key is the program's again.
