@@ -168,19 +168,20 @@ template <bool Fused, class V>
   e = ((ah * bh - p) + ah * bl + al * bh) + al * bl;
 }
 
-// a b + c: rounded once by a fused multiply-add where the processor has
-// one (Fused true), else the product rounded and then the sum. Only where
-// no exact error is taken from the result: the bound of model/trig_kernels.h
-// allows every rounding of such a step up to eps of its value, and one
-// rounding fewer lies within that allowance. A factor may be a lane's value,
-// given to every lane.
+// a as a vector of V: itself, or a constant (never -0) in every lane.
 template <class V, class A>
 [[gnu::always_inline]] inline V lanes_of(const A& a) {
   if constexpr (std::is_same_v<A, V>)
     return a;
   else
-    return V{} + a;  // a constant, never -0
+    return V{} + a;
 }
+
+// a b + c: rounded once by a fused multiply-add where the processor has
+// one (Fused true), else the product rounded and then the sum. Only where
+// no exact error is taken from the result: the bound of model/trig_kernels.h
+// allows every rounding of such a step up to eps of its value, and one
+// rounding fewer lies within that allowance. A factor may be a constant.
 template <bool Fused, class V, class A, class B>
 [[gnu::always_inline]] inline V multiply_add(A a, B b, V c) {
   const V va = lanes_of<V>(a), vb = lanes_of<V>(b);
