@@ -28,7 +28,8 @@ model::Instrument next_instrument(model::Instrument instrument) {
 bool ExplorerPages::key(std::string_view key, bool shift, bool& changed) {
   changed = false;
   if (key == "v" || key == "V") {
-    page_ = static_cast<ExplorerPage>((static_cast<int>(page_) + 1) % 3);
+    page_ =
+        static_cast<ExplorerPage>((static_cast<std::size_t>(page_) + 1) % std::size(page_names));
     changed = true;
     return true;
   }
@@ -103,9 +104,9 @@ const model::SourcePattern& ExplorerPages::source_pattern() {
 }
 
 const model::TwoSourceProfile& ExplorerPages::described() {
-  if (!described_ || !(described_of_ == scene_)) {
+  if (!described_ || !(described_of_ == scene_.choice)) {
     described_ = described_profile(source_pattern(), scene_.choice);
-    described_of_ = scene_;
+    described_of_ = scene_.choice;
   }
   return *described_;
 }

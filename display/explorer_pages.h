@@ -53,7 +53,7 @@ class ExplorerPages {
   const model::SourcePattern& source_pattern();
   // The two sources in `area` of `canvas` (the page's figure, or the
   // desktop's screen above its keys), and their sentence: the described
-  // profile kept while the scene stands, its words while the scene and the
+  // profile kept while the choice stands, the words while the scene and the
   // area's width do, so that a frame of an unchanged scene forms neither.
   void draw_sources(Canvas& canvas, const Rect& area);
   std::string sources_description();
@@ -62,9 +62,9 @@ class ExplorerPages {
   ExplorerPage page_ = ExplorerPage::pattern;
   TwoSourceScene scene_;
   model::SourcePattern source_pattern_;
-  // The described profile and the scene it is of.
+  // The described profile and the choice it is of.
   std::optional<model::TwoSourceProfile> described_;
-  TwoSourceScene described_of_;
+  model::TwoSourceChoice described_of_;
   // The words drawn, the scene and the area's width they are of.
   std::optional<TwoSourceText> sources_text_;
   TwoSourceScene text_of_;
