@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import {webDir} from './common.mjs';
-import {axeViolations, caseList, open} from './chromium.mjs';
+import {axeViolations, caseList, open, session} from './chromium.mjs';
 
 export const {cases, test} = caseList();
 
@@ -24,7 +24,8 @@ test('every page of the guide keeps axe-core\'s rules and scrolls by keyboard at
     const {page, errors, context} = await open(options, `/guide/${pages[0]}`);
     for (const file of pages) {
       const where = `${file} on a ${name}`;
-      await page.goto(`${new URL(page.url()).origin}/guide/${file}`);
+      const address = `${session.host.origin}/guide/${file}`;
+      if (page.url() !== address) await page.goto(address);
       const layout = await page.evaluate(() => ({
         scroll: document.documentElement.scrollWidth, width: document.documentElement.clientWidth,
         // What scrolls sideways on its own and Tab never reaches.

@@ -106,8 +106,9 @@ export async function coveredWhenFocused(page) {
     if (!focused?.closest('#set-up')) return null;
     const box = focused.getBoundingClientRect();
     const seen = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
-    return {name: focused.id || focused.value, covered: !(seen && (seen === focused || seen.closest('label') ===
-        focused.closest('label') && focused.closest('label')))};
+    const label = focused.closest('label');
+    return {name: focused.id || focused.value,
+            covered: !(seen === focused || (label !== null && seen?.closest('label') === label))};
   });
   for (const key of ['Tab', 'Shift+Tab']) {
     let inside = false;
